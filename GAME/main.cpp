@@ -1,0 +1,6 @@
+#include "GAME/StartUp.h"
+
+int main()
+{
+    return GAME::StartUp();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Process-wide pointers to the application's parts, set once at start-up,
+// and the lock the main thread shares with the loader thread.
+#include <mutex>
+
+namespace QAL {
+class ST_GAME;
+class QALGFX;
+class ST_INPUT;
+} // namespace QAL
+
+extern QAL::ST_GAME* Game;
+extern QAL::QALGFX* qal;
+extern QAL::ST_INPUT* INPUTNAME;
+// Held by the main thread for each loading-screen frame, and by the loader
+// thread around every renderer resource it creates and every progress write.
+extern std::recursive_mutex cs;

@@ -1,0 +1,14 @@
+#pragma once
+// The window procedure: platform events become activity changes of the
+// application object and input events in logical screen coordinates.
+#include <SDL.h>
+
+namespace QAL {
+
+class ST_GAME;
+
+void JWndProc(const SDL_Event& event);
+// The same for a given application object (the procedure uses GetGame()).
+void HandleWindowEvent(ST_GAME& game, const SDL_Event& event);
+
+} // namespace QAL

@@ -1,0 +1,296 @@
+#include "ST/core/ST_GAME.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "ST/core/Globals.h"
+#include "ST/core/JWndProc.h"
+#include "ST/core/Trace.h"
+#include "ST/files/iFile.h"
+
+namespace QAL {
+
+ST_GAME* JGAMENAME = nullptr;
+
+ST_GAME* GetGame()
+{
+    if (JGAMENAME == nullptr)
+        JGAMENAME = new ST_GAME();
+    return JGAMENAME;
+}
+
+ST_GAME::ST_GAME()
+{
+    // The first live object is the application's; GetGame() and the window
+    // procedure find it there.
+    if (JGAMENAME == nullptr)
+        JGAMENAME = this;
+    systemRes = window.fGetSystemResolution();
+}
+
+ST_GAME::~ST_GAME()
+{
+    if (JGAMENAME == this)
+        JGAMENAME = nullptr;
+}
+
+void ST_GAME::SetGameName(const char* name)
+{
+    // Cut at 59 bytes, never inside a UTF-8 sequence.
+    size_t n = name != nullptr ? std::strlen(name) : 0;
+    if (n > sizeof gameName - 1) {
+        n = sizeof gameName - 1;
+        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80)
+            --n;
+    }
+    if (n > 0)
+        std::memcpy(gameName, name, n);
+    gameName[n] = '\0';
+    window.fSetWindowName(gameName);
+}
+
+void ST_GAME::SetLoadingScreen(JST::ST* screen)
+{
+    gfx.SetBlendMode(JENUM::BLEND_ALPHA);
+    loadingScreen = screen;
+}
+
+const char* ST_GAME::GetProfileDirg()
+{
+    static std::string path;
+    char* docs = ifile.GetFolderPath();
+    path = std::string(docs != nullptr ? docs : ".") + "/" + companyName + "/";
+    delete[] docs;
+    return path.c_str();
+}
+
+const char* ST_GAME::GetGameProfileDirg()
+{
+    static std::string path;
+    path = std::string(GetProfileDirg()) + productName + "/";
+    return path.c_str();
+}
+
+std::string ST_GAME::GameConfigPath()
+{
+    return std::string(GetGameProfileDirg()) + "game.xml";
+}
+
+int ST_GAME::Init(const char* company, const char* product)
+{
+    companyName = company != nullptr ? company : "";
+    productName = product != nullptr ? product : "";
+    std::strncpy(workDir, ifile.GetCurrentDir(), sizeof workDir - 1);
+    Trace(std::string("Execution dir is ") + workDir);
+    // A missing, unreadable or sizeless game.xml would start the game at 0 x 0:
+    // treat it like a first start.
+    if (!ifile.CheckFileExist(GetGameProfileDirg()) || !GameConfigUsable())
+        CreateDefaultConfig();
+    LoadGameConfig();
+    middle = {window.width / 2, window.height / 2};
+    if (iniFunc != nullptr) {
+        loadingStage = 2;
+        std::thread(iniFunc, nullptr).detach();
+    }
+    return 0;
+}
+
+bool ST_GAME::GameConfigUsable()
+{
+    pugi::xml_document doc;
+    if (!doc.load_file(GameConfigPath().c_str()))
+        return false;
+    const pugi::xml_node main = doc.first_child().first_child();
+    return main.attribute("resX").as_int() > 0 && main.attribute("resY").as_int() > 0;
+}
+
+void ST_GAME::LoadGameConfig()
+{
+    const std::string path = GameConfigPath();
+    Trace(" LOAD GAME CONF: " + path);
+    pugi::xml_document doc;
+    doc.load_file(path.c_str());
+    const pugi::xml_node main = doc.first_child().first_child();
+    resX = main.attribute("resX").as_int();
+    resY = main.attribute("resY").as_int();
+    if (resX > systemRes.x || resY > systemRes.y) {
+        resX = systemRes.x;
+        resY = systemRes.y;
+    }
+    support1024 = main.attribute("support1024").as_bool();
+    screenRes = resX * resY;
+    fullScreen = main.attribute("FullScreen").as_bool();
+
+    window.fInit(gameName, &JWndProc);
+    gfx.SetQuality(0);
+    if (gfx.Init(window.window) != 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", "Error Init Render", window.window);
+        std::exit(0);
+    }
+    if (fullScreen)
+        ChangeResolution(systemRes.x, systemRes.y, true);
+    else
+        ChangeResolution(resX, resY, false);
+    Trace("Config loaded");
+}
+
+void ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
+{
+    pugi::xml_document doc;
+    pugi::xml_node main = doc.append_child("Config").append_child("Main");
+    main.append_attribute("resX") = w;
+    main.append_attribute("resY") = h;
+    main.append_attribute("support1024") = support1024;
+    main.append_attribute("FullScreen") = full;
+    main.append_attribute("Log") = log;
+    ifile.CreateDir(GetProfileDirg());
+    ifile.CreateDir(GetGameProfileDirg());
+    // One element per line, no indentation, with a byte-order mark.
+    if (!doc.save_file(GameConfigPath().c_str(), "", pugi::format_indent | pugi::format_write_bom))
+        Trace("Config not saved: " + GameConfigPath());
+}
+
+void ST_GAME::CreateDefaultConfig()
+{
+    std::vector<JST::iPOINT> modes;
+    gfx.fGetAvailableResolution(modes);
+    Trace("support resolutions");
+    support1024 = false;
+    for (const JST::iPOINT& m : modes)
+        if (m.x == 1024 && m.y == 768)
+            support1024 = true;
+    if (support1024) {
+        resX = systemRes.x;
+        resY = systemRes.y;
+    } else {
+        resX = 1024;
+        resY = 768;
+    }
+    screenRes = resX * resY;
+    fullScreen = true;
+    WriteGameConfig(resX, resY, true, false);
+    Trace("Config created");
+}
+
+void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
+{
+    resX = w;
+    resY = h;
+    fullScreen = full;
+    screenRes = w * h;
+    WriteGameConfig(w, h, full, log);
+    Trace("Config created");
+}
+
+void ST_GAME::ChangeResolution(int w, int h, bool full)
+{
+    Trace("System reset" + std::to_string(w) + " " + std::to_string(h));
+    middle = {w / 2, h / 2};
+    if (full) {
+        gfx.ChangeVideoMode(systemRes.x, systemRes.y, true);
+        window.fResizeWindow(systemRes.x, systemRes.y, true, false);
+    } else {
+        gfx.ChangeVideoMode(w, h, false);
+        window.fResizeWindow(w, h, false, true);
+    }
+    gfx.SetAdaptScreen(w, h);
+    Trace("change middle screen OK");
+    isFullScreen = full;
+    Trace("System reset complete");
+}
+
+int ST_GAME::Run()
+{
+    Trace("RUN!");
+    isRunning = 1;
+    while (isRunning) {
+        if (!paused) {
+            if (loadingStage > 0) {
+                Loading(1);
+            } else {
+                Update();
+                Render();
+            }
+        }
+        PumpMessages();
+    }
+    std::strncpy(workDir, ifile.GetCurrentDir(), sizeof workDir - 1);
+    return EXIT_CODE;
+}
+
+void ST_GAME::PumpMessages()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        window.Dispatch(event);
+}
+
+int ST_GAME::Update()
+{
+    timer.Update();
+    if (updFunc != nullptr)
+        updFunc();
+    input.Update(0);
+    return 0;
+}
+
+int ST_GAME::Render()
+{
+    const float dt = GetDt();
+    frameAccum += dt * static_cast<float>(framesPerSecond);
+    renderTime += dt;
+    if (frameAccum < 1.0f)
+        return 0;
+    // Render-time animations advance by the real time between drawn frames.
+    timer.delta = renderTime;
+    frameAccum -= 1.0f;
+    renderTime = 0.0f;
+
+    const int r = gfx.BeginFrame();
+    if (r == 2 && deviceResetFunc != nullptr)
+        deviceResetFunc();
+    if (r == -1)
+        return 0;
+    if (rndFunc != nullptr)
+        rndFunc();
+    gfx.EndFrame();
+    gfx.BeginPostFrame();
+    if (postRndFunc != nullptr)
+        postRndFunc();
+    gfx.EndPostFrame();
+    return 0;
+}
+
+void ST_GAME::Loading(int)
+{
+    std::lock_guard lock(cs);
+    if (loadingScreen == nullptr)
+        return;
+    loadingScreen->Update(0, 0.0f);
+    gfx.BeginFrame();
+    gfx.EndFrame();
+    if (gfx.BeginPostFrame() == 0) {
+        loadingScreen->Render(0);
+        gfx.EndPostFrame();
+    }
+}
+
+void ST_GAME::SetState(int state)
+{
+    if (state == JENUM::GAMESTATE_INACTIVE) {
+        if (prefs.pauseWhenInactive)
+            paused = 1;
+        if (killFocusFunc != nullptr)
+            killFocusFunc();
+    } else if (state == JENUM::GAMESTATE_ACTIVE) {
+        paused = 0;
+        if (setFocusFunc != nullptr)
+            setFocusFunc();
+    }
+}
+
+} // namespace QAL

@@ -1,0 +1,120 @@
+#pragma once
+// The application object: owns the window, timer, random generator, input
+// and renderer, keeps game.xml, starts the loader thread and runs the main
+// loop, handing every frame to the callbacks the game registers.
+#include <atomic>
+#include <string>
+
+#include "ST/core/JC_APP.h"
+#include "ST/core/JENUM.h"
+#include "ST/core/ST_INPUT.h"
+#include "ST/core/ST_RANDOM.h"
+#include "ST/core/ST_TIMER.h"
+#include "ST/gfx/QALGFX.h"
+#include "ST/gfx/ST.h"
+#include "ST/gfx/iPOINT.h"
+
+namespace QAL {
+
+class ST_GAME {
+public:
+    static constexpr int EXIT_CODE = -100500;
+    static constexpr float MAX_FRAME_DELTA = 0.18f;  // seconds
+
+    struct GAME_PREFENCES {
+        bool pauseWhenInactive = true;
+    } prefs;
+    bool isFullScreen = false;           // as last applied by ChangeResolution
+    JST::iPOINT middle{0, 0};            // middle of the logical screen
+    std::atomic<int> loadingStage{0};    // 2 while the loader thread runs
+    char gameName[60] = {};              // window title, at most 59 bytes
+    int isRunning = 0;
+    char workDir[250] = {};
+    int framesPerSecond = 90;            // render cap
+    float frameAccum = 0.0f;             // render accumulator, frames
+    int paused = 0;
+    int resX = 1024;                     // configured logical screen
+    int resY = 768;
+    JST::iPOINT systemRes{0, 0};         // desktop size
+    bool support1024 = false;
+    bool fullScreen = false;             // configured full-screen flag
+    int screenRes = JENUM::SCREEN_RES_1024x768;
+    std::string productName;
+    std::string companyName;
+    JC_APP window;
+    ST_TIMER timer{MAX_FRAME_DELTA};
+    ST_RANDOM random;
+    ST_INPUT input;
+    QALGFX gfx;
+    JST::ST* loadingScreen = nullptr;
+    void (*iniFunc)(void*) = nullptr;
+    int (*updFunc)() = nullptr;
+    void (*rndFunc)() = nullptr;
+    void (*postRndFunc)() = nullptr;
+    void (*killFocusFunc)() = nullptr;
+    void (*setFocusFunc)() = nullptr;
+    // Rebuilds device-dependent content after the renderer reset its device.
+    void (*deviceResetFunc)() = nullptr;
+
+    ST_GAME();
+    virtual ~ST_GAME();
+    ST_GAME(const ST_GAME&) = delete;
+    ST_GAME& operator=(const ST_GAME&) = delete;
+
+    virtual int Init(const char* company, const char* product);
+    virtual int Render();
+    virtual int Update();
+    virtual int Run();
+
+    void Loading(int);
+    void CreateDefaultConfig();
+    void CreateConfig(int w, int h, bool full, bool log);
+    void LoadGameConfig();
+    void ChangeResolution(int w, int h, bool full);
+    void SetState(int state);
+
+    void SetIni(void (*f)(void*)) { iniFunc = f; }
+    void SetUpd(int (*f)()) { updFunc = f; }
+    void SetRnd(void (*f)()) { rndFunc = f; }
+    void SetPostRnd(void (*f)()) { postRndFunc = f; }
+    void SetKillFocusFunc(void (*f)()) { killFocusFunc = f; }
+    void SetSetFocusFunc(void (*f)()) { setFocusFunc = f; }
+    void SetLoadingScreen(JST::ST* screen);
+    void SetGameName(const char* name);
+    void SetWindowName(std::string name) { window.fSetWindowName(name.c_str()); }
+    void SetClearColor(int argb) { gfx.SetClearColor(static_cast<unsigned long>(static_cast<unsigned>(argb))); }
+    void ShowCursor(bool show) { window.fMouseShowEX(show); }
+    void Off() { isRunning = 0; }
+    void Exit() { isRunning = 0; }
+    float GetDt() const { return timer.GetDelta(); }
+    int Rand(int n) const { return ST_RANDOM::Rand(n); }
+    int Rand(int a, int b) { return random.GetRandomI(a, b, 0); }
+    bool RandB(int n) const { return ST_RANDOM::RandB(n); }
+    QALGFX* GetGfx() { return &gfx; }
+    ST_INPUT* GetInput() { return &input; }
+    SDL_Window* GetWindow() const { return window.window; }
+    int GetScreenWidth() const { return gfx.GetBackWidth(); }
+    int GetScreenHeight() const { return gfx.GetBackHeight(); }
+    int LastTexWidth() const { return gfx.lastTexW; }
+    int LastTexHeight() const { return gfx.lastTexH; }
+    // Documents folder + "/" + company + "/"; the next call overwrites it.
+    const char* GetProfileDirg();
+    // Documents folder + "/" + company + "/" + product + "/".
+    const char* GetGameProfileDirg();
+
+    // Drains the platform's event queue into the window procedure.
+    void PumpMessages();
+
+private:
+    float renderTime = 0.0f;  // seconds since the last drawn frame
+
+    std::string GameConfigPath();
+    bool GameConfigUsable();
+    void WriteGameConfig(int w, int h, bool full, bool log);
+};
+
+// The application object: the first one alive, created on first call if none.
+ST_GAME* GetGame();
+extern ST_GAME* JGAMENAME;
+
+} // namespace QAL

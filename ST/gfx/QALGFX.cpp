@@ -1,0 +1,617 @@
+#include "ST/gfx/QALGFX.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "ST/core/JENUM.h"
+#include "ST/core/Trace.h"
+#include "ST/core/iSys.h"
+#include "ST/gfx/GLCheck.h"
+
+namespace QAL {
+
+namespace {
+
+constexpr int kPointBatch = 500;
+const GLushort kQuadIndices[6] = {0, 2, 1, 0, 3, 2};
+
+const char* OrEmpty(const char* s) { return s != nullptr ? s : ""; }
+
+} // namespace
+
+void GLReportError(GLenum error, const char* call, const char* file, int line)
+{
+    Trace(std::string("GFX: GL error ") + std::to_string(error) + " in " + call + " at " + file + ":" +
+          std::to_string(line));
+}
+
+QALGFX::QALGFX()
+{
+    Trace("Grafix init... ");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Trace(std::string("GFX: video init failed: ") + SDL_GetError());
+    // The pixel format is fixed when the window is made, before Init runs.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Trace("========================================");
+    Trace("About hardware:");
+    Trace(std::string("D3D Driver:    ") + OrEmpty(SDL_GetCurrentVideoDriver()));
+    Trace(std::string("Description:   ") + OrEmpty(SDL_GetDisplayName(0)));
+    Trace("========================================");
+}
+
+QALGFX::~QALGFX()
+{
+    if (context == nullptr)
+        return;
+    SDL_GL_MakeCurrent(window, context);
+    for (auto& [handle, tex] : textures)
+        glDeleteTextures(1, &tex.id);
+    ReleaseSceneTarget();
+    ReleaseBuffers();
+    glDeleteSamplers(1, &sampler);
+    glDeleteSamplers(1, &copySampler);
+    shader.Release();
+    SDL_GL_DeleteContext(context);
+}
+
+void QALGFX::SetQuality(int q)
+{
+    if (q == 0 || q == 1)
+        quality = q;
+}
+
+void QALGFX::SetBackBuffer(int w, int h)
+{
+    if (w > 0 && h > 0) {
+        backW = w;
+        backH = h;
+    }
+}
+
+int QALGFX::GetBackWidth() const { return adapt.logicalW != 0 ? adapt.logicalW : backW; }
+
+int QALGFX::GetBackHeight() const { return adapt.logicalH != 0 ? adapt.logicalH : backH; }
+
+bool QALGFX::CreateContext()
+{
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, quality == 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, quality == 1 ? 4 : 0);
+    context = SDL_GL_CreateContext(window);
+    multisample = context != nullptr && quality == 1;
+    if (context == nullptr && quality == 1) {
+        Trace("CheckDeviceMultiSampleType NO");
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        context = SDL_GL_CreateContext(window);
+    }
+    if (context == nullptr) {
+        // Last resort, like the reference rasteriser: any renderer at all.
+        SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 0);
+        context = SDL_GL_CreateContext(window);
+    }
+    if (context == nullptr) {
+        Trace(std::string("GFX: no OpenGL 3.3 context: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    SDL_GL_SetSwapInterval(1);
+    return true;
+}
+
+int QALGFX::Init(SDL_Window* win)
+{
+    window = win;
+    if (window == nullptr || !CreateContext())
+        return -2;
+    SDL_GetWindowSize(window, &backW, &backH);
+    videoMode = {backW, backH, false};
+
+    if (!shader.Create() || !CreateBuffers())
+        return -2;
+    if (!CreateSceneTarget())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Message", "!!!PipeC!!!", window);
+    SetDefaultView();
+    ApplyFixedStates();
+    CreateDefaultTexture();
+    frameState = FRAME_IDLE;
+    Trace("Grafix ok");
+    return 0;
+}
+
+bool QALGFX::CreateBuffers()
+{
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuadIndices, kQuadIndices, GL_STATIC_DRAW);
+    glGenBuffers(1, &pointVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVbo);
+    glBufferData(GL_ARRAY_BUFFER, kPointBatch * sizeof(QALVERTEX), nullptr, GL_DYNAMIC_DRAW);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof stage, nullptr, GL_DYNAMIC_DRAW);
+    // ARGB words are B, G, R, A bytes in memory: exactly GL's BGRA attribute layout.
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QALVERTEX), reinterpret_cast<void*>(offsetof(QALVERTEX, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QALVERTEX),
+                          reinterpret_cast<void*>(offsetof(QALVERTEX, color)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QALVERTEX), reinterpret_cast<void*>(offsetof(QALVERTEX, u)));
+    return glGetError() == GL_NO_ERROR;
+}
+
+void QALGFX::ReleaseBuffers()
+{
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    glDeleteBuffers(1, &pointVbo);
+    glDeleteVertexArrays(1, &vao);
+    vbo = ibo = pointVbo = vao = 0;
+}
+
+bool QALGFX::CreateSceneTarget()
+{
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, backW, backH, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &sceneFbo);
+        glDeleteTextures(1, &id);
+        sceneFbo = 0;
+        sceneTexture = 0;
+        return false;
+    }
+    sceneTexture = nextHandle++;
+    textures[sceneTexture] = TEXTURE{id, backW, backH, {}};
+    return true;
+}
+
+void QALGFX::ReleaseSceneTarget()
+{
+    if (sceneFbo != 0)
+        glDeleteFramebuffers(1, &sceneFbo);
+    sceneFbo = 0;
+    if (auto it = textures.find(sceneTexture); it != textures.end()) {
+        glDeleteTextures(1, &it->second.id);
+        textures.erase(it);
+    }
+    sceneTexture = 0;
+}
+
+void QALGFX::ApplyFixedStates()
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (multisample)
+        glEnable(GL_MULTISAMPLE);
+    else
+        glDisable(GL_MULTISAMPLE);
+    glUseProgram(shader.program);
+    glBindVertexArray(vao);
+    if (sampler == 0) {
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
+        if (maxAnisotropy > 1.0f)
+            glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, maxAnisotropy);
+        Trace("D3DSAMP_MAXANISOTROPY: " + std::to_string(static_cast<int>(maxAnisotropy)));
+        // Unscaled art must be pixel-exact: nearest texel until asked otherwise.
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glGenSamplers(1, &copySampler);
+        glSamplerParameteri(copySampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(copySampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    }
+    glBindSampler(0, sampler);
+    // The device's states are new: make the next SetBlendMode apply its own.
+    const int mode = blendMode;
+    blendMode = NO_BLEND_MODE;
+    if (mode != NO_BLEND_MODE)
+        SetBlendMode(mode);
+}
+
+void QALGFX::CreateDefaultTexture()
+{
+    defaultTexture = TextureCreate(8, 8);
+    if (uint32_t* texels = TextureLock(defaultTexture)) {
+        for (int i = 0; i < 64; ++i)
+            texels[i] = 0xFFFFFFFFu;
+        TextureUnlock(defaultTexture);
+    }
+}
+
+void QALGFX::ClearTarget()
+{
+    const float a = ((clearColor >> 24) & 0xFF) / 255.0f;
+    const float r = ((clearColor >> 16) & 0xFF) / 255.0f;
+    const float g = ((clearColor >> 8) & 0xFF) / 255.0f;
+    const float b = (clearColor & 0xFF) / 255.0f;
+    glClearColor(r, g, b, a);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+int QALGFX::BeginFrame()
+{
+    if (frameState != FRAME_IDLE || context == nullptr || sceneFbo == 0)
+        return -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glViewport(0, 0, backW, backH);
+    toScene = true;
+    ClearTarget();
+    frameState = FRAME_SCENE;
+    return 0;
+}
+
+int QALGFX::EndFrame()
+{
+    if (frameState != FRAME_SCENE)
+        return -1;
+    frameState = FRAME_SCENE_DONE;
+    return 0;
+}
+
+int QALGFX::BeginPostFrame()
+{
+    if (frameState != FRAME_SCENE_DONE)
+        return -1;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The back buffer is stretched onto the window's real pixels, as a
+    // presented back buffer would be.
+    int drawW = 0, drawH = 0;
+    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+    glViewport(0, 0, drawW, drawH);
+    toScene = false;
+    ClearTarget();
+    frameState = FRAME_POST;
+    CopySceneToScreen();
+    if (adapt.logicalW > 0 && adapt.logicalH > 0)
+        SetAdaptScreen(adapt.logicalW, adapt.logicalH);
+    return 0;
+}
+
+int QALGFX::EndPostFrame()
+{
+    if (frameState != FRAME_POST)
+        return -1;
+    if (capture != nullptr)
+        ReadBackBuffer(*capture);
+    SDL_GL_SwapWindow(window);
+    frameState = FRAME_IDLE;
+    return 0;
+}
+
+void QALGFX::CopySceneToScreen()
+{
+    const float w = static_cast<float>(backW);
+    const float h = static_cast<float>(backH);
+    stage[0] = {0, 0, 0, 0xFFFFFFFFu, 0, 0};
+    stage[1] = {0, h, 0, 0xFFFFFFFFu, 0, 1};
+    stage[2] = {w, h, 0, 0xFFFFFFFFu, 1, 1};
+    stage[3] = {w, 0, 0, 0xFFFFFFFFu, 1, 0};
+    BindTexture(sceneTexture);
+    SetBlendMode(JENUM::BLEND_ALPHA);
+    SetDefaultView();
+    // The scene target has the back buffer's size: nearest sampling copies it
+    // texel for pixel, whatever filtering the game has switched on.
+    glBindSampler(0, copySampler);
+    RenderBuffer(1);
+    glBindSampler(0, sampler);
+}
+
+void QALGFX::ReadBackBuffer(std::vector<uint32_t>& out)
+{
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    std::vector<uint32_t> rows(static_cast<size_t>(w) * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    out.resize(rows.size());
+    // GL reads bottom-up; callers want the top row first.
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * w], &rows[static_cast<size_t>(h - 1 - y) * w], w * sizeof(uint32_t));
+}
+
+void QALGFX::ResetDevice()
+{
+    if (context == nullptr)
+        return;
+    ReleaseBuffers();
+    ReleaseSceneTarget();
+    CreateSceneTarget();
+    CreateBuffers();
+    ApplyFixedStates();
+    SetDefaultView();
+}
+
+void QALGFX::ChangeVideoMode(int w, int h, bool fullScreen)
+{
+    if (w == videoMode.w && h == videoMode.h && fullScreen == videoMode.full)
+        return;
+    Trace("ChangeVideoMode...");
+    const bool live = context != nullptr;
+    if (live)
+        SDL_GL_MakeCurrent(window, context);
+    for (int step = 1; step <= 7; ++step) {
+        Trace("ChangeVideoMode..." + std::to_string(step));
+        if (live && step == 1)
+            ReleaseBuffers();
+        if (live && step == 5)
+            ReleaseSceneTarget();
+    }
+    Trace("ChangeVideoMode...9");
+    if (quality == 1 && !multisample)
+        Trace("ChanegeVideoMode() CheckDeviceMultiSampleType NO");
+    Trace("ChangeVideoMode...10");
+    backW = w;
+    backH = h;
+    videoMode = {w, h, fullScreen};
+    Trace("ChangeVideoMode...11");
+    for (const char* step : {"11.5", "12", "12.3", "12.6", "13"})
+        Trace(std::string("ChangeVideoMode...") + step);
+    if (live) {
+        CreateSceneTarget();
+        CreateBuffers();
+    }
+    for (int step = 17; step <= 23; ++step)
+        Trace("ChangeVideoMode..." + std::to_string(step));
+    if (live) {
+        ApplyFixedStates();
+        SetDefaultView();
+        isys.SetFocusWindow(window);
+    }
+    Trace("change video mode ok");
+}
+
+void QALGFX::FilterModes(const std::vector<SDL_DisplayMode>& modes, std::vector<JST::iPOINT>& list)
+{
+    list.clear();
+    for (const SDL_DisplayMode& m : modes) {
+        if (SDL_BYTESPERPIXEL(m.format) != 4 || SDL_ISPIXELFORMAT_ALPHA(m.format))
+            continue;
+        if (m.w >= m.h && m.refresh_rate == 60)
+            list.emplace_back(m.w, m.h);
+    }
+}
+
+void QALGFX::fGetAvailableResolution(std::vector<JST::iPOINT>& list)
+{
+    std::vector<SDL_DisplayMode> modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) == 0)
+            modes.push_back(m);
+    }
+    FilterModes(modes, list);
+}
+
+void QALGFX::SetAdaptScreen(int w, int h)
+{
+    adapt.Fit(w, h, backW, backH);
+    SetDefaultView();
+    if (adapt.scaleX != 1.0f)
+        SetWorldScale(adapt.scaleX, adapt.scaleY, true);
+    // The world's y points up after the default view's flip: down is negative.
+    if (adapt.offsetX != 0 || adapt.offsetY != 0)
+        SetWorldPosition(static_cast<float>(adapt.offsetX), -static_cast<float>(adapt.offsetY), 0.0f);
+}
+
+unsigned long QALGFX::TextureCreate(int w, int h)
+{
+    if (context == nullptr || w <= 0 || h <= 0)
+        return 0;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (w > maxSize || h > maxSize)
+        return 0;
+    TEXTURE tex{0, w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0u)};
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    const unsigned long handle = nextHandle++;
+    textures.emplace(handle, std::move(tex));
+    lastTexW = w;
+    lastTexH = h;
+    return handle;
+}
+
+uint32_t* QALGFX::TextureLock(unsigned long handle)
+{
+    auto it = textures.find(handle);
+    if (it == textures.end())
+        return nullptr;
+    lastTexW = it->second.w;
+    lastTexH = it->second.h;
+    // The scene target has no CPU copy: it cannot be written directly.
+    if (it->second.texels.empty())
+        return nullptr;
+    return it->second.texels.data();
+}
+
+int QALGFX::TextureUnlock(unsigned long handle)
+{
+    auto it = textures.find(handle);
+    if (it == textures.end() || it->second.texels.empty())
+        return -1;
+    const TEXTURE& tex = it->second;
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.w, tex.h, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
+    return 0;
+}
+
+int QALGFX::TextureFree(unsigned long handle)
+{
+    if (handle == defaultTexture || handle == sceneTexture)
+        return -1;
+    auto it = textures.find(handle);
+    if (it == textures.end())
+        return -1;
+    glDeleteTextures(1, &it->second.id);
+    textures.erase(it);
+    return 0;
+}
+
+int QALGFX::GetTextureW(unsigned long handle) const
+{
+    auto it = textures.find(handle);
+    return it == textures.end() ? -1 : it->second.w;
+}
+
+int QALGFX::GetTextureH(unsigned long handle) const
+{
+    auto it = textures.find(handle);
+    return it == textures.end() ? -1 : it->second.h;
+}
+
+JST::iPOINT QALGFX::GetTextureWH(unsigned long handle) const
+{
+    return {GetTextureW(handle), GetTextureH(handle)};
+}
+
+int QALGFX::SetBlendMode(int mode)
+{
+    if (mode == blendMode)
+        return 1;
+    if (mode < 0 || mode > 5)
+        return 0;
+    // Alpha always composes "over" in the target, so an opaque scene stays
+    // opaque and its copy to the screen is not darkened by translucent art.
+    const bool additive = mode == 2 || mode == 3 || mode == 5;
+    if (mode == 0) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    // The point-alpha mode keeps whatever colour operation was set before.
+    if (mode != 4)
+        glUniform1i(shader.uAddColor, mode == 3 ? 1 : 0);
+    glUniform1i(shader.uPoint, mode >= 4 ? 1 : 0);
+    blendMode = mode;
+    return 0;
+}
+
+void QALGFX::BindTexture(unsigned long handle)
+{
+    auto it = handle != 0 ? textures.find(handle) : textures.end();
+    if (it == textures.end()) {
+        glUniform1i(shader.uTextured, 0);
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    glUniform1i(shader.uTextured, 1);
+}
+
+void QALGFX::UploadMatrix()
+{
+    QALMATRIX m = world * view * projection;
+    // Rows of the scene texture run top-down like every other texture's.
+    if (toScene)
+        m = m * QALMATRIX::Scaling(1.0f, -1.0f, 1.0f);
+    glUniformMatrix4fv(shader.uMatrix, 1, GL_FALSE, &m.m[0][0]);
+}
+
+int QALGFX::RenderBuffer(int quad)
+{
+    if (context == nullptr)
+        return -1;
+    UploadMatrix();
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof stage, stage, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, quad == 1 ? 6 : 3, GL_UNSIGNED_SHORT, nullptr);
+    return 0;
+}
+
+float QALGFX::ConvertLayer(int layer)
+{
+    if (layer < 0)
+        layer = 0;
+    if (layer > 100)
+        layer = 100;
+    return static_cast<float>(layer) / 100.0f;
+}
+
+unsigned long QALGFX::FlToDw(float f)
+{
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+void QALGFX::SetDefaultView()
+{
+    // Orthographic stand-in for the reference perspective camera: game
+    // coordinates 0..W+1 by 0..H+1 at depth 0 span the W x H back buffer, and
+    // every point lands on the same pixel position as there (half a pixel
+    // right and down of GL's, where pixel centres sit at +0.5).
+    const float w1 = static_cast<float>(backW + 1);
+    const float h1 = static_cast<float>(backH + 1);
+    const float w = static_cast<float>(backW > 0 ? backW : 1);
+    const float h = static_cast<float>(backH > 0 ? backH : 1);
+    world = QALMATRIX::Scaling(1.0f, -1.0f, -1.0f);
+    view = QALMATRIX::Identity();
+    projection = QALMATRIX::Identity();
+    projection.m[0][0] = 2.0f / w1;
+    projection.m[1][1] = 2.0f / h1;
+    projection.m[2][2] = 0.01f;
+    projection.m[3][0] = 1.0f / w - 1.0f;
+    projection.m[3][1] = 1.0f - 1.0f / h;
+}
+
+void QALGFX::SetWorldScale(float x, float y, bool keep)
+{
+    if (!keep)
+        SetDefaultView();
+    world = world * QALMATRIX::Scaling(x, y, 1.0f);
+}
+
+void QALGFX::SetWorldPosition(float x, float y, float z)
+{
+    world = world * QALMATRIX::Translation(x, y, z);
+}
+
+void QALGFX::SetAnisotropic(bool on)
+{
+    if (adapt.logicalW != backW && adapt.logicalH != backH)
+        on = true;
+    if (sampler == 0)
+        return;
+    const GLint filter = on ? GL_LINEAR : GL_NEAREST;
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+void QALGFX::ProjectToBackBuffer(float x, float y, float out[2]) const
+{
+    float ndc[3];
+    (world * view * projection).Apply(x, y, 0.0f, ndc);
+    out[0] = (ndc[0] + 1.0f) * 0.5f * static_cast<float>(backW);
+    out[1] = (1.0f - ndc[1]) * 0.5f * static_cast<float>(backH);
+}
+
+} // namespace QAL

@@ -1,0 +1,142 @@
+#pragma once
+// The engine's only drawing service: an OpenGL 3.3 core device, textures,
+// the two-pass frame (scene into an off-screen target, then a post pass on
+// the screen), blend modes, views, and the adapted logical screen.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "ST/gfx/ADAPT_SCREEN.h"
+#include "ST/gfx/QALMATRIX.h"
+#include "ST/gfx/QALSHADER.h"
+#include "ST/gfx/iPOINT.h"
+
+namespace QAL {
+
+// One staged vertex: position, ARGB colour, texel coordinates (24 bytes).
+struct QALVERTEX {
+    float x, y, z;
+    uint32_t color;
+    float u, v;
+};
+
+class QALGFX {
+public:
+    enum FRAME_STATE { FRAME_IDLE = 0, FRAME_SCENE = 1, FRAME_SCENE_DONE = 2, FRAME_POST = 3 };
+    static constexpr int NO_BLEND_MODE = 8;
+
+    ADAPT_SCREEN adapt;
+    unsigned long clearColor = 0;   // ARGB
+    int frameState = FRAME_IDLE;
+    int lastTexW = 0;               // size of the texture loaded, created or locked last
+    int lastTexH = 0;
+
+    QALGFX();
+    QALGFX(const QALGFX&) = delete;
+    QALGFX& operator=(const QALGFX&) = delete;
+    ~QALGFX();
+
+    // Device creation for the window: 0, or -2 when no context can be made.
+    int Init(SDL_Window* window);
+    bool IsReady() const { return context != nullptr; }
+    void SetQuality(int quality);
+    void SetBackBuffer(int w, int h);
+    int GetBackWidth() const;
+    int GetBackHeight() const;
+    void SetClearColor(unsigned long argb) { clearColor = argb; }
+
+    // Frame protocol: 0 -Begin-> 1 -End-> 2 -BeginPost-> 3 -EndPost-> 0.
+    int BeginFrame();
+    int EndFrame();
+    int BeginPostFrame();
+    int EndPostFrame();
+    void ResetDevice();
+    void ChangeVideoMode(int w, int h, bool fullScreen);
+    void fGetAvailableResolution(std::vector<JST::iPOINT>& list);
+    // The usable modes out of a display's list: landscape, 60 Hz, 32-bit.
+    static void FilterModes(const std::vector<SDL_DisplayMode>& modes, std::vector<JST::iPOINT>& list);
+    void SetAdaptScreen(int w, int h);
+
+    // Textures: handles 0 = none; texels are 0xAARRGGBB words, row after row.
+    unsigned long TextureCreate(int w, int h);
+    uint32_t* TextureLock(unsigned long tex);
+    int TextureUnlock(unsigned long tex);
+    int TextureFree(unsigned long tex);
+    int GetTextureW(unsigned long tex) const;
+    int GetTextureH(unsigned long tex) const;
+    JST::iPOINT GetTextureWH(unsigned long tex) const;
+    unsigned long GetScreen() const { return sceneTexture; }
+    unsigned long GetDefaultTexture() const { return defaultTexture; }
+
+    int SetBlendMode(int mode);
+    int GetBlendMode() const { return blendMode; }
+    void BindTexture(unsigned long tex);
+    // Draws the staged vertices: 1 as a quad, 0 as the triangle (0, 2, 1).
+    int RenderBuffer(int quad);
+    QALVERTEX stage[4] = {};
+
+    static float ConvertLayer(int layer);
+    static unsigned long FlToDw(float f);
+
+    // Views.
+    void SetDefaultView();
+    void SetWorldScale(float x, float y, bool keep);
+    void SetWorldPosition(float x, float y, float z);
+    void SetAnisotropic(bool on);
+    // Where a game point lands on the back buffer, in pixels from the
+    // top-left (pixel centres at +0.5), under the current views.
+    void ProjectToBackBuffer(float x, float y, float out[2]) const;
+
+    // The frame as the player sees it, read just before it is shown
+    // (0xAARRGGBB, top row first). Pass null to stop capturing.
+    void CaptureFrames(std::vector<uint32_t>* out) { capture = out; }
+
+private:
+    struct TEXTURE {
+        GLuint id = 0;
+        int w = 0;
+        int h = 0;
+        std::vector<uint32_t> texels;  // CPU copy that Lock hands out
+    };
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int quality = 0;
+    bool multisample = false;
+    int backW = 0;
+    int backH = 0;
+    struct { int w = 0, h = 0; bool full = false; } videoMode;
+    int blendMode = NO_BLEND_MODE;
+    float maxAnisotropy = 1.0f;
+    bool toScene = false;
+
+    QALSHADER shader;
+    GLuint vao = 0, vbo = 0, ibo = 0, pointVbo = 0;
+    GLuint sampler = 0;       // the game's filtering choice
+    GLuint copySampler = 0;   // always nearest, for the scene copy
+    GLuint sceneFbo = 0;
+    unsigned long sceneTexture = 0;
+    unsigned long defaultTexture = 0;
+    unsigned long nextHandle = 1;
+    std::unordered_map<unsigned long, TEXTURE> textures;
+    std::vector<uint32_t>* capture = nullptr;
+
+    QALMATRIX world, view, projection;
+
+    bool CreateContext();
+    bool CreateBuffers();
+    void ReleaseBuffers();
+    bool CreateSceneTarget();
+    void ReleaseSceneTarget();
+    void ApplyFixedStates();
+    void CreateDefaultTexture();
+    void ClearTarget();
+    void CopySceneToScreen();
+    void UploadMatrix();
+    void ReadBackBuffer(std::vector<uint32_t>& out);
+};
+
+} // namespace QAL

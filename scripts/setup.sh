@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the Debian packages the build needs (only those missing), then
+# configures and builds into build/. Sourced by play.sh and test.sh.
+set -eu
+
+PACKAGES="build-essential cmake pkg-config git
+libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libepoxy-dev
+libpugixml-dev zlib1g-dev libminizip-dev
+libgtest-dev libgmock-dev libbenchmark-dev
+libgl1-mesa-dri libegl-mesa0 libegl1"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q
+        apt-get install -y -q --no-install-recommends $missing
+    else
+        echo "These Debian packages are missing. Install them with:"
+        echo "  sudo apt-get install -y$missing"
+        exit 1
+    fi
+fi
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+build_type=${BUILD_TYPE:-RelWithDebInfo}
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE="$build_type" ${CMAKE_EXTRA:-}
+cmake --build "$top/build" -j"$(nproc)"
