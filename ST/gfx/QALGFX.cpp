@@ -565,22 +565,21 @@ unsigned long QALGFX::FlToDw(float f)
 
 void QALGFX::SetDefaultView()
 {
-    // Orthographic stand-in for the reference perspective camera: game
-    // coordinates 0..W+1 by 0..H+1 at depth 0 span the W x H back buffer, and
-    // every point lands on the same pixel position as there (half a pixel
-    // right and down of GL's, where pixel centres sit at +0.5).
-    const float w1 = static_cast<float>(backW + 1);
-    const float h1 = static_cast<float>(backH + 1);
+    // Orthographic: game coordinates 0..W by 0..H span the back buffer, y down
+    // through the world's flip, whatever the depth. The reference camera framed
+    // W+1 by H+1 so that its integer pixel centres fell just inside a sprite's
+    // edges; with GL's half-integer centres this exact framing covers the
+    // same pixels and samples the same texels, with no edge left to rounding.
     const float w = static_cast<float>(backW > 0 ? backW : 1);
     const float h = static_cast<float>(backH > 0 ? backH : 1);
     world = QALMATRIX::Scaling(1.0f, -1.0f, -1.0f);
     view = QALMATRIX::Identity();
     projection = QALMATRIX::Identity();
-    projection.m[0][0] = 2.0f / w1;
-    projection.m[1][1] = 2.0f / h1;
+    projection.m[0][0] = 2.0f / w;
+    projection.m[1][1] = 2.0f / h;
     projection.m[2][2] = 0.01f;
-    projection.m[3][0] = 1.0f / w - 1.0f;
-    projection.m[3][1] = 1.0f - 1.0f / h;
+    projection.m[3][0] = -1.0f;
+    projection.m[3][1] = 1.0f;
 }
 
 void QALGFX::SetWorldScale(float x, float y, bool keep)

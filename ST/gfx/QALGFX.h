@@ -87,7 +87,7 @@ public:
     void SetWorldPosition(float x, float y, float z);
     void SetAnisotropic(bool on);
     // Where a game point lands on the back buffer, in pixels from the
-    // top-left (pixel centres at +0.5), under the current views.
+    // top-left edge (pixel centres at +0.5), under the current views.
     void ProjectToBackBuffer(float x, float y, float out[2]) const;
 
     // The frame as the player sees it, read just before it is shown

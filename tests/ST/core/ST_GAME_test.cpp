@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "FakeClock.h"
+#include "TempProfile.h"
+#include "ST/core/ST_GAME.h"
+
+using QAL::ST_GAME;
+
+namespace {
+
+const char* const kCompany = "TestCo";
+const char* const kProduct = "TestGame";
+
+std::filesystem::path GameXml(const TempProfile& p) { return p.Root() / kCompany / kProduct / "game.xml"; }
+
+std::string ConfigText(int w, int h, bool full)
+{
+    return std::string("<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"") + std::to_string(w) + "\" resY=\"" +
+           std::to_string(h) + "\" support1024=\"true\" FullScreen=\"" + (full ? "true" : "false") +
+           "\" Log=\"false\" />\n</Config>\n";
+}
+
+void PushEvent(Uint32 type, Uint8 windowEvent = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+}
+
+// What the game's callbacks saw.
+struct Seen {
+    static inline ST_GAME* game = nullptr;
+    static inline std::vector<float> updateDt;
+    static inline std::vector<float> renderDt;
+    static inline int focusLost = 0;
+    static inline int focusGained = 0;
+    static void Reset(ST_GAME* g)
+    {
+        game = g;
+        updateDt.clear();
+        renderDt.clear();
+        focusLost = focusGained = 0;
+    }
+    static int Update()
+    {
+        updateDt.push_back(game->GetDt());
+        return 0;
+    }
+    static void Render() { renderDt.push_back(game->GetDt()); }
+    static void KillFocus() { ++focusLost; }
+    static void SetFocus() { ++focusGained; }
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    TempProfile profile;
+    void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+};
+
+} // namespace
+
+TEST_F(GameTest, FirstStartWritesTheDefaultConfigAndGoesFullScreen)
+{
+    ST_GAME game;
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    // This display offers no 60 Hz 1024 x 768 mode, so the default is 1024 x 768.
+    EXPECT_EQ(TempProfile::Read(GameXml(profile)),
+              "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"1024\" resY=\"768\" "
+              "support1024=\"false\" FullScreen=\"true\" Log=\"false\" />\n</Config>\n");
+    EXPECT_TRUE(game.isFullScreen);
+    EXPECT_EQ(game.GetScreenWidth(), game.systemRes.x);
+    EXPECT_EQ(game.GetScreenHeight(), game.systemRes.y);
+    EXPECT_EQ(game.middle, JST::iPOINT(game.systemRes.x / 2, game.systemRes.y / 2));
+}
+
+TEST_F(GameTest, OversizedResolutionLoadsAsTheDesktop)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(4000, 3000, false));
+    ST_GAME game;
+    game.systemRes = {1920, 1080};
+    game.window.desktop = {1920, 1080};
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    EXPECT_EQ(game.resX, 1920);
+    EXPECT_EQ(game.resY, 1080);
+    EXPECT_EQ(game.screenRes, 1920 * 1080);
+    EXPECT_FALSE(game.isFullScreen);
+    EXPECT_EQ(game.GetScreenWidth(), 1920);
+}
+
+TEST_F(GameTest, FullScreenAlwaysRunsAtTheDesktopSize)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(1024, 768, true));
+    ST_GAME game;
+    game.systemRes = {1280, 1024};
+    game.window.desktop = {1280, 1024};
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    EXPECT_EQ(game.resX, 1024) << "the configured size is kept";
+    EXPECT_TRUE(game.isFullScreen);
+    EXPECT_EQ(game.GetScreenWidth(), 1280);
+    EXPECT_EQ(game.GetScreenHeight(), 1024);
+    EXPECT_FLOAT_EQ(game.gfx.adapt.scaleX, 1.0f);
+}
+
+TEST_F(GameTest, UnusableConfigIsTreatedLikeAFirstStart)
+{
+    for (const std::string& text : {std::string(""), std::string("<Config><Main FullScreen=\"false\"/></Config>"),
+                                   std::string("not xml <")}) {
+        TempProfile::Write(GameXml(profile), text);
+        ST_GAME game;
+        ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+        EXPECT_GT(game.resX, 0) << text;
+        EXPECT_NE(TempProfile::Read(GameXml(profile)).find("FullScreen=\"true\""), std::string::npos);
+    }
+}
+
+TEST_F(GameTest, CreateConfigMirrorsAChoiceWithoutApplyingIt)
+{
+    ST_GAME game;
+    game.companyName = kCompany;
+    game.productName = kProduct;
+    game.support1024 = true;
+    game.CreateConfig(1440, 900, false, true);
+    EXPECT_EQ(game.screenRes, 1296000);
+    EXPECT_EQ(game.resX, 1440);
+    EXPECT_EQ(TempProfile::Read(GameXml(profile)),
+              "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"1440\" resY=\"900\" "
+              "support1024=\"true\" FullScreen=\"false\" Log=\"true\" />\n</Config>\n");
+    EXPECT_FALSE(game.isFullScreen);
+    EXPECT_EQ(game.GetWindow(), nullptr) << "no window was made";
+}
+
+TEST_F(GameTest, RenderPacingFollowsTheClampedClock)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
+    FakeClock clock(1000);
+    ST_GAME game;
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    Seen::Reset(&game);
+    game.SetUpd(&Seen::Update);
+    game.SetRnd(&Seen::Render);
+    game.timer.Init();
+
+    clock.Advance(5);
+    game.Update();
+    game.Render();
+    EXPECT_TRUE(Seen::renderDt.empty()) << "0.45 of a frame is not drawn";
+
+    clock.Advance(500);  // a stall
+    game.Update();
+    EXPECT_FLOAT_EQ(Seen::updateDt.back(), 0.18f);
+    game.Render();
+    ASSERT_EQ(Seen::renderDt.size(), 1u);
+    EXPECT_NEAR(Seen::renderDt[0], 0.185f, 1e-6) << "the sum of the clamped deltas";
+    EXPECT_NEAR(game.frameAccum, 0.45f + 16.2f - 1.0f, 1e-4);
+
+    // The surplus is drawn one frame per iteration.
+    clock.Advance(1);
+    game.Update();
+    game.Render();
+    ASSERT_EQ(Seen::renderDt.size(), 2u);
+    EXPECT_NEAR(Seen::renderDt[1], 0.001f, 1e-6);
+}
+
+TEST_F(GameTest, CapsDrawingAtNinetyFramesPerSecond)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
+    FakeClock clock(0);
+    ST_GAME game;
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    Seen::Reset(&game);
+    game.SetRnd(&Seen::Render);
+    game.timer.Init();
+    for (int i = 0; i < 1000; ++i) {  // one second in 1 ms iterations
+        clock.Advance(1);
+        game.Update();
+        game.Render();
+    }
+    EXPECT_NEAR(static_cast<int>(Seen::renderDt.size()), 90, 1);
+}
+
+TEST_F(GameTest, RunEndsWithTheExitCodeAfterAClose)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
+    ST_GAME game;
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    Seen::Reset(&game);
+    game.SetUpd(&Seen::Update);
+    for (Uint8 closing : {Uint8(0), Uint8(SDL_WINDOWEVENT_CLOSE)}) {
+        Seen::updateDt.clear();
+        PushEvent(closing == 0 ? SDL_QUIT : SDL_WINDOWEVENT, closing);
+        EXPECT_EQ(game.Run(), -100500);
+        EXPECT_EQ(Seen::updateDt.size(), 1u) << "the iteration that saw the close was the last";
+    }
+}
+
+TEST_F(GameTest, FocusLossPausesEvenTheLoadingScreen)
+{
+    struct Screen : JST::ST {
+        int updates = 0;
+        int Update(int, float) override { return ++updates; }
+        int Render(int) override { return 1; }
+    } screen;
+    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
+    ST_GAME game;
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    Seen::Reset(&game);
+    game.SetKillFocusFunc(&Seen::KillFocus);
+    game.SetSetFocusFunc(&Seen::SetFocus);
+    game.SetLoadingScreen(&screen);
+    game.loadingStage = 2;
+
+    PushEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    std::thread closer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        PushEvent(SDL_QUIT);
+    });
+    EXPECT_EQ(game.Run(), -100500);
+    closer.join();
+    EXPECT_EQ(screen.updates, 1) << "frozen from the focus loss on";
+    EXPECT_EQ(game.paused, 1);
+    EXPECT_EQ(Seen::focusLost, 1);
+
+    game.SetState(QAL::JENUM::GAMESTATE_ACTIVE);
+    EXPECT_EQ(game.paused, 0);
+    EXPECT_EQ(Seen::focusGained, 1);
+    game.SetState(7);
+    EXPECT_EQ(game.paused, 0);
+    EXPECT_EQ(Seen::focusLost + Seen::focusGained, 2) << "unknown states do nothing";
+}
+
+TEST_F(GameTest, ClearColourReachesTheScreen)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(64, 48, false));
+    ST_GAME game;
+    game.SetClearColor(static_cast<int>(0xFF2E4577u));
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    std::vector<uint32_t> frame;
+    game.gfx.CaptureFrames(&frame);
+    game.frameAccum = 1.0f;
+    game.Render();
+    ASSERT_EQ(frame.size(), 64u * 48u);
+    EXPECT_EQ(frame[0], 0xFF2E4577u);
+    EXPECT_EQ(frame.back(), 0xFF2E4577u);
+}
+
+TEST_F(GameTest, ProfileFoldersAndLongNames)
+{
+    ST_GAME game;
+    game.companyName = "Co";
+    game.productName = "Game";
+    const std::string root = profile.Root().string();
+    EXPECT_EQ(std::string(game.GetProfileDirg()), root + "/Co/");
+    EXPECT_EQ(std::string(game.GetGameProfileDirg()), root + "/Co/Game/");
+
+    const std::string longName(40, 'x');
+    game.SetGameName((longName + "ЖЖЖЖЖЖЖЖЖЖЖЖ").c_str());  // 64 bytes
+    EXPECT_EQ(std::string(game.gameName), longName + "ЖЖЖЖЖЖЖЖЖ") << "cut before a broken letter";
+}
