@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "FakeClock.h"
 #include "TempProfile.h"
+#include "ST/core/Globals.h"
 #include "ST/core/ST_GAME.h"
 
 using QAL::ST_GAME;
@@ -60,6 +63,15 @@ class GameTest : public ::testing::Test {
 protected:
     TempProfile profile;
     void SetUp() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
+    // Starts the game in a window of the given size; callbacks report to Seen.
+    void StartWindowed(ST_GAME& game, int w, int h)
+    {
+        TempProfile::Write(GameXml(profile), ConfigText(w, h, false));
+        ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+        Seen::Reset(&game);
+        game.timer.Init();
+    }
 };
 
 } // namespace
@@ -136,14 +148,11 @@ TEST_F(GameTest, CreateConfigMirrorsAChoiceWithoutApplyingIt)
 
 TEST_F(GameTest, RenderPacingFollowsTheClampedClock)
 {
-    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
     FakeClock clock(1000);
     ST_GAME game;
-    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
-    Seen::Reset(&game);
+    StartWindowed(game, 320, 240);
     game.SetUpd(&Seen::Update);
     game.SetRnd(&Seen::Render);
-    game.timer.Init();
 
     clock.Advance(5);
     game.Update();
@@ -168,13 +177,10 @@ TEST_F(GameTest, RenderPacingFollowsTheClampedClock)
 
 TEST_F(GameTest, CapsDrawingAtNinetyFramesPerSecond)
 {
-    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
     FakeClock clock(0);
     ST_GAME game;
-    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
-    Seen::Reset(&game);
+    StartWindowed(game, 320, 240);
     game.SetRnd(&Seen::Render);
-    game.timer.Init();
     for (int i = 0; i < 1000; ++i) {  // one second in 1 ms iterations
         clock.Advance(1);
         game.Update();
@@ -185,10 +191,8 @@ TEST_F(GameTest, CapsDrawingAtNinetyFramesPerSecond)
 
 TEST_F(GameTest, RunEndsWithTheExitCodeAfterAClose)
 {
-    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
     ST_GAME game;
-    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
-    Seen::Reset(&game);
+    StartWindowed(game, 320, 240);
     game.SetUpd(&Seen::Update);
     for (Uint8 closing : {Uint8(0), Uint8(SDL_WINDOWEVENT_CLOSE)}) {
         Seen::updateDt.clear();
@@ -198,6 +202,42 @@ TEST_F(GameTest, RunEndsWithTheExitCodeAfterAClose)
     }
 }
 
+namespace {
+
+// A loader that finishes a little later, and an update that ends the game.
+struct Handover {
+    static inline std::atomic<bool> loaderDone{false};
+    static inline bool updateSawLoaderDone = false;
+    static void Loader(void*)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::lock_guard lock(cs);
+        loaderDone = true;
+        QAL::GetGame()->loadingStage = 0;
+    }
+    static int Update()
+    {
+        updateSawLoaderDone = loaderDone;
+        QAL::GetGame()->Off();
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(GameTest, LoaderThreadRunsBeforeTheGameLoop)
+{
+    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
+    ST_GAME game;
+    ASSERT_EQ(QAL::GetGame(), &game);
+    game.SetIni(&Handover::Loader);
+    game.SetUpd(&Handover::Update);
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    EXPECT_EQ(game.loadingStage, 2);
+    EXPECT_EQ(game.Run(), -100500);
+    EXPECT_TRUE(Handover::updateSawLoaderDone);
+}
+
 TEST_F(GameTest, FocusLossPausesEvenTheLoadingScreen)
 {
     struct Screen : JST::ST {
@@ -205,10 +245,8 @@ TEST_F(GameTest, FocusLossPausesEvenTheLoadingScreen)
         int Update(int, float) override { return ++updates; }
         int Render(int) override { return 1; }
     } screen;
-    TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
     ST_GAME game;
-    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
-    Seen::Reset(&game);
+    StartWindowed(game, 320, 240);
     game.SetKillFocusFunc(&Seen::KillFocus);
     game.SetSetFocusFunc(&Seen::SetFocus);
     game.SetLoadingScreen(&screen);
