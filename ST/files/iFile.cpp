@@ -1,14 +1,147 @@
 #include "ST/files/iFile.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <unzip.h>
+
+#include "ST/core/Trace.h"
+
+extern char** environ;
 
 namespace QAL {
 
 iFile ifile;
+
+namespace {
+
+unzFile Zip(void* handle) { return static_cast<unzFile>(handle); }
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+char* CopyString(const std::string& s)
+{
+    char* copy = new char[s.size() + 1];
+    std::memcpy(copy, s.c_str(), s.size() + 1);
+    return copy;
+}
+
+std::string ReadAll(const char* path, bool* opened)
+{
+    std::ifstream in(path, std::ios::binary);
+    *opened = static_cast<bool>(in);
+    std::ostringstream s;
+    if (*opened)
+        s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+iFile::~iFile()
+{
+    ZipCloze();
+    ZipClearData();
+    delete[] logFile;
+    delete[] logDir;
+}
+
+// ---- packs ----------------------------------------------------------------
+
+int iFile::ZipOpen(const char* path)
+{
+    // Only one pack is open at a time: the new one replaces the old.
+    ZipCloze();
+    if (path == nullptr)
+        return -1;
+    zipHandle = unzOpen64(path);
+    return zipHandle != nullptr ? 1 : -1;
+}
+
+bool iFile::ReadEntryInfo()
+{
+    unz_file_info64 info;
+    char name[260] = {};
+    if (unzGetCurrentFileInfo64(Zip(zipHandle), &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    std::strncpy(entryName, name, sizeof entryName - 1);
+    entryName[sizeof entryName - 1] = '\0';
+    dataSize = static_cast<size_t>(info.uncompressed_size);
+    return true;
+}
+
+int iFile::ZipFindFile(const char* name)
+{
+    if (zipHandle == nullptr || name == nullptr || unzGoToFirstFile(Zip(zipHandle)) != UNZ_OK)
+        return -1;
+    if (!ReadEntryInfo())
+        return -2;
+    while (std::strcmp(entryName, name) != 0) {
+        if (unzGoToNextFile(Zip(zipHandle)) != UNZ_OK) {
+            Trace(std::string("Zip not find ") + name);
+            return 0;
+        }
+        if (!ReadEntryInfo())
+            return -2;
+    }
+    return 1;
+}
+
+int iFile::ZipReadFile(const char* password)
+{
+    if (zipHandle == nullptr || unzOpenCurrentFilePassword(Zip(zipHandle), password) != UNZ_OK)
+        return -1;
+    ZipClearData();
+    data = new uint8_t[dataSize + 1];
+    const int read = unzReadCurrentFile(Zip(zipHandle), data, static_cast<unsigned>(dataSize + 1));
+    // A wrong password can also inflate to the right length, or a stored
+    // entry decrypt to garbage: the checksum tells.
+    const int closed = unzCloseCurrentFile(Zip(zipHandle));
+    if (read < 0 || static_cast<size_t>(read) != dataSize) {
+        Trace("ReadError");
+        ZipClearData();
+        return -1;
+    }
+    if (closed != UNZ_OK) {
+        Trace(std::string("Zip checksum error ") + entryName);
+        ZipClearData();
+        return -1;
+    }
+    return 1;
+}
+
+int iFile::ZipClearData()
+{
+    delete[] data;
+    data = nullptr;
+    return 1;
+}
+
+int iFile::ZipCloze()
+{
+    if (zipHandle != nullptr)
+        unzClose(Zip(zipHandle));
+    zipHandle = nullptr;
+    return 1;
+}
+
+// ---- files and folders ----------------------------------------------------
 
 bool iFile::CheckFileExist(const char* path) const
 {
@@ -16,8 +149,72 @@ bool iFile::CheckFileExist(const char* path) const
     return path != nullptr && ::stat(path, &st) == 0;
 }
 
+int iFile::CreateNewEmptyFile(const char* path) const
+{
+    if (!CheckFileExist(path))
+        return 1;
+    std::FILE* f = std::fopen(path, "r+");
+    if (f == nullptr)
+        return 1;
+    const int truncated = ::ftruncate(::fileno(f), 0);
+    std::fclose(f);
+    return truncated == 0 ? 0 : 1;
+}
+
+char* iFile::FileRead(const char* path) const
+{
+    if (path == nullptr)
+        return nullptr;
+    if (!CheckFileExist(path)) {
+        std::FILE* f = std::fopen(path, "wb");
+        if (f == nullptr)
+            return nullptr;
+        std::fclose(f);
+    }
+    bool opened = false;
+    const std::string content = ReadAll(path, &opened);
+    return opened ? CopyString(content) : nullptr;
+}
+
+int iFile::FileDel(const char* path) const
+{
+    if (path == nullptr || IsFolder(path) || !CheckFileExist(path))
+        return 1;
+    return std::remove(path) == 0 ? 0 : 1;
+}
+
+bool iFile::DirDel(const char* path) const
+{
+    if (path == nullptr)
+        return false;
+    DIR* dir = ::opendir(path);
+    if (dir == nullptr)
+        return false;
+    bool ok = true;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        const std::string child = std::string(path) + "/" + e->d_name;
+        if (IsFolder(child)) {
+            ok = DirDel(child.c_str());
+        } else {
+            // Read-only files go too, as they would on the original platform.
+            struct stat st;
+            if (::lstat(child.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0)
+                ::chmod(child.c_str(), st.st_mode | S_IWUSR);
+            ok = ::unlink(child.c_str()) == 0;
+        }
+        if (!ok)
+            break;
+    }
+    ::closedir(dir);
+    return ok && ::rmdir(path) == 0;
+}
+
 int iFile::CreateDir(const char* path) const
 {
+    if (path == nullptr)
+        return 2;
     if (CheckFileExist(path))
         return 1;
     return ::mkdir(path, 0755) == 0 ? 0 : 2;
@@ -57,7 +254,172 @@ char* iFile::GetCurrentDir()
 
 int iFile::SetCurrentDir(const char* path)
 {
-    return ::chdir(path) == 0 ? 0 : 1;
+    return path != nullptr && ::chdir(path) == 0 ? 0 : 1;
+}
+
+QALVECPTR<char*>* iFile::FindDir(const char* dir, const char* pattern, int mode) const
+{
+    if (dir == nullptr || pattern == nullptr || (mode != 0 && mode != 1))
+        return nullptr;
+    std::string base = dir;
+    if (base.empty() || base.back() != '/')
+        base += '/';
+    if (base.size() + std::strlen(pattern) >= 260)
+        return nullptr;
+    DIR* d = ::opendir(base.c_str());
+    if (d == nullptr)
+        return nullptr;
+    QALVECPTR<char*>* head = nullptr;
+    int index = 0;
+    while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (::fnmatch(pattern, e->d_name, FNM_PERIOD) != 0)
+            continue;
+        if (mode == 1 && !IsFolder(base + e->d_name))
+            continue;
+        head = new QALVECPTR<char*>{index++, CopyString(e->d_name), head};
+    }
+    ::closedir(d);
+    return head;
+}
+
+int iFile::WriteInFileBack(const char* path, const char* text) const
+{
+    std::FILE* f = path != nullptr ? std::fopen(path, "ab+") : nullptr;
+    if (f == nullptr)
+        return 1;
+    std::fseek(f, 0, SEEK_END);
+    if (std::ftell(f) > 0)
+        std::fputc('\n', f);
+    std::fputs(text != nullptr ? text : "", f);
+    std::fclose(f);
+    return 0;
+}
+
+int iFile::WriteInFileFirst(const char* path, const char* text) const
+{
+    if (path == nullptr)
+        return 1;
+    bool opened = false;
+    const std::string old = ReadAll(path, &opened);
+    std::FILE* f = std::fopen(path, "wb");
+    if (f == nullptr)
+        return 1;
+    std::fputs(text != nullptr ? text : "", f);
+    if (!old.empty()) {
+        std::fputc('\n', f);
+        std::fwrite(old.data(), 1, old.size(), f);
+    }
+    std::fclose(f);
+    return 0;
+}
+
+int iFile::SaveData(const char* path, const void* record, int size) const
+{
+    std::FILE* f = path != nullptr ? std::fopen(path, "wb") : nullptr;
+    if (f == nullptr)
+        return 1;
+    const auto* bytes = static_cast<const uint8_t*>(record);
+    std::vector<uint8_t> encoded;
+    encoded.reserve(static_cast<size_t>(size) + 16);
+    for (int i = 0; i < size; ++i) {
+        if (bytes[i] == 0x0A)
+            encoded.push_back(0x0D);
+        encoded.push_back(bytes[i]);
+    }
+    std::fwrite(encoded.data(), 1, encoded.size(), f);
+    std::fclose(f);
+    return 0;
+}
+
+int iFile::LoadData(const char* path, void* record, int size) const
+{
+    bool opened = false;
+    const std::string raw = path != nullptr ? ReadAll(path, &opened) : std::string();
+    if (!opened)
+        return 1;
+    // 0x1A is data here: a record (a score, say) may hold that byte.
+    auto* out = static_cast<uint8_t*>(record);
+    int n = 0;
+    for (size_t i = 0; i < raw.size() && n < size; ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+            continue;
+        out[n++] = static_cast<uint8_t>(raw[i]);
+    }
+    return 0;
+}
+
+bool iFile::fOpenURL(const char* target) const
+{
+    if (target == nullptr || target[0] == '\0')
+        return false;
+    // The target is one argument to the opener, never a shell command line.
+    char opener[] = "xdg-open";
+    std::string arg = target;
+    char* argv[] = {opener, arg.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0)
+        return false;
+    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+// ---- text log ---------------------------------------------------------------
+
+void iFile::LogInit(const char* name, const char* dir)
+{
+    delete[] logFile;
+    logFile = CopyString(std::string(name != nullptr ? name : "") + ".log");
+    if (dir != nullptr)
+        SetCurrentDir(dir);
+    delete[] logDir;
+    logDir = CopyString(dir != nullptr ? std::string(dir) : std::string(GetCurrentDir()));
+    if (logReady)
+        return;
+    logReady = 1;
+    CreateNewEmptyFile(logFile);
+    WriteInFileBack(logFile, "Init");
+}
+
+int iFile::LogLine(const std::string& line, bool back)
+{
+    if (!logReady)
+        return 1;
+    const std::string path = std::string(logDir) + "/" + logFile;
+    if (back)
+        WriteInFileBack(path.c_str(), line.c_str());
+    else
+        WriteInFileFirst(path.c_str(), line.c_str());
+    return 0;
+}
+
+int iFile::Log(const char* text, bool back) { return LogLine(text != nullptr ? text : "", back); }
+
+int iFile::Log(int n, bool back) { return LogLine(std::to_string(n), back); }
+
+int iFile::Log(float f, bool back)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", static_cast<double>(f));
+    return LogLine(buf, back);
+}
+
+int iFile::Log(const char* a, const char* b, bool back)
+{
+    return LogLine(std::string(a != nullptr ? a : "") + "\t" + (b != nullptr ? b : ""), back);
+}
+
+int iFile::Log(const char* a, int n, bool back)
+{
+    return LogLine(std::string(a != nullptr ? a : "") + "\t" + std::to_string(n), back);
+}
+
+int iFile::Log(const char* a, float f, bool back)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", static_cast<double>(f));
+    return LogLine(std::string(a != nullptr ? a : "") + "\t" + buf, back);
 }
 
 } // namespace QAL
