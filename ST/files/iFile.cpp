@@ -16,8 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <unzip.h>
+#include <zlib.h>
 
 #include "ST/core/Trace.h"
+#include "ST/files/ZipCrypto.h"
 
 extern char** environ;
 
@@ -105,25 +107,75 @@ int iFile::ZipFindFile(const char* name)
 
 int iFile::ZipReadFile(const char* password)
 {
-    if (zipHandle == nullptr || unzOpenCurrentFilePassword(Zip(zipHandle), password) != UNZ_OK)
+    unz_file_info64 info;
+    if (zipHandle == nullptr ||
+        unzGetCurrentFileInfo64(Zip(zipHandle), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return -1;
+    const bool encrypted = (info.flag & 1) != 0;
+    if (encrypted && password == nullptr)
+        return -1;
+    std::vector<uint8_t> raw;
+    if (!ReadRawEntry(static_cast<size_t>(info.compressed_size), raw))
+        return -1;
+    if (encrypted) {
+        if (raw.size() < ZipCrypto::HEADER_SIZE)
+            return -1;
+        ZipCrypto crypto(password);
+        crypto.Decode(raw.data(), raw.size());
+        raw.erase(raw.begin(), raw.begin() + ZipCrypto::HEADER_SIZE);
+    }
     ZipClearData();
+    dataSize = static_cast<size_t>(info.uncompressed_size);
     data = new uint8_t[dataSize + 1];
-    const int read = unzReadCurrentFile(Zip(zipHandle), data, static_cast<unsigned>(dataSize + 1));
-    // A wrong password can also inflate to the right length, or a stored
-    // entry decrypt to garbage: the checksum tells.
-    const int closed = unzCloseCurrentFile(Zip(zipHandle));
-    if (read < 0 || static_cast<size_t>(read) != dataSize) {
+    const long got = Expand(info.compression_method, raw, data, dataSize + 1);
+    if (got < 0 || static_cast<size_t>(got) != dataSize) {
         Trace("ReadError");
         ZipClearData();
         return -1;
     }
-    if (closed != UNZ_OK) {
+    // A wrong password can still expand to the right length (a stored entry
+    // always does): the checksum tells.
+    if (crc32(0L, data, static_cast<uInt>(dataSize)) != info.crc) {
         Trace(std::string("Zip checksum error ") + entryName);
         ZipClearData();
         return -1;
     }
     return 1;
+}
+
+bool iFile::ReadRawEntry(size_t storedSize, std::vector<uint8_t>& raw)
+{
+    int method = 0;
+    int level = 0;
+    if (unzOpenCurrentFile2(Zip(zipHandle), &method, &level, 1) != UNZ_OK)
+        return false;
+    raw.resize(storedSize);
+    const int read = raw.empty() ? 0 : unzReadCurrentFile(Zip(zipHandle), raw.data(), static_cast<unsigned>(raw.size()));
+    unzCloseCurrentFile(Zip(zipHandle));
+    return read >= 0 && static_cast<size_t>(read) == raw.size();
+}
+
+long iFile::Expand(unsigned long method, std::vector<uint8_t>& raw, uint8_t* out, size_t room)
+{
+    if (method == 0) {
+        if (raw.size() > room)
+            return -1;
+        std::memcpy(out, raw.data(), raw.size());
+        return static_cast<long>(raw.size());
+    }
+    if (method != Z_DEFLATED)
+        return -1;
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return -1;
+    z.next_in = raw.data();
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = out;
+    z.avail_out = static_cast<uInt>(room);
+    const int r = inflate(&z, Z_FINISH);
+    const long produced = static_cast<long>(z.total_out);
+    inflateEnd(&z);
+    return r == Z_STREAM_END ? produced : -1;
 }
 
 int iFile::ZipClearData()

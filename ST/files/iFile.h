@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ST/files/QALVECPTR.h"
 
@@ -90,6 +91,10 @@ public:
 private:
     void* zipHandle = nullptr;
     bool ReadEntryInfo();
+    // The current entry's stored bytes, still compressed and encrypted.
+    bool ReadRawEntry(size_t storedSize, std::vector<uint8_t>& raw);
+    // Stored or deflated bytes into out; the count produced, or -1.
+    static long Expand(unsigned long method, std::vector<uint8_t>& raw, uint8_t* out, size_t room);
     int LogLine(const std::string& line, bool back);
 };
 

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "TempDir.h"
+#include "ST/sound/ST_SS.h"
+
+using QAL::ST_A;
+using QAL::ST_SS;
+
+namespace {
+
+// A short mono 16-bit WAV of silence.
+std::string Wav(int samples)
+{
+    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t bytes = static_cast<uint32_t>(samples) * 2;
+    return "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
+           u16(16) + "data" + u32(bytes) + std::string(bytes, '\0');
+}
+
+} // namespace
+
+TEST(ST_A, VolumeIsTruncatedToTheMixerScale)
+{
+    ST_SS loader;
+    ASSERT_TRUE(loader.enabled) << "the dummy audio driver opens";
+    const std::string wav = Wav(100);
+    ST_A* sound = loader.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(loader.last, sound);
+    for (auto [v, expected] : {std::pair{0.5f, 64}, {0.999f, 127}, {1.0f, 128}, {0.0f, 0}}) {
+        sound->setVolume(v);
+        EXPECT_EQ(Mix_VolumeChunk(sound->chunk, -1), expected) << v;
+    }
+    delete sound;
+}
+
+TEST(ST_A, MultiStreamPlaysOverlapAndSingleStreamIsThenRefused)
+{
+    ST_SS loader;
+    ASSERT_TRUE(loader.enabled);
+    const std::string wav = Wav(22050);  // one second
+    ST_A* sound = loader.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
+    ASSERT_NE(sound, nullptr);
+    sound->setMultistriam(true);
+    for (int i = 0; i < 3; ++i)
+        sound->Render(0);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(sound->channel, -1) << "multi-stream plays are not remembered";
+
+    sound->setMultistriam(false);
+    sound->Render(0);
+    EXPECT_EQ(Mix_Playing(-1), 3) << "once played multi-stream, single plays do nothing";
+    Mix_HaltChannel(-1);
+    delete sound;
+}
+
+TEST(ST_A, SingleStreamRemembersItsChannel)
+{
+    ST_SS loader;
+    ASSERT_TRUE(loader.enabled);
+    const std::string wav = Wav(22050);
+    ST_A* music = loader.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
+    ASSERT_NE(music, nullptr);
+    music->setRepeat(true);
+    EXPECT_EQ(music->loops, -1);
+    music->Render(0);
+    ASSERT_GE(music->channel, 0);
+    music->Pause();
+    EXPECT_EQ(Mix_Paused(music->channel), 1);
+    music->Resume();
+    EXPECT_EQ(Mix_Paused(music->channel), 0);
+    music->Stop();
+    EXPECT_EQ(Mix_Playing(music->channel), 0);
+    delete music;
+}
+
+TEST(ST_A, SilentSoundsDoNothing)
+{
+    ST_SS loader;
+    EXPECT_EQ(loader.GetSound("no-such-file.ogg"), nullptr);
+    const char junk[] = "not a sound";
+    EXPECT_EQ(loader.GetSound(junk, sizeof junk), nullptr);
+
+    ST_A silent;
+    silent.Render(0);
+    silent.Pause();
+    silent.Resume();
+    silent.Stop();
+    silent.setVolume(0.3f);
+    EXPECT_EQ(silent.chunk, nullptr);
+}
+
+TEST(ST_A, NothingDecodesWithoutAnOpenDevice)
+{
+    const std::string wav = Wav(10);
+    ST_A sound(wav.data(), static_cast<unsigned>(wav.size()));
+    EXPECT_EQ(sound.chunk, nullptr) << "and the process goes on";
+}
