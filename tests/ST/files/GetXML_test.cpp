@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CaptureStdout.h"
+#include "TempDir.h"
+#include "TestPack.h"
+#include "TextFile.h"
+#include "ST/files/GetXML.h"
+#include "ST/files/iFile.h"
+
+namespace {
+
+char kPack[] = "DATA/editions";
+char kPass[] = "kwef7";
+
+const char kPlain[] = "<e><from var=\"disk\"/></e>";
+const char kPacked[] = "<e><from var=\"pack\"/></e>";
+
+// Where the document came from, or what went wrong.
+std::string Source(const std::unique_ptr<pugi::xml_document>& doc)
+{
+    if (doc == nullptr)
+        return "null";
+    const char* from = doc->child("e").child("from").attribute("var").value();
+    return *from != '\0' ? from : "empty";
+}
+
+class GetXMLTest : public testing::Test {
+protected:
+    TempDir dir;
+    CaptureStdout quiet;
+
+    void SetUp() override { std::filesystem::create_directory("DATA"); }
+    void TearDown() override
+    {
+        QAL::ifile.currentPack = nullptr;
+        QAL::ifile.currentPass = nullptr;
+        QAL::ifile.ZipCloze();
+    }
+    static std::unique_ptr<pugi::xml_document> Get(char* pack)
+    {
+        QAL::ifile.currentPack = pack;
+        QAL::ifile.currentPass = kPass;
+        return QAL::GetXML("editions.xml");
+    }
+};
+
+} // namespace
+
+TEST_F(GetXMLTest, PlainFileServesWhenNoPackIsSetOrThePackIsMissing)
+{
+    WriteTextFile("editions.xml", kPlain);
+    EXPECT_EQ(Source(Get(nullptr)), "disk");
+    EXPECT_EQ(Source(Get(kPack)), "disk");
+    ASSERT_TRUE(WritePack("DATA/other", {{"editions.xml", kPacked, kPass}}));
+    EXPECT_EQ(Source(Get(kPack)), "disk");
+}
+
+TEST_F(GetXMLTest, APresentPackWinsOverThePlainFile)
+{
+    WriteTextFile("editions.xml", kPlain);
+    ASSERT_TRUE(WritePack(kPack, {{"a.xml", "<a/>", kPass}, {"editions.xml", kPacked, kPass}}));
+    EXPECT_EQ(Source(Get(kPack)), "pack");
+}
+
+TEST_F(GetXMLTest, APresentPackThatCannotServeTheEntryGivesNull)
+{
+    WriteTextFile("editions.xml", kPlain);
+    ASSERT_TRUE(WritePack(kPack, {{"Editions.xml", kPacked, kPass}}));
+    EXPECT_EQ(Source(Get(kPack)), "null");
+    ASSERT_TRUE(WritePack(kPack, {{"editions.xml", kPacked, "other"}}));
+    EXPECT_EQ(Source(Get(kPack)), "null");
+}
+
+TEST_F(GetXMLTest, MalformedOrMissingDocumentsAreEmptyNotHalfRead)
+{
+    EXPECT_EQ(Source(Get(nullptr)), "empty");
+    WriteTextFile("editions.xml", "<e><from var=\"disk\"/><broken>");
+    EXPECT_EQ(Source(Get(nullptr)), "empty");
+    ASSERT_TRUE(WritePack(kPack, {{"editions.xml", "<e><from var=\"pack\"/><broken>", kPass}}));
+    EXPECT_EQ(Source(Get(kPack)), "empty");
+}
