@@ -15,6 +15,10 @@ int StartUp()
     qal = Game->GetGfx();
     INPUTNAME = Game->GetInput();
 
+    // Init and everything after it read the configuration globals.
+    LoadEdition();
+    LoadConfig();
+
     QAL::Trace("Programm starting ");
     Game->SetGameName(chTEXT_PRODUCT_NAME);
     Game->SetIni(&Initgoizflhgz);

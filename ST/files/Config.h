@@ -1,7 +1,9 @@
 #pragma once
-// Names read from the configuration at start-up.
+// Everything read from the configuration at start-up, in one include.
 
-// Window title and the last level of the profile folders.
-extern char* chTEXT_PRODUCT_NAME;
-// First level of the profile folders.
-extern char* chTEXT_COMPANY_NAME;
+#include "ST/files/ConfigFile.h"
+#include "ST/files/Edition.h"
+#include "ST/files/LoadConfig.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"

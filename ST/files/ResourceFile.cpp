@@ -1,0 +1,456 @@
+#include "ST/files/ResourceFile.h"
+
+#include <cstring>
+#include <string>
+
+#include "ST/core/Trace.h"
+#include "ST/files/XmlValues.h"
+#include "ST/files/iFile.h"
+
+char* C_NAME_PROGRESS_FILE = nullptr;
+char* chFONT_BIG = nullptr;
+char* chFONT_COMIX = nullptr;
+char* chFONT_LOADING = nullptr;
+char* chFONT_EXPENSE = nullptr;
+char* C_NAME_PACK_LOADING = nullptr;
+char* C_NAME_PACK_MENU = nullptr;
+char* C_NAME_PACK_BOOK = nullptr;
+char* C_NAME_PACK_LEVEL = nullptr;
+char* C_NAME_PACK_POCKET = nullptr;
+char* C_NAME_PACK_GUI = nullptr;
+char* C_NAME_PACK_TROFEI = nullptr;
+char* C_NAME_PACK_EFFECTS = nullptr;
+char* C_NAME_PACK_FONTS = nullptr;
+char* C_NAME_PACK_MUSIC = nullptr;
+char* C_NAME_PACK_IMAGE_PREV = nullptr;
+char* C_NAME_PACK_IMAGE_SMAL = nullptr;
+char* C_NAME_PACK_IMAGE_BIG = nullptr;
+char* C_NAME_PACK_IMAGE_MED = nullptr;
+char* chMAIN_MENU_UP_PANELKA = nullptr;
+char* chMAIN_MENU_DWN_PANELKA = nullptr;
+char* chMAIN_MENU_DWN_PANELKA_TOP = nullptr;
+char* chBUTTONTROP = nullptr;
+char* chMAIN_MENU_DWN_PANELKA_SCORE = nullptr;
+char* chMAIN_MENU_DWN_PANELKA_PLAY = nullptr;
+char* chMAIN_MENU_DWN_PANELKA_CUT = nullptr;
+char* chMAIN_MENU_DWN_PANELKA_EXIT = nullptr;
+char* chMAIN_MENU_DWN_PANELKA_OPTIONS = nullptr;
+char* chMAIN_MENU_BORDER = nullptr;
+char* chMAIN_MENU_LEFT_CORNER = nullptr;
+char* chMAIN_MENU_RIGHT_CORNER = nullptr;
+char* chWhitePlain = nullptr;
+char* chQShadow = nullptr;
+char* chGUI_BUTTON_TRASH = nullptr;
+char* chGUI_BUTTON_SAVE_RIGHT = nullptr;
+char* chGUI_BUTTON_SAVE_LEFT = nullptr;
+char* chMAIN_MENU_LENOLIUM = nullptr;
+char* chPARTIC_SNOW_CURSOR = nullptr;
+char* chPARTIC_BLOW_CURSOR = nullptr;
+char* chBONUS = nullptr;
+char* chPARTIC_ICE_PIECE = nullptr;
+char* chBOOK_1_1 = nullptr;
+char* chBOOK_1_2 = nullptr;
+char* chBOOK_1_3 = nullptr;
+char* chBOOK_2_1 = nullptr;
+char* chBOOK_2_2 = nullptr;
+char* chBOOK_2_3 = nullptr;
+char* chBOOK_3_1 = nullptr;
+char* chBOOK_3_2 = nullptr;
+char* chBOOK_3_3 = nullptr;
+char* chBOOK_4_1 = nullptr;
+char* chBOOK_4_2 = nullptr;
+char* chBOOK_4_3 = nullptr;
+char* chBOOK_5_1 = nullptr;
+char* chBOOK_5_2 = nullptr;
+char* chBOOK_5_3 = nullptr;
+char* chCURNAME = nullptr;
+char* chGALLERY_BUTTON = nullptr;
+char* chBUTTON_OK = nullptr;
+char* chBUTTON_CANCEL = nullptr;
+char* chBUTTONFLAT = nullptr;
+char* chBUTTONPLUS = nullptr;
+char* chBUTTONMINUS = nullptr;
+char* chPTNS_GM_SLIDER = nullptr;
+char* chPTNS_GM_CHBOX = nullptr;
+char* chWINDOWMINI = nullptr;
+char* chSTBACK = nullptr;
+char* chTROFEIPIC = nullptr;
+char* chMagnifer = nullptr;
+char* chTEXT_TROFEI_EXTENSION = nullptr;
+char* chTEXT_TROFEI_COLLECTOR_PATH = nullptr;
+char* chTEXT_TROFEI_JIGSAW_MASTER_PATH = nullptr;
+char* chTEXT_TROFEI_ENDURANCE_PATH = nullptr;
+char* chTEXT_TROFEI_MEDITATION_PATH = nullptr;
+char* chTEXT_TROFEI_BICH_PATH = nullptr;
+char* chTEXT_TROFEI_SAGE_PATH = nullptr;
+char* chTEXT_TROFEI_OVERLORD_PATH = nullptr;
+char* chLIDERPIC = nullptr;
+char* chLIDERTABLE = nullptr;
+char* chLIDERUNDER = nullptr;
+char* chPLAYPLAYERS = nullptr;
+char* chPLAYERSSTROKE = nullptr;
+char* chPLAYERSBACK = nullptr;
+char* chEDITBOX = nullptr;
+char* chVIOLIN = nullptr;
+char* chGEAR = nullptr;
+char* chFORTEPIANO = nullptr;
+char* chSCOREFON = nullptr;
+char* chRESOLUTION_FON = nullptr;
+char* chPTNS_GM_CHBOX_ROT = nullptr;
+char* chEXITQ = nullptr;
+char* chSAVELOGO = nullptr;
+char* chFrontColor = nullptr;
+char* chUP_SCORE_PANEL = nullptr;
+char* chCHANGE_PLAYER = nullptr;
+char* C_SPLASH_LOGO1 = nullptr;
+char* C_SPLASH_LOGO2 = nullptr;
+char* chROTATION_TEXT = nullptr;
+char* chGAME_PLAY_PANEL = nullptr;
+char* chBUTTONDOOR = nullptr;
+char* chBUTTONFRAME = nullptr;
+char* chBUTTONHELP = nullptr;
+char* chBUTTONFLY = nullptr;
+char* chBUTTONSORT = nullptr;
+char* chBUTTONMAG = nullptr;
+char* chBUTTONBORDER = nullptr;
+char* chBUTTONSETTINGS = nullptr;
+char* chX1 = nullptr;
+char* chX2 = nullptr;
+char* chX3 = nullptr;
+char* chX = nullptr;
+char* chBTNPOCKET = nullptr;
+char* chPOCKETTILEH = nullptr;
+char* chPOCKETTILEW = nullptr;
+char* chPOCKETTILEWH = nullptr;
+char* chPOCKETFIX = nullptr;
+char* chWINPIC = nullptr;
+char* chBUTTON_REPLAY = nullptr;
+char* chROT_YES = nullptr;
+char* chROT_NO = nullptr;
+char* chLOADBACK = nullptr;
+char* chLOADSPR = nullptr;
+char* chAUTOR_PIC = nullptr;
+char* chFAQ_MOUSE = nullptr;
+char* chFAQ_POCKET = nullptr;
+char* chFAQ_MOUSE_2 = nullptr;
+char* chSND_BUTTON_DISABLED = nullptr;
+char* chSND_BUTTON_OVER = nullptr;
+char* chSND_BUTTON_PLAY = nullptr;
+char* chSND_BUTTON = nullptr;
+char* chSND_CLOSE_POCKET = nullptr;
+char* chSND_EL_ARRIVE = nullptr;
+char* chSND_CON_HI = nullptr;
+char* chSND_CON_MID = nullptr;
+char* chSND_CON_LOW = nullptr;
+char* chSND_EL_PICK_UP = nullptr;
+char* chSND_EL_PUT = nullptr;
+char* chSND_EL_ROTATION = nullptr;
+char* chSND_EL_ROTAION_WRONG = nullptr;
+char* chSND_BACK_1 = nullptr;
+char* chSND_BACK_2 = nullptr;
+char* chSND_GROUP_ARRIVE = nullptr;
+char* chSND_GUI_CLICK = nullptr;
+char* chSND_LEVEL_WIN = nullptr;
+char* chSND_PUZZLE_OVER = nullptr;
+char* chSND_PUZZLE_SELECTION = nullptr;
+char* chSND_TOOL_HINT = nullptr;
+char* chSND_TOOL_SORT = nullptr;
+char* chSND_USE_POCKET = nullptr;
+char* chSND_WINDOW_CLOSE = nullptr;
+char* chSND_WINDOW_OPEN = nullptr;
+char* chSND_TOOL_ON = nullptr;
+char* chSND_TOOL_OFF = nullptr;
+
+int FONT_SPACE_BIG = 0;
+int FONT_SPACE_SMALL = 0;
+int FONT_SPACE_LOADING = 0;
+int FONT_SPACE_EXPENSE = 0;
+
+using QAL::AssignText;
+using QAL::ReadInt;
+using QAL::Trace;
+using QAL::WriteInt;
+using QAL::ifile;
+
+namespace {
+
+enum class Place {
+    First,     // the root's first child, whatever its name
+    Member,    // next entry of its group
+    Single,    // the group element itself
+    Unwritten  // like Single, but absent from the default file
+};
+
+struct ResourceEntry {
+    Place place;
+    const char* group;
+    const char* name;
+    const char* file;
+    char** global;
+    int* space = nullptr;
+    int spaceDefault = 0;
+};
+
+// In file order; the reader depends on it.
+const ResourceEntry kEntries[] = {
+    {Place::First, nullptr, "progress_file", "Progress.xml", &C_NAME_PROGRESS_FILE},
+    {Place::Member, "fonts", "big_font", "Font_big.fnt", &chFONT_BIG, &FONT_SPACE_BIG, -8},
+    {Place::Member, "fonts", "font", "PuzzleComix.fnt", &chFONT_COMIX, &FONT_SPACE_SMALL, -6},
+    {Place::Member, "fonts", "font_loading", "Font_big.fnt", &chFONT_LOADING, &FONT_SPACE_LOADING, -8},
+    {Place::Member, "fonts", "font_expense", "numbers.fnt", &chFONT_EXPENSE, &FONT_SPACE_EXPENSE, -8},
+    {Place::Member, "packs", "loading_pack", "DATA/loading", &C_NAME_PACK_LOADING},
+    {Place::Member, "packs", "menu_pack", "DATA/menu", &C_NAME_PACK_MENU},
+    {Place::Member, "packs", "book_pack", "DATA/book", &C_NAME_PACK_BOOK},
+    {Place::Member, "packs", "level_pack", "DATA/level", &C_NAME_PACK_LEVEL},
+    {Place::Member, "packs", "pocket_pack", "DATA/pocket", &C_NAME_PACK_POCKET},
+    {Place::Member, "packs", "gui_pack", "DATA/gui", &C_NAME_PACK_GUI},
+    {Place::Member, "packs", "trofei_pack", "DATA/trofei", &C_NAME_PACK_TROFEI},
+    {Place::Member, "packs", "effects_pack", "DATA/effects", &C_NAME_PACK_EFFECTS},
+    {Place::Member, "packs", "fonts_pack", "DATA/fonts", &C_NAME_PACK_FONTS},
+    {Place::Member, "packs", "music_pack", "DATA/music", &C_NAME_PACK_MUSIC},
+    {Place::Member, "packs", "pre_pack", "DATA/pre", &C_NAME_PACK_IMAGE_PREV},
+    {Place::Member, "packs", "low_pack", "DATA/low", &C_NAME_PACK_IMAGE_SMAL},
+    {Place::Member, "packs", "hi_pack", "DATA/hi", &C_NAME_PACK_IMAGE_BIG},
+    {Place::Member, "packs", "mid_pack", "DATA/mid", &C_NAME_PACK_IMAGE_MED},
+    {Place::Member, "main_screen", "up_panel", "up_panel.png", &chMAIN_MENU_UP_PANELKA},
+    {Place::Member, "main_screen", "menu_panel", "menu_panel.png", &chMAIN_MENU_DWN_PANELKA},
+    {Place::Member, "main_screen", "button_top", "top_button.png", &chMAIN_MENU_DWN_PANELKA_TOP},
+    {Place::Member, "main_screen", "button_trophy", "trophy_button.png", &chBUTTONTROP},
+    {Place::Member, "main_screen", "button_compleat", "compleate_button.png", &chMAIN_MENU_DWN_PANELKA_SCORE},
+    {Place::Member, "main_screen", "button_play", "play_button.png", &chMAIN_MENU_DWN_PANELKA_PLAY},
+    {Place::Member, "main_screen", "button_cut", "cut_button.png", &chMAIN_MENU_DWN_PANELKA_CUT},
+    {Place::Member, "main_screen", "button_exit", "exit_button.png", &chMAIN_MENU_DWN_PANELKA_EXIT},
+    {Place::Member, "main_screen", "button_settings", "settings_button.png", &chMAIN_MENU_DWN_PANELKA_OPTIONS},
+    {Place::Member, "main_screen", "border", "Border.png", &chMAIN_MENU_BORDER},
+    {Place::Member, "main_screen", "pencils", "left_corner.png", &chMAIN_MENU_LEFT_CORNER},
+    {Place::Member, "main_screen", "USB_flash_drive", "right_corner.png", &chMAIN_MENU_RIGHT_CORNER},
+    {Place::Member, "main_screen", "white_plain", "white_plain.png", &chWhitePlain},
+    {Place::Member, "main_screen", "shadow", "QSadow.png", &chQShadow},
+    {Place::Member, "main_screen", "save_delete", "button_trash.png", &chGUI_BUTTON_TRASH},
+    {Place::Member, "main_screen", "next_page", "button_right.png", &chGUI_BUTTON_SAVE_RIGHT},
+    {Place::Member, "main_screen", "prev_page", "button_left.png", &chGUI_BUTTON_SAVE_LEFT},
+    {Place::Member, "main_screen", "linoleum", "lenolium.jpg", &chMAIN_MENU_LENOLIUM},
+    {Place::Member, "particle", "snow", "1trackbar_but.png", &chPARTIC_SNOW_CURSOR},
+    {Place::Member, "particle", "blow", "cursor_stars1.png", &chPARTIC_BLOW_CURSOR},
+    {Place::Member, "particle", "bonus", "bonus.png", &chBONUS},
+    {Place::Member, "particle", "ice", "ice_piece.png", &chPARTIC_ICE_PIECE},
+    {Place::Member, "book", "b1_1", "1-1.png", &chBOOK_1_1},
+    {Place::Member, "book", "b1_2", "1-2.png", &chBOOK_1_2},
+    {Place::Member, "book", "b1_3", "1-3.png", &chBOOK_1_3},
+    {Place::Member, "book", "b2_1", "2-1.png", &chBOOK_2_1},
+    {Place::Member, "book", "b2_2", "2-2.png", &chBOOK_2_2},
+    {Place::Member, "book", "b2_3", "2-3.png", &chBOOK_2_3},
+    {Place::Member, "book", "b3_1", "3-1.png", &chBOOK_3_1},
+    {Place::Member, "book", "b3_2", "3-2.png", &chBOOK_3_2},
+    {Place::Member, "book", "b3_3", "3-3.png", &chBOOK_3_3},
+    {Place::Member, "book", "b4_1", "4-1.png", &chBOOK_4_1},
+    {Place::Member, "book", "b4_2", "4-2.png", &chBOOK_4_2},
+    {Place::Member, "book", "b4_3", "4-3.png", &chBOOK_4_3},
+    {Place::Member, "book", "b5_1", "5-1.png", &chBOOK_5_1},
+    {Place::Member, "book", "b5_2", "5-2.png", &chBOOK_5_2},
+    {Place::Member, "book", "b5_3", "5-3.png", &chBOOK_5_3},
+    {Place::Single, "cursor", nullptr, "Cursor.png", &chCURNAME},
+    {Place::Single, "gallery_button", nullptr, "gallery_button.png", &chGALLERY_BUTTON},
+    {Place::Member, "gui", "ok_button", "button_ok.png", &chBUTTON_OK},
+    {Place::Member, "gui", "cancel_button", "button_cancel.png", &chBUTTON_CANCEL},
+    {Place::Member, "gui", "flat", "button_flat.png", &chBUTTONFLAT},
+    {Place::Member, "gui", "slider_plus", "slider_right.png", &chBUTTONPLUS},
+    {Place::Member, "gui", "slider_minus", "slider_left.png", &chBUTTONMINUS},
+    {Place::Member, "gui", "slider", "slider_3.png", &chPTNS_GM_SLIDER},
+    {Place::Member, "gui", "check_box", "checkbox_button.png", &chPTNS_GM_CHBOX},
+    {Place::Member, "gui", "window_mini", "window_mini.png", &chWINDOWMINI},
+    {Place::Member, "gui", "window", "window_standart.png", &chSTBACK},
+    {Place::Member, "window_trophy", "back", "trofi_fon.png", &chTROFEIPIC},
+    {Place::Member, "window_trophy", "magnifer", "zoom.png", &chMagnifer},
+    {Place::Member, "window_trophy", "file_extemsion", ".png", &chTEXT_TROFEI_EXTENSION},
+    {Place::Member, "window_trophy", "collector", "trofi_sobiratel", &chTEXT_TROFEI_COLLECTOR_PATH},
+    {Place::Member, "window_trophy", "jigsaw_master", "trofi_master", &chTEXT_TROFEI_JIGSAW_MASTER_PATH},
+    {Place::Member, "window_trophy", "endurence", "trofi_terpenie", &chTEXT_TROFEI_ENDURANCE_PATH},
+    {Place::Member, "window_trophy", "meditation", "trofi_meditaciya", &chTEXT_TROFEI_MEDITATION_PATH},
+    {Place::Member, "window_trophy", "inconstancy", "trofi_nepostoyanstvo", &chTEXT_TROFEI_BICH_PATH},
+    {Place::Member, "window_trophy", "sage", "trofi_mudrec", &chTEXT_TROFEI_SAGE_PATH},
+    {Place::Member, "window_trophy", "lord", "trofi_povelitel.png", &chTEXT_TROFEI_OVERLORD_PATH},
+    {Place::Member, "window_liders", "back", "liderboard_fon.png", &chLIDERPIC},
+    {Place::Member, "window_liders", "table", "liderboard_tablica.png", &chLIDERTABLE},
+    {Place::Member, "window_liders", "under_table", "under_table.png", &chLIDERUNDER},
+    {Place::Member, "window_change_player", "back", "players_fon.png", &chPLAYPLAYERS},
+    {Place::Member, "window_change_player", "item", "players_stroke.png", &chPLAYERSSTROKE},
+    {Place::Member, "window_change_player", "list_back", "Names_back.jpg", &chPLAYERSBACK},
+    {Place::Member, "window_change_player", "edit_box", "edit_name_box.png", &chEDITBOX},
+    {Place::Member, "window_settings", "violin", "violin.png", &chVIOLIN},
+    {Place::Member, "window_settings", "gear", "gear.png", &chGEAR},
+    {Place::Member, "window_settings", "fortepiano", "fortepiano.png", &chFORTEPIANO},
+    {Place::Single, "window_scores", nullptr, "score_fon.png", &chSCOREFON},
+    {Place::Single, "window_change_resolution", nullptr, "select_fon.png", &chRESOLUTION_FON},
+    {Place::Single, "change_puzzle_screen", nullptr, "check_rotate.png", &chPTNS_GM_CHBOX_ROT},
+    {Place::Single, "exit_question", nullptr, "ExitQ.png", &chEXITQ},
+    {Place::Single, "save_question", nullptr, "window_save_fon.png", &chSAVELOGO},
+    {Place::Single, "choice_color_back", nullptr, "window_standart_2_2.png", &chFrontColor},
+    {Place::Single, "up_score_punel", nullptr, "score_panel.png", &chUP_SCORE_PANEL},
+    {Place::Single, "change_player", nullptr, "change_player.png", &chCHANGE_PLAYER},
+    {Place::Unwritten, "fs1", nullptr, "", &C_SPLASH_LOGO1},
+    {Place::Unwritten, "fs2", nullptr, "", &C_SPLASH_LOGO2},
+    {Place::Single, "rotation_text", nullptr, "rotation_text.png", &chROTATION_TEXT},
+    {Place::Member, "play_panel", "panel", "PlayPanel.png", &chGAME_PLAY_PANEL},
+    {Place::Member, "play_panel", "exit", "exit_button.png", &chBUTTONDOOR},
+    {Place::Member, "play_panel", "frame", "button_ghost.png", &chBUTTONFRAME},
+    {Place::Member, "play_panel", "hint", "button_hint.png", &chBUTTONHELP},
+    {Place::Member, "play_panel", "image", "button_image.png", &chBUTTONFLY},
+    {Place::Member, "play_panel", "sort", "button_sort.png", &chBUTTONSORT},
+    {Place::Member, "play_panel", "magnifer", "button_magnifier.png", &chBUTTONMAG},
+    {Place::Member, "play_panel", "border", "button_border.png", &chBUTTONBORDER},
+    {Place::Member, "play_panel", "settings", "settings_button.png", &chBUTTONSETTINGS},
+    {Place::Member, "fly_frame", "x1", "x1_button.png", &chX1},
+    {Place::Member, "fly_frame", "x2", "x2_button.png", &chX2},
+    {Place::Member, "fly_frame", "x3", "x3_button.png", &chX3},
+    {Place::Member, "fly_frame", "close", "close_button.png", &chX},
+    {Place::Member, "pocket", "button", "button_pocket.png", &chBTNPOCKET},
+    {Place::Member, "pocket", "p2_1", "pocket2-1.png", &chPOCKETTILEH},
+    {Place::Member, "pocket", "p1_2", "pocket1-2.png", &chPOCKETTILEW},
+    {Place::Member, "pocket", "p1_1", "pocket1-1.png", &chPOCKETTILEWH},
+    {Place::Member, "pocket", "p2_2", "pocket2-2.png", &chPOCKETFIX},
+    {Place::Member, "level_win", "complit", "complit_tablica.png", &chWINPIC},
+    {Place::Member, "level_win", "replay", "button_replay.png", &chBUTTON_REPLAY},
+    {Place::Member, "level_win", "rot_yes", "complit_rotation.png", &chROT_YES},
+    {Place::Member, "level_win", "rot_no", "complit_no_rotation.png", &chROT_NO},
+    {Place::Member, "loading_screen", "background", "loadwin.png", &chLOADBACK},
+    {Place::Member, "loading_screen", "gear", "Loading.png", &chLOADSPR},
+    {Place::Member, "author_screen", "blue_pic", "avtor_fon.png", &chAUTOR_PIC},
+    {Place::Member, "faq_screen", "mouse", "windows_FAQ_fon2.png", &chFAQ_MOUSE},
+    {Place::Member, "faq_screen", "pocket", "windows_FAQ_fon1.png", &chFAQ_POCKET},
+    {Place::Member, "faq_screen", "mouse_2", "windows_FAQ_fon3.png", &chFAQ_MOUSE_2},
+    {Place::Member, "sound", "button_disabled", "button_disabled.ogg", &chSND_BUTTON_DISABLED},
+    {Place::Member, "sound", "button_over", "button_over.ogg", &chSND_BUTTON_OVER},
+    {Place::Member, "sound", "button_play_press", "button_play_press.ogg", &chSND_BUTTON_PLAY},
+    {Place::Member, "sound", "button_press", "button_press.ogg", &chSND_BUTTON},
+    {Place::Member, "sound", "close_pocket", "close_pocket.ogg", &chSND_CLOSE_POCKET},
+    {Place::Member, "sound", "element_arrive", "element_arrive.ogg", &chSND_EL_ARRIVE},
+    {Place::Member, "sound", "element_connection_high", "element_connection_high.ogg", &chSND_CON_HI},
+    {Place::Member, "sound", "element_connection_med", "element_connection_med.ogg", &chSND_CON_MID},
+    {Place::Member, "sound", "element_connection_low", "element_connection_low.ogg", &chSND_CON_LOW},
+    {Place::Member, "sound", "element_pickup", "element_pickup.ogg", &chSND_EL_PICK_UP},
+    {Place::Member, "sound", "element_put", "element_put.ogg", &chSND_EL_PUT},
+    {Place::Member, "sound", "element_rotation", "element_rotation.ogg", &chSND_EL_ROTATION},
+    {Place::Member, "sound", "element_rotation_wrong", "element_rotation_wrong.ogg", &chSND_EL_ROTAION_WRONG},
+    {Place::Member, "sound", "game_01", "game_01.ogg", &chSND_BACK_1},
+    {Place::Member, "sound", "game_02", "game_02.ogg", &chSND_BACK_2},
+    {Place::Member, "sound", "groups_arrive", "groups_arrive.ogg", &chSND_GROUP_ARRIVE},
+    {Place::Member, "sound", "gui_click", "gui_click.ogg", &chSND_GUI_CLICK},
+    {Place::Member, "sound", "level_win", "level_win.ogg", &chSND_LEVEL_WIN},
+    {Place::Member, "sound", "puzzle_over", "puzzle_over.ogg", &chSND_PUZZLE_OVER},
+    {Place::Member, "sound", "puzzle_selection", "puzzle_selection.ogg", &chSND_PUZZLE_SELECTION},
+    {Place::Member, "sound", "tools_hint", "tools_hint.ogg", &chSND_TOOL_HINT},
+    {Place::Member, "sound", "tools_sort", "tools_sort.ogg", &chSND_TOOL_SORT},
+    {Place::Member, "sound", "use_pocket", "use_pocket.ogg", &chSND_USE_POCKET},
+    {Place::Member, "sound", "window_close", "window_close.ogg", &chSND_WINDOW_CLOSE},
+    {Place::Member, "sound", "window_open", "window_open.ogg", &chSND_WINDOW_OPEN},
+    {Place::Member, "sound", "tools_on", "tools_on.ogg", &chSND_TOOL_ON},
+    {Place::Member, "sound", "tools_off", "tools_off.ogg", &chSND_TOOL_OFF},
+};
+pugi::xml_node FirstElement(const pugi::xml_node& parent)
+{
+    pugi::xml_node node = parent.first_child();
+    while (node && node.type() != pugi::node_element)
+        node = node.next_sibling();
+    return node;
+}
+
+pugi::xml_node NextElement(const pugi::xml_node& node)
+{
+    pugi::xml_node next = node.next_sibling();
+    while (next && next.type() != pugi::node_element)
+        next = next.next_sibling();
+    return next;
+}
+
+// True when e continues the group of the entry before it.
+bool ContinuesGroup(const ResourceEntry* previous, const ResourceEntry& e)
+{
+    return previous != nullptr && previous->place == Place::Member && e.place == Place::Member &&
+           std::strcmp(previous->group, e.group) == 0;
+}
+
+// The element that holds e's value; member is the group cursor.
+pugi::xml_node Locate(const pugi::xml_node& root, const ResourceEntry* previous, const ResourceEntry& e,
+                      pugi::xml_node& member)
+{
+    switch (e.place) {
+    case Place::First:
+        return FirstElement(root);
+    case Place::Member:
+        member = ContinuesGroup(previous, e) ? NextElement(member) : FirstElement(root.child(e.group));
+        return member;
+    case Place::Single:
+    case Place::Unwritten:
+        break;
+    }
+    return root.child(e.group);
+}
+
+void ReadEntry(const pugi::xml_node& node, const ResourceEntry& e)
+{
+    AssignText(*e.global, node.attribute("var").value());
+    if (e.space != nullptr)
+        *e.space = ReadInt(node.attribute("space"));
+}
+
+// The element a default entry is written to; null when it is not written.
+pugi::xml_node Append(pugi::xml_node& root, const ResourceEntry* previous, const ResourceEntry& e,
+                      pugi::xml_node& group)
+{
+    switch (e.place) {
+    case Place::First:
+        return root.append_child(e.name);
+    case Place::Member:
+        if (!ContinuesGroup(previous, e))
+            group = root.append_child(e.group);
+        return group.append_child(e.name);
+    case Place::Single:
+        return root.append_child(e.group);
+    case Place::Unwritten:
+        break;
+    }
+    return {};
+}
+
+void WriteEntry(pugi::xml_node node, const ResourceEntry& e)
+{
+    if (!node)
+        return;
+    node.append_attribute("var") = e.file;
+    if (e.space != nullptr)
+        WriteInt(node.append_attribute("space"), e.spaceDefault);
+}
+
+} // namespace
+
+void SaveDefaultResource()
+{
+    Trace("SAVE_DEFAULT_RESOURCE ...");
+    Trace(ifile.GetCurrentDir());
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("resource");
+    pugi::xml_node group;
+    const ResourceEntry* previous = nullptr;
+    for (const ResourceEntry& e : kEntries) {
+        WriteEntry(Append(root, previous, e, group), e);
+        previous = &e;
+    }
+    // No indentation: one element per line.
+    if (doc.save_file("resource.xml", "", pugi::format_indent | pugi::format_write_bom))
+        Trace("SAVE_DEFAULT_RESOURCE   OK");
+    else
+        Trace("SAVE_DEFAULT_RESOURCE   FAILED");
+}
+
+void ReadResource(const pugi::xml_document& doc)
+{
+    const pugi::xml_node root = doc.document_element();
+    pugi::xml_node member;
+    const ResourceEntry* previous = nullptr;
+    for (const ResourceEntry& e : kEntries) {
+        ReadEntry(Locate(root, previous, e, member), e);
+        previous = &e;
+    }
+    Trace(std::string(chMAIN_MENU_LEFT_CORNER) + "  " + std::to_string(std::strlen(chMAIN_MENU_LEFT_CORNER)));
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "CaptureStdout.h"
+#include "TempDir.h"
+#include "TextFile.h"
+#include "ST/files/GetXML.h"
+#include "ST/files/ResourceFile.h"
+
+namespace {
+
+void ReadResourceFile()
+{
+    pugi::xml_document doc;
+    QAL::LoadXmlFile(doc, "resource.xml");
+    ReadResource(doc);
+}
+
+std::string DefaultResourceText()
+{
+    CaptureStdout quiet;
+    SaveDefaultResource();
+    return ReadTextFile("resource.xml");
+}
+
+void ReadResourceText(const std::string& text)
+{
+    WriteTextFile("resource.xml", text);
+    CaptureStdout quiet;
+    ReadResourceFile();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The sound list in the order of the file: the music between the rotation
+// sounds and groups_arrive.
+const std::vector<std::string> kSoundNames = {
+    "button_disabled", "button_over", "button_play_press", "button_press", "close_pocket", "element_arrive",
+    "element_connection_high", "element_connection_med", "element_connection_low", "element_pickup",
+    "element_put", "element_rotation", "element_rotation_wrong", "game_01", "game_02", "groups_arrive",
+    "gui_click", "level_win", "puzzle_over", "puzzle_selection", "tools_hint", "tools_sort", "use_pocket",
+    "window_close", "window_open", "tools_on", "tools_off"};
+
+} // namespace
+
+TEST(ResourceFile, DefaultFileReadsBackAsTheDefaults)
+{
+    TempDir dir;
+    DefaultResourceText();
+    ReadResourceFile();
+
+    const struct {
+        char* global;
+        const char* value;
+    } cases[] = {
+        {C_NAME_PROGRESS_FILE, "Progress.xml"}, {chFONT_BIG, "Font_big.fnt"}, {chFONT_COMIX, "PuzzleComix.fnt"},
+        {chFONT_LOADING, "Font_big.fnt"}, {chFONT_EXPENSE, "numbers.fnt"}, {C_NAME_PACK_LOADING, "DATA/loading"},
+        {C_NAME_PACK_MUSIC, "DATA/music"}, {C_NAME_PACK_IMAGE_MED, "DATA/mid"},
+        {chMAIN_MENU_UP_PANELKA, "up_panel.png"}, {chMAIN_MENU_LENOLIUM, "lenolium.jpg"},
+        {chPARTIC_ICE_PIECE, "ice_piece.png"}, {chBOOK_1_1, "1-1.png"}, {chBOOK_2_3, "2-3.png"},
+        {chBOOK_5_3, "5-3.png"}, {chCURNAME, "Cursor.png"}, {chGALLERY_BUTTON, "gallery_button.png"},
+        {chSTBACK, "window_standart.png"}, {chTEXT_TROFEI_EXTENSION, ".png"},
+        {chTEXT_TROFEI_SAGE_PATH, "trofi_mudrec"}, {chTEXT_TROFEI_OVERLORD_PATH, "trofi_povelitel.png"},
+        {chLIDERUNDER, "under_table.png"}, {chEDITBOX, "edit_name_box.png"}, {chFORTEPIANO, "fortepiano.png"},
+        {chCHANGE_PLAYER, "change_player.png"}, {C_SPLASH_LOGO1, ""}, {C_SPLASH_LOGO2, ""},
+        {chROTATION_TEXT, "rotation_text.png"}, {chBUTTONSETTINGS, "settings_button.png"}, {chX, "close_button.png"},
+        {chPOCKETFIX, "pocket2-2.png"}, {chROT_NO, "complit_no_rotation.png"}, {chLOADSPR, "Loading.png"},
+        {chAUTOR_PIC, "avtor_fon.png"}, {chFAQ_MOUSE_2, "windows_FAQ_fon3.png"},
+        {chSND_BUTTON_DISABLED, "button_disabled.ogg"}, {chSND_EL_ROTAION_WRONG, "element_rotation_wrong.ogg"},
+        {chSND_BACK_1, "game_01.ogg"}, {chSND_BACK_2, "game_02.ogg"}, {chSND_GROUP_ARRIVE, "groups_arrive.ogg"},
+        {chSND_TOOL_OFF, "tools_off.ogg"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.global, c.value);
+    EXPECT_EQ(FONT_SPACE_BIG, -8);
+    EXPECT_EQ(FONT_SPACE_SMALL, -6);
+    EXPECT_EQ(FONT_SPACE_LOADING, -8);
+    EXPECT_EQ(FONT_SPACE_EXPENSE, -8);
+}
+
+TEST(ResourceFile, SoundGroupHoldsTheTwentySevenSoundsInOrder)
+{
+    TempDir dir;
+    DefaultResourceText();
+    pugi::xml_document doc;
+    ASSERT_TRUE(QAL::LoadXmlFile(doc, "resource.xml"));
+    std::vector<std::string> names;
+    for (const pugi::xml_node& sound : doc.child("resource").child("sound").children()) {
+        names.push_back(sound.name());
+        EXPECT_EQ(std::string(sound.attribute("var").value()), std::string(sound.name()) + ".ogg");
+    }
+    EXPECT_EQ(names, kSoundNames);
+}
+
+TEST(ResourceFile, DefaultFileHasAByteOrderMarkAndOneUnindentedElementPerLine)
+{
+    TempDir dir;
+    const std::string text = DefaultResourceText();
+    ASSERT_EQ(text.rfind("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<resource>\n<progress_file var=\"Progress.xml\" />\n"
+                         "<fonts>\n<big_font var=\"Font_big.fnt\" space=\"-8\" />\n",
+                         0),
+              0u);
+    EXPECT_NE(text.find("\n<cursor var=\"Cursor.png\" />\n"), std::string::npos);
+    EXPECT_EQ(text.find("\n "), std::string::npos);
+    EXPECT_EQ(text.find("\n\t"), std::string::npos);
+    EXPECT_EQ(text.find("<fs1"), std::string::npos);
+    EXPECT_EQ(text.find("<fs2"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("</sound>\n</resource>\n"));
+}
+
+TEST(ResourceFile, EntriesCountByPositionNotByName)
+{
+    TempDir dir;
+    const std::string defaults = DefaultResourceText();
+
+    ReadResourceText(Replaced(Replaced(defaults, "<big_font ", "<anything "),
+                              "<progress_file var=\"Progress.xml\"", "<first var=\"Mine.xml\""));
+    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "Mine.xml");
+    EXPECT_STREQ(chFONT_BIG, "Font_big.fnt");
+    EXPECT_STREQ(chFONT_COMIX, "PuzzleComix.fnt");
+    EXPECT_STREQ(chFONT_EXPENSE, "numbers.fnt");
+
+    ReadResourceText(Replaced(defaults, "<big_font var=\"Font_big.fnt\" space=\"-8\" />\n", ""));
+    EXPECT_STREQ(chFONT_BIG, "PuzzleComix.fnt");
+    EXPECT_EQ(FONT_SPACE_BIG, -6);
+    EXPECT_STREQ(chFONT_COMIX, "Font_big.fnt");
+    EXPECT_STREQ(chFONT_LOADING, "numbers.fnt");
+    EXPECT_STREQ(chFONT_EXPENSE, "");
+    EXPECT_EQ(FONT_SPACE_EXPENSE, 0);
+    EXPECT_STREQ(C_NAME_PACK_LOADING, "DATA/loading");
+}
+
+TEST(ResourceFile, GroupsAreFoundByNameAndSinglesCarryTheirOwnValue)
+{
+    TempDir dir;
+    ReadResourceText(
+        "<r>\n"
+        "text before the elements\n"
+        "<p var=\"P.xml\"/>\n"
+        "<fs1 var=\"logo.png\"/>\n"
+        "<sound><a var=\"x.ogg\"/>comment-like text<b var=\"y.ogg\"/></sound>\n"
+        "<cursor var=\"C.png\"><inner var=\"no\"/></cursor>\n"
+        "</r>\n");
+    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "P.xml");
+    EXPECT_STREQ(C_SPLASH_LOGO1, "logo.png");
+    EXPECT_STREQ(chCURNAME, "C.png");
+    EXPECT_STREQ(chSND_BUTTON_DISABLED, "x.ogg");
+    EXPECT_STREQ(chSND_BUTTON_OVER, "y.ogg");
+    EXPECT_STREQ(chSND_BUTTON_PLAY, "");
+    EXPECT_STREQ(chFONT_BIG, "");
+    EXPECT_STREQ(chBOOK_1_1, "");
+}
+
+TEST(ResourceFile, MalformedFileReadsAsEmpty)
+{
+    TempDir dir;
+    const std::string defaults = DefaultResourceText();
+    ReadResourceText(defaults.substr(0, defaults.find("<book>")));
+    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "");
+    EXPECT_STREQ(chFONT_BIG, "");
+    EXPECT_EQ(FONT_SPACE_BIG, 0);
+    EXPECT_STREQ(C_NAME_PACK_MUSIC, "");
+}
+
+TEST(ResourceFile, TracesTheLeftCornerAndItsLength)
+{
+    TempDir dir;
+    DefaultResourceText();
+    CaptureStdout out;
+    ReadResourceFile();
+    EXPECT_EQ(out.Take(), "left_corner.png  15\n");
+}
+
+TEST(ResourceFile, SavingTracesTheWorkingDirectory)
+{
+    TempDir dir;
+    CaptureStdout out;
+    SaveDefaultResource();
+    EXPECT_EQ(out.Take(), "SAVE_DEFAULT_RESOURCE ...\n" + std::filesystem::current_path().string() +
+                              "\nSAVE_DEFAULT_RESOURCE   OK\n");
+}
+
+TEST(ResourceFile, SavingThatFailsIsNotReportedAsDone)
+{
+    TempDir dir;
+    std::filesystem::create_directory("resource.xml");
+    CaptureStdout out;
+    SaveDefaultResource();
+    EXPECT_TRUE(out.Take().ends_with("\nSAVE_DEFAULT_RESOURCE   FAILED\n"));
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "CaptureStdout.h"
+#include "TempDir.h"
+#include "TextFile.h"
+#include "ST/core/Globals.h"
+#include "ST/core/ST_GAME.h"
+#include "ST/files/GetXML.h"
+#include "ST/files/StringTable.h"
+
+namespace {
+
+void ReadStringsFile()
+{
+    pugi::xml_document doc;
+    QAL::LoadXmlFile(doc, "strings.xml");
+    ReadStrings(doc);
+}
+
+// Reads the text and returns what was traced.
+std::string ReadStringsText(const std::string& text)
+{
+    WriteTextFile("strings.xml", text);
+    CaptureStdout out;
+    ReadStringsFile();
+    return out.Take();
+}
+
+} // namespace
+
+TEST(StringTable, DefaultFileReadsBackUnchanged)
+{
+    TempDir dir;
+    SaveDefaultStrings();
+    ReadStringsFile();
+
+    const struct {
+        char* global;
+        const char* value;
+    } cases[] = {
+        {chTEXT_MAIN_HEADER, "Добро пожаловать, %s !"},
+        {chTEXT_SCORE_BOARD_ITEM_TIME_H, "Время:\t\t%0*i:%0*i:%0*i"},
+        {chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM, "\n(системное)"},
+        {chTEXT_FRAME_HINT_COUNT_ROTATE, "Частей:\t\t\t\t%i\nВращение:\t"},
+        {chTEXT_FRAME_COMPLEAT, "\nСобрано:\t\t\t%i%%"},
+        {chTEXT_TROFEI_OVERLORD, "Повелитель VurIro - можно получить за сбор пазла \nминимум из 200 частей не "
+                                 "пользуяюсь никакими\nподсказками, сортировками или карманом"},
+        {chTEXT_DEFAULT_NAME, "Игрок"},
+        {chTEXT_AUTHORS_COMPANY_1, "Kusochki"},
+        {chTEXT_CHANGE_PLAYER, "Выбор игрока"},
+        {chTEXT_SETTINGS_GAME_FAST_COLLECTOR, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.global, c.value);
+    EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
+    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+
+    char greeting[128];
+    std::snprintf(greeting, sizeof greeting, chTEXT_MAIN_HEADER, chTEXT_DEFAULT_NAME);
+    EXPECT_STREQ(greeting, "Добро пожаловать, Игрок !");
+}
+
+TEST(StringTable, DefaultFileIsTabIndentedUtf8WithEscapedBreaks)
+{
+    TempDir dir;
+    SaveDefaultStrings();
+    const std::string text = ReadTextFile("strings.xml");
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\"?>\n<strings>\n\t<main_header var=\"Добро пожаловать, %s !\" />\n", 0),
+              0u);
+    EXPECT_NE(text.find("\t<dialog_select_resolution_system var=\"&#10;(системное)\" />\n"), std::string::npos);
+    EXPECT_NE(text.find("\t<fs1 var=\"DATA/logo1r.png\" />\n\t<fs2 var=\"DATA/logo2r.png\" />\n</strings>\n"),
+              std::string::npos);
+    for (const char* absent : {"game_fast_collector", "wnd_name", "copyright"})
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+}
+
+TEST(StringTable, MissingKeysReadEmptyAndOptionalLinesStayNull)
+{
+    TempDir dir;
+    SaveDefaultStrings();
+    ReadStringsFile();
+    ReadStringsText("<strings><main_header var=\"Привет, %s\"/></strings>");
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Привет, %s");
+    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "");
+    EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
+    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+
+    ReadStringsText("<strings><main_header var=\"Привет\"");  // broken
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "");
+}
+
+TEST(StringTable, OptionalLinesAreReadOnlyWhenTheirElementExists)
+{
+    TempDir dir;
+    ReadStringsText(
+        "<strings>"
+        "<copyright1 var=\"© Kusochki\" x=\"-12\" y=\"40\"/>"
+        "<copyright_title var=\"Версия 1\" x=\"5\"/>"
+        "<game_fast_collector var=\"Быстрый сбор\"/>"
+        "</strings>");
+    EXPECT_STREQ(chTEXT_COPYRIGHT1, "© Kusochki");
+    EXPECT_EQ(COPYRIGHT_POS_X, -12);
+    EXPECT_EQ(COPYRIGHT_POS_Y, 40);
+    EXPECT_STREQ(chTEXT_COPYRIGHT2, "Версия 1");
+    EXPECT_EQ(COPYRIGHT_TITLE_POS_X, 5);
+    EXPECT_EQ(COPYRIGHT_TITLE_POS_Y, 0);
+    EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "Быстрый сбор");
+
+    // An element without its text still counts as present.
+    ReadStringsText("<strings><copyright1/></strings>");
+    EXPECT_STREQ(chTEXT_COPYRIGHT1, "");
+    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");
+}
+
+TEST(StringTable, TextsAskingForArgumentsTheyAreNotGivenAreRefused)
+{
+    TempDir dir;
+    const std::string trace = ReadStringsText(
+        "<strings>"
+        "<main_header var=\"Привет, %i\"/>"
+        "<score_board_item_time var=\"%0*i:%0*i:%0*i\"/>"
+        "<frame_compleat var=\"Собрано %i%%\"/>"
+        "<settings_header var=\"Опции %s\"/>"
+        "<copyright_title var=\"%s\" x=\"3\"/>"
+        "<copyright1 var=\"100%% бесплатно\"/>"
+        "</strings>");
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
+    EXPECT_STREQ(chTEXT_SCORE_BOARD_ITEM_TIME, "Время:\t\t%0*i:%0*i");
+    EXPECT_STREQ(chTEXT_FRAME_COMPLEAT, "Собрано %i%%");
+    EXPECT_STREQ(chTEXT_SETTINGS_GAME_HEADER, "Настройки");
+    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_STREQ(chTEXT_COPYRIGHT1, "100%% бесплатно");
+    EXPECT_EQ(trace,
+              "String \"main_header\" asks for arguments it is not drawn with\n"
+              "String \"settings_header\" asks for arguments it is not drawn with\n"
+              "String \"score_board_item_time\" asks for arguments it is not drawn with\n"
+              "String \"copyright_title\" asks for arguments it is not drawn with\n");
+}
+
+TEST(StringTable, WindowNameGoesToTheGameWhenPresent)
+{
+    TempDir dir;
+    QAL::ST_GAME game;
+    Game = &game;
+    game.SetGameName("Kusochki");
+    ReadStringsText("<strings/>");
+    EXPECT_STREQ(game.gameName, "Kusochki");
+    ReadStringsText("<strings><wnd_name value=\"Пазлы\"/></strings>");
+    EXPECT_STREQ(game.gameName, "Пазлы");
+    Game = nullptr;
+    ReadStringsText("<strings><wnd_name value=\"Пазлы\"/></strings>");
+}
