@@ -1,5 +1,9 @@
 #include "GAME/FrameCallbacks.h"
 
+#include <initializer_list>
+
+#include "GAME/Sounds.h"
+
 int Updatenjlkxfdg()
 {
     return 0;
@@ -9,6 +13,18 @@ void Renderjbxoig() {}
 
 void PostRndr() {}
 
-void KillFocus() {}
+// The music waits while the window is in the background. The tracks exist
+// only once the loader has made them.
+void KillFocus()
+{
+    for (QAL::ST_A* track : {eBack1, eBack2})
+        if (track != nullptr)
+            track->Pause();
+}
 
-void FocusG() {}
+void FocusG()
+{
+    for (QAL::ST_A* track : {eBack1, eBack2})
+        if (track != nullptr)
+            track->Resume();
+}

@@ -1,6 +1,8 @@
 #include "ST/core/ST_GAME.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "ST/core/Globals.h"
 #include "ST/core/JWndProc.h"
 #include "ST/core/Trace.h"
+#include "ST/files/Edition.h"
 #include "ST/files/iFile.h"
 
 namespace QAL {
@@ -57,6 +60,25 @@ void ST_GAME::SetLoadingScreen(JST::ST* screen)
 {
     gfx.SetBlendMode(JENUM::BLEND_ALPHA);
     loadingScreen = screen;
+}
+
+ST_A* ST_GAME::GetSound(const char* name)
+{
+    if (ifile.currentPack == nullptr)
+        return sound.GetSound(name);
+    if (ifile.ZipOpen(ifile.currentPack) != 1) {
+        Trace("\n\n ZipSound error open sound");
+        return nullptr;
+    }
+    if (ifile.ZipFindFile(name) != 1) {
+        Trace("\n\n ZIP ERROR FIND FILE");
+        return nullptr;
+    }
+    if (ifile.ZipReadFile(ifile.currentPass) != 1) {
+        Trace("\n\n ZIP error read file");
+        return nullptr;
+    }
+    return sound.GetSound(reinterpret_cast<const char*>(ifile.data), static_cast<unsigned>(ifile.dataSize));
 }
 
 const char* ST_GAME::GetProfileDirg()
@@ -218,8 +240,36 @@ int ST_GAME::Run()
         }
         PumpMessages();
     }
-    std::strncpy(workDir, ifile.GetCurrentDir(), sizeof workDir - 1);
+    RunExitActions();
     return EXIT_CODE;
+}
+
+bool ST_GAME::IsInsideWorkDir(const std::string& name)
+{
+    if (name.empty() || name.front() == '/')
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+void ST_GAME::RunExitActions()
+{
+    std::strncpy(workDir, ifile.GetCurrentDir(), sizeof workDir - 1);
+    // The edition names files of the game's own folder; nothing outside it.
+    for (const std::string* name : {&gEdition.urlFile, &gEdition.exeFile}) {
+        if (name->empty())
+            continue;
+        if (IsInsideWorkDir(*name))
+            ifile.fOpenURL((std::string(workDir) + "/" + *name).c_str());
+        else
+            Trace("Edition file outside the game folder: " + *name);
+    }
 }
 
 void ST_GAME::PumpMessages()

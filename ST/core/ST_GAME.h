@@ -13,6 +13,7 @@
 #include "ST/gfx/QALGFX.h"
 #include "ST/gfx/ST.h"
 #include "ST/gfx/iPOINT.h"
+#include "ST/sound/ST_SS.h"
 
 namespace QAL {
 
@@ -46,6 +47,7 @@ public:
     ST_RANDOM random;
     ST_INPUT input;
     QALGFX gfx;
+    ST_SS sound;
     JST::ST* loadingScreen = nullptr;
     void (*iniFunc)(void*) = nullptr;
     int (*updFunc)() = nullptr;
@@ -80,6 +82,9 @@ public:
     void SetKillFocusFunc(void (*f)()) { killFocusFunc = f; }
     void SetSetFocusFunc(void (*f)()) { setFocusFunc = f; }
     void SetLoadingScreen(JST::ST* screen);
+    // One sound, from the current pack when one is set, else from the file;
+    // null (traced) when it cannot be had.
+    ST_A* GetSound(const char* name);
     void SetGameName(const char* name);
     void SetWindowName(std::string name) { window.fSetWindowName(name.c_str()); }
     void SetClearColor(int argb) { gfx.SetClearColor(static_cast<unsigned long>(static_cast<unsigned>(argb))); }
@@ -104,6 +109,8 @@ public:
 
     // Drains the platform's event queue into the window procedure.
     void PumpMessages();
+    // True for a relative path that stays inside the working directory.
+    static bool IsInsideWorkDir(const std::string& name);
 
 private:
     float renderTime = 0.0f;  // seconds since the last drawn frame
@@ -111,6 +118,8 @@ private:
     std::string GameConfigPath();
     bool GameConfigUsable();
     void WriteGameConfig(int w, int h, bool full, bool log);
+    // Opens the edition's link and program files when the loop ends.
+    void RunExitActions();
 };
 
 // The application object: the first one alive, created on first call if none.

@@ -299,3 +299,14 @@ TEST_F(GameTest, ProfileFoldersAndLongNames)
     game.SetGameName((longName + "ЖЖЖЖЖЖЖЖЖЖЖЖ").c_str());  // 64 bytes
     EXPECT_EQ(std::string(game.gameName), longName + "ЖЖЖЖЖЖЖЖЖ") << "cut before a broken letter";
 }
+
+TEST(ST_GAME, EditionFilesMustStayInTheGameFolder)
+{
+    const struct {
+        const char* name;
+        bool inside;
+    } cases[] = {{"site.url", true},  {"docs/manual.pdf", true}, {"..hidden", true}, {"", false},
+                 {"/bin/sh", false},  {"../x", false},           {"a/../../x", false}, {"a/..", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ST_GAME::IsInsideWorkDir(c.name), c.inside) << c.name;
+}

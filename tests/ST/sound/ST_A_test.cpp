@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include <SDL.h>
+
 #include "TempDir.h"
 #include "ST/sound/ST_SS.h"
 
@@ -69,6 +71,9 @@ TEST(ST_A, SingleStreamRemembersItsChannel)
     EXPECT_EQ(music->loops, -1);
     music->Render(0);
     ASSERT_GE(music->channel, 0);
+    // The mixer marks a pause with the clock's time, which reads 0 during
+    // the first millisecond after start-up.
+    SDL_Delay(2);
     music->Pause();
     EXPECT_EQ(Mix_Paused(music->channel), 1);
     music->Resume();

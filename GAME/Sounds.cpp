@@ -1,0 +1,138 @@
+#include "GAME/Sounds.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "ST/core/Globals.h"
+#include "ST/core/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/iFile.h"
+
+QAL::ST_A* eBack1 = nullptr;
+QAL::ST_A* eButtonDisabled = nullptr;
+QAL::ST_A* eButtonOver = nullptr;
+QAL::ST_A* eButtonPlay = nullptr;
+QAL::ST_A* eButton = nullptr;
+QAL::ST_A* eClosePocket = nullptr;
+QAL::ST_A* eElArrive = nullptr;
+QAL::ST_A* eConHi = nullptr;
+QAL::ST_A* eConMi = nullptr;
+QAL::ST_A* eConLo = nullptr;
+QAL::ST_A* eElPickUp = nullptr;
+QAL::ST_A* eElPut = nullptr;
+QAL::ST_A* eElRotation = nullptr;
+QAL::ST_A* eElRotationWrong = nullptr;
+QAL::ST_A* eBack2 = nullptr;
+QAL::ST_A* eGroupsArrive = nullptr;
+QAL::ST_A* eGuiClick = nullptr;
+QAL::ST_A* eLevelWin = nullptr;
+QAL::ST_A* ePuzzleOver = nullptr;
+QAL::ST_A* ePuzzleSelection = nullptr;
+QAL::ST_A* eToolHint = nullptr;
+QAL::ST_A* eToolSort = nullptr;
+QAL::ST_A* eUsePocket = nullptr;
+QAL::ST_A* eWindowClose = nullptr;
+QAL::ST_A* eWindowOpen = nullptr;
+QAL::ST_A* eToolOn = nullptr;
+QAL::ST_A* eToolOff = nullptr;
+
+namespace GAME {
+
+namespace {
+
+struct SoundSlot {
+    QAL::ST_A** sound;
+    char** resource;
+    const char* defaultFile;  // named by the trace whatever the resource says
+    int progressAfter;        // 0: none
+};
+
+// Loading order; progress values as the loading screen shows them.
+const SoundSlot kSounds[] = {
+    {&eBack1, &chSND_BACK_1, "game_01.ogg", 38},
+    {&eButtonDisabled, &chSND_BUTTON_DISABLED, "button_disabled.ogg", 0},
+    {&eButtonOver, &chSND_BUTTON_OVER, "button_over.ogg", 0},
+    {&eButtonPlay, &chSND_BUTTON_PLAY, "button_play_press.ogg", 0},
+    {&eButton, &chSND_BUTTON, "button_press.ogg", 0},
+    {&eClosePocket, &chSND_CLOSE_POCKET, "close_pocket.ogg", 42},
+    {&eElArrive, &chSND_EL_ARRIVE, "element_arrive.ogg", 0},
+    {&eConHi, &chSND_CON_HI, "element_connection_high.ogg", 0},
+    {&eConMi, &chSND_CON_MID, "element_connection_med.ogg", 0},
+    {&eConLo, &chSND_CON_LOW, "element_connection_low.ogg", 0},
+    {&eElPickUp, &chSND_EL_PICK_UP, "element_pickup.ogg", 54},
+    {&eElPut, &chSND_EL_PUT, "element_put.ogg", 0},
+    {&eElRotation, &chSND_EL_ROTATION, "element_rotation.ogg", 0},
+    {&eElRotationWrong, &chSND_EL_ROTAION_WRONG, "element_rotation_wrong.ogg", 0},
+    {&eBack2, &chSND_BACK_2, "game_02.ogg", 66},
+    {&eGroupsArrive, &chSND_GROUP_ARRIVE, "groups_arrive.ogg", 0},
+    {&eGuiClick, &chSND_GUI_CLICK, "gui_click.ogg", 0},
+    {&eLevelWin, &chSND_LEVEL_WIN, "level_win.ogg", 0},
+    {&ePuzzleOver, &chSND_PUZZLE_OVER, "puzzle_over.ogg", 0},
+    {&ePuzzleSelection, &chSND_PUZZLE_SELECTION, "puzzle_selection.ogg", 79},
+    {&eToolHint, &chSND_TOOL_HINT, "tools_hint.ogg", 0},
+    {&eToolSort, &chSND_TOOL_SORT, "tools_sort.ogg", 0},
+    {&eUsePocket, &chSND_USE_POCKET, "use_pocket.ogg", 0},
+    {&eWindowClose, &chSND_WINDOW_CLOSE, "window_close.ogg", 0},
+    {&eWindowOpen, &chSND_WINDOW_OPEN, "window_open.ogg", 0},
+    {&eToolOn, &chSND_TOOL_ON, "tools_on.ogg", 0},
+    {&eToolOff, &chSND_TOOL_OFF, "tools_off.ogg", 93},
+};
+
+QAL::ST_A* LoadOne(const SoundSlot& slot)
+{
+    if (QAL::ST_A* s = Game->GetSound(*slot.resource))
+        return s;
+    QAL::Trace(std::string("DATA/music/") + slot.defaultFile + " not load");
+    // Stands in for the missing sound so that every use of it is harmless.
+    return new QAL::ST_A();
+}
+
+void PrepareMusic(QAL::ST_A* track)
+{
+    track->setRepeat(true);
+    track->setMultistriam(false);
+    track->setVolume(0.0f);
+}
+
+bool IsMusic(const QAL::ST_A* const* sound) { return sound == &eBack1 || sound == &eBack2; }
+
+} // namespace
+
+void LoadSounds(void (*setProgress)(int percent))
+{
+    QAL::ifile.currentPack = C_NAME_PACK_MUSIC;
+    QAL::ifile.currentPass = C_PAS_MUSIC;
+    for (const SoundSlot& slot : kSounds) {
+        QAL::ST_A* sound = LoadOne(slot);
+        if (IsMusic(slot.sound))
+            PrepareMusic(sound);
+        if (slot.sound == &ePuzzleSelection)
+            sound->setMultistriam(true);
+        *slot.sound = sound;
+        // The menu music starts at once, silent until the player's volume is set.
+        if (slot.sound == &eBack1)
+            sound->Render(0);
+        if (slot.progressAfter != 0 && setProgress != nullptr)
+            setProgress(slot.progressAfter);
+    }
+    QAL::ifile.currentPack = nullptr;
+    QAL::ifile.currentPass = nullptr;
+}
+
+void SetVolume(float v)
+{
+    for (const SoundSlot& slot : kSounds)
+        if (!IsMusic(slot.sound) && *slot.sound != nullptr)
+            (*slot.sound)->setVolume(v);
+}
+
+void SetVolumeMelody(float v)
+{
+    for (QAL::ST_A* track : {eBack1, eBack2})
+        if (track != nullptr)
+            track->setVolume(v);
+}
+
+} // namespace GAME

@@ -1,0 +1,43 @@
+#pragma once
+// The game's 27 sounds, made by the loader thread and kept for the whole run.
+// A sound that could not be loaded is a silent one, never null after loading.
+#include "ST/sound/ST_A.h"
+
+extern QAL::ST_A* eBack1;  // menu music
+extern QAL::ST_A* eButtonDisabled;
+extern QAL::ST_A* eButtonOver;
+extern QAL::ST_A* eButtonPlay;
+extern QAL::ST_A* eButton;
+extern QAL::ST_A* eClosePocket;
+extern QAL::ST_A* eElArrive;
+extern QAL::ST_A* eConHi;
+extern QAL::ST_A* eConMi;
+extern QAL::ST_A* eConLo;
+extern QAL::ST_A* eElPickUp;
+extern QAL::ST_A* eElPut;
+extern QAL::ST_A* eElRotation;
+extern QAL::ST_A* eElRotationWrong;
+extern QAL::ST_A* eBack2;  // puzzle music
+extern QAL::ST_A* eGroupsArrive;
+extern QAL::ST_A* eGuiClick;
+extern QAL::ST_A* eLevelWin;
+extern QAL::ST_A* ePuzzleOver;
+extern QAL::ST_A* ePuzzleSelection;
+extern QAL::ST_A* eToolHint;
+extern QAL::ST_A* eToolSort;
+extern QAL::ST_A* eUsePocket;
+extern QAL::ST_A* eWindowClose;
+extern QAL::ST_A* eWindowOpen;
+extern QAL::ST_A* eToolOn;
+extern QAL::ST_A* eToolOff;
+
+namespace GAME {
+
+// Loads all 27 from the music pack, in order, reporting progress through
+// setProgress between them. Runs on the loader thread.
+void LoadSounds(void (*setProgress)(int percent));
+// Volume 0..1 of the 25 effects, and of the two music tracks.
+void SetVolume(float v);
+void SetVolumeMelody(float v);
+
+} // namespace GAME
