@@ -22,4 +22,19 @@ enum BLEND_MODE {
     BLEND_POINT_ADD = 5,
 };
 
+// Where a sprite's hot spot sits; also text alignment.
+enum HOT_SPOT {
+    HOT_CENTER = 0,
+    HOT_LEFT_TOP = 1,
+    HOT_RIGHT_TOP = 2,
+    HOT_LEFT_BOTTOM = 3,
+    HOT_RIGHT_BOTTOM = 4,
+    HOT_CENTER_TOP = 5,
+    HOT_LEFT_CENTER = 7,
+    HOT_RIGHT_CENTER = 8,
+};
+
+// Which size a sprite reports: its image's (1) or its texture's.
+enum POWER_OF_TWO { POWER_OF_TWO_TEXTURE = 0, POWER_OF_TWO_IMAGE = 1 };
+
 } // namespace QAL::JENUM
