@@ -1,5 +1,6 @@
 #include "ST/gfx/QALGFX.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -7,6 +8,8 @@
 #include "ST/core/JENUM.h"
 #include "ST/core/Trace.h"
 #include "ST/core/iSys.h"
+#include "ST/files/iFile.h"
+#include "ST/gfx/IMAGE_FILE.h"
 #include "ST/gfx/GLCheck.h"
 
 namespace QAL {
@@ -50,9 +53,8 @@ QALGFX::~QALGFX()
     if (context == nullptr)
         return;
     SDL_GL_MakeCurrent(window, context);
-    for (auto& [handle, tex] : textures)
-        glDeleteTextures(1, &tex.id);
     ReleaseSceneTarget();
+    textures.ReleaseAll();
     ReleaseBuffers();
     glDeleteSamplers(1, &sampler);
     glDeleteSamplers(1, &copySampler);
@@ -111,6 +113,9 @@ int QALGFX::Init(SDL_Window* win)
         return -2;
     SDL_GetWindowSize(window, &backW, &backH);
     videoMode = {backW, backH, false};
+    textures.SetRenderThread();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    textures.SetMaxSize(maxTextureSize);
 
     if (!shader.Create() || !CreateBuffers())
         return -2;
@@ -145,6 +150,17 @@ bool QALGFX::CreateBuffers()
                           reinterpret_cast<void*>(offsetof(QALVERTEX, color)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QALVERTEX), reinterpret_cast<void*>(offsetof(QALVERTEX, u)));
+
+    glGenVertexArrays(1, &pointVao);
+    glBindVertexArray(pointVao);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QALVERTEX), reinterpret_cast<void*>(offsetof(QALVERTEX, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QALVERTEX),
+                          reinterpret_cast<void*>(offsetof(QALVERTEX, color)));
+    glDisableVertexAttribArray(2);
+    glBindVertexArray(vao);
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -154,7 +170,8 @@ void QALGFX::ReleaseBuffers()
     glDeleteBuffers(1, &ibo);
     glDeleteBuffers(1, &pointVbo);
     glDeleteVertexArrays(1, &vao);
-    vbo = ibo = pointVbo = vao = 0;
+    glDeleteVertexArrays(1, &pointVao);
+    vbo = ibo = pointVbo = vao = pointVao = 0;
 }
 
 bool QALGFX::CreateSceneTarget()
@@ -163,6 +180,8 @@ bool QALGFX::CreateSceneTarget()
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, backW, backH, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    // The scene is copied to the screen as it looks: its alpha says nothing.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
     glGenFramebuffers(1, &sceneFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
@@ -175,8 +194,7 @@ bool QALGFX::CreateSceneTarget()
         sceneTexture = 0;
         return false;
     }
-    sceneTexture = nextHandle++;
-    textures[sceneTexture] = TEXTURE{id, backW, backH, {}};
+    sceneTexture = textures.AddTarget(id, backW, backH);
     return true;
 }
 
@@ -185,10 +203,8 @@ void QALGFX::ReleaseSceneTarget()
     if (sceneFbo != 0)
         glDeleteFramebuffers(1, &sceneFbo);
     sceneFbo = 0;
-    if (auto it = textures.find(sceneTexture); it != textures.end()) {
-        glDeleteTextures(1, &it->second.id);
-        textures.erase(it);
-    }
+    if (sceneTexture != 0)
+        textures.Free(sceneTexture);
     sceneTexture = 0;
 }
 
@@ -196,6 +212,7 @@ void QALGFX::ApplyFixedStates()
 {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glEnable(GL_PROGRAM_POINT_SIZE);
     if (multisample)
         glEnable(GL_MULTISAMPLE);
     else
@@ -208,8 +225,6 @@ void QALGFX::ApplyFixedStates()
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
         if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
-        if (maxAnisotropy > 1.0f)
-            glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, maxAnisotropy);
         Trace("D3DSAMP_MAXANISOTROPY: " + std::to_string(static_cast<int>(maxAnisotropy)));
         // Unscaled art must be pixel-exact: nearest texel until asked otherwise.
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -255,6 +270,13 @@ int QALGFX::BeginFrame()
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
     glViewport(0, 0, backW, backH);
     toScene = true;
+    // The scene is drawn upside down into its texture: sprites follow.
+    glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, GL_LOWER_LEFT);
+    if (pendingBlend >= 0) {
+        const int mode = pendingBlend;
+        pendingBlend = -1;
+        SetBlendMode(mode);
+    }
     ClearTarget();
     frameState = FRAME_SCENE;
     return 0;
@@ -279,6 +301,7 @@ int QALGFX::BeginPostFrame()
     SDL_GL_GetDrawableSize(window, &drawW, &drawH);
     glViewport(0, 0, drawW, drawH);
     toScene = false;
+    glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, GL_UPPER_LEFT);
     ClearTarget();
     frameState = FRAME_POST;
     CopySceneToScreen();
@@ -319,14 +342,22 @@ void QALGFX::CopySceneToScreen()
 void QALGFX::ReadBackBuffer(std::vector<uint32_t>& out)
 {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window, &w, &h);
-    std::vector<uint32_t> rows(static_cast<size_t>(w) * h);
+    ReadFramebuffer(GL_BACK, out, &w, &h);
+}
+
+void QALGFX::ReadFramebuffer(GLenum buffer, std::vector<uint32_t>& out, int* w, int* h)
+{
+    SDL_GL_GetDrawableSize(window, w, h);
+    std::vector<uint32_t> rows(static_cast<size_t>(*w) * *h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(0, 0, *w, *h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
     out.resize(rows.size());
     // GL reads bottom-up; callers want the top row first.
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&out[static_cast<size_t>(y) * w], &rows[static_cast<size_t>(h - 1 - y) * w], w * sizeof(uint32_t));
+    for (int y = 0; y < *h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * *w], &rows[static_cast<size_t>(*h - 1 - y) * *w],
+                    static_cast<size_t>(*w) * sizeof(uint32_t));
 }
 
 void QALGFX::ResetDevice()
@@ -414,79 +445,145 @@ void QALGFX::SetAdaptScreen(int w, int h)
         SetWorldPosition(static_cast<float>(adapt.offsetX), -static_cast<float>(adapt.offsetY), 0.0f);
 }
 
+unsigned long QALGFX::TextureFailed(const std::string& line, int emptyLinesBefore)
+{
+    if (defaultTexture == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "errrrrror", "defaultTexture not exist!!!", window);
+        return 0;
+    }
+    for (int i = 0; i < emptyLinesBefore; ++i)
+        Trace("");
+    Trace(line);
+    return defaultTexture;
+}
+
+unsigned long QALGFX::TextureLoad(const char* path)
+{
+    IMAGE_FILE image;
+    const unsigned long tex = image.Load(path) ? textures.Add(image.w, image.h, std::move(image.texels)) : 0;
+    if (tex == 0)
+        return TextureFailed(std::string("Textue not load ") + (path != nullptr ? path : ""), 2);
+    lastTexW = image.w;
+    lastTexH = image.h;
+    return tex;
+}
+
+unsigned long QALGFX::TextureLoadZip(const char* pack, const char* name, const char* password)
+{
+    const std::string packName = pack != nullptr ? pack : "";
+    const std::string entry = name != nullptr ? name : "";
+    // The password never reaches the log.
+    const char* const hidden = "***";
+    if (ifile.ZipOpen(pack) != 1) {
+        Trace("Zip open failed zip " + packName + " ! name " + entry + " ! pas " + hidden);
+        return defaultTexture != 0 ? TextureFailed("Zip textue not load 1 " + entry, 0) : 0;
+    }
+    if (ifile.ZipFindFile(name) != 1) {
+        Trace("");
+        Trace("");
+        Trace("");
+        Trace("Zip find fail " + packName + " " + entry + " " + hidden);
+        if (defaultTexture == 0)
+            return 0;
+        ifile.ZipClearData();
+        ifile.ZipCloze();
+        return TextureFailed("Zip textue not load 3 " + entry, 0);
+    }
+    if (ifile.ZipReadFile(password) != 1)
+        return 0;
+    IMAGE_FILE image;
+    const bool decoded = image.Load(ifile.data, ifile.dataSize);
+    ifile.ZipClearData();
+    ifile.ZipCloze();
+    if (decoded) {
+        lastTexW = image.w;
+        lastTexH = image.h;
+    }
+    const unsigned long tex = decoded ? textures.Add(image.w, image.h, std::move(image.texels)) : 0;
+    return tex != 0 ? tex : TextureFailed("Zip textue not load 2 " + entry, 0);
+}
+
+unsigned long QALGFX::TextureLoadJA(const char* path)
+{
+    IMAGE_FILE image;
+    if (!image.Load(path) || image.texels.empty())
+        return TextureFailed(std::string("Textue not load ") + (path != nullptr ? path : ""), 0);
+    // Everything as dark as the corner texel, or a little lighter, is see-through.
+    const uint32_t key = image.texels[0];
+    auto close = [key](uint32_t t, int shift) {
+        return static_cast<int>((t >> shift) & 0xFF) < static_cast<int>((key >> shift) & 0xFF) + 10;
+    };
+    for (uint32_t& t : image.texels)
+        if (close(t, 0) && close(t, 8) && close(t, 16))
+            t &= 0x00FFFFFFu;
+    const unsigned long tex = textures.Add(image.w, image.h, std::move(image.texels));
+    if (tex == 0)
+        return TextureFailed(std::string("Textue not load ") + (path != nullptr ? path : ""), 0);
+    lastTexW = image.w;
+    lastTexH = image.h;
+    return tex;
+}
+
+unsigned long QALGFX::TextureLoadJA(const char*, const char*)
+{
+    return defaultTexture;
+}
+
 unsigned long QALGFX::TextureCreate(int w, int h)
 {
-    if (context == nullptr || w <= 0 || h <= 0)
+    if (context == nullptr)
         return 0;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (w > maxSize || h > maxSize)
-        return 0;
-    TEXTURE tex{0, w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0u)};
-    glGenTextures(1, &tex.id);
-    glBindTexture(GL_TEXTURE_2D, tex.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    const unsigned long handle = nextHandle++;
-    textures.emplace(handle, std::move(tex));
-    lastTexW = w;
-    lastTexH = h;
-    return handle;
+    const unsigned long tex = textures.Add(w, h, {});
+    if (tex != 0) {
+        lastTexW = w;
+        lastTexH = h;
+    }
+    return tex;
 }
 
 uint32_t* QALGFX::TextureLock(unsigned long handle)
 {
-    auto it = textures.find(handle);
-    if (it == textures.end())
-        return nullptr;
-    lastTexW = it->second.w;
-    lastTexH = it->second.h;
-    // The scene target has no CPU copy: it cannot be written directly.
-    if (it->second.texels.empty())
-        return nullptr;
-    return it->second.texels.data();
+    int w = 0, h = 0;
+    uint32_t* texels = textures.Lock(handle, &w, &h);
+    if (w > 0) {
+        lastTexW = w;
+        lastTexH = h;
+    }
+    return texels;
 }
 
 int QALGFX::TextureUnlock(unsigned long handle)
 {
-    auto it = textures.find(handle);
-    if (it == textures.end() || it->second.texels.empty())
-        return -1;
-    const TEXTURE& tex = it->second;
-    glBindTexture(GL_TEXTURE_2D, tex.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.w, tex.h, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
-    return 0;
+    return textures.Unlock(handle);
 }
 
 int QALGFX::TextureFree(unsigned long handle)
 {
     if (handle == defaultTexture || handle == sceneTexture)
         return -1;
-    auto it = textures.find(handle);
-    if (it == textures.end())
-        return -1;
-    glDeleteTextures(1, &it->second.id);
-    textures.erase(it);
-    return 0;
+    if (handle == boundTexture)
+        boundTexture = 0;
+    return textures.Free(handle);
 }
 
 int QALGFX::GetTextureW(unsigned long handle) const
 {
-    auto it = textures.find(handle);
-    return it == textures.end() ? -1 : it->second.w;
+    int w = -1, h = -1;
+    return textures.Size(handle, &w, &h) ? w : -1;
 }
 
 int QALGFX::GetTextureH(unsigned long handle) const
 {
-    auto it = textures.find(handle);
-    return it == textures.end() ? -1 : it->second.h;
+    int w = -1, h = -1;
+    return textures.Size(handle, &w, &h) ? h : -1;
 }
 
 JST::iPOINT QALGFX::GetTextureWH(unsigned long handle) const
 {
-    return {GetTextureW(handle), GetTextureH(handle)};
+    int w = -1, h = -1;
+    if (!textures.Size(handle, &w, &h))
+        return {-1, -1};
+    return {w, h};
 }
 
 int QALGFX::SetBlendMode(int mode)
@@ -495,36 +592,37 @@ int QALGFX::SetBlendMode(int mode)
         return 1;
     if (mode < 0 || mode > 5)
         return 0;
-    // Alpha always composes "over" in the target, so an opaque scene stays
-    // opaque and its copy to the screen is not darkened by translucent art.
+    // Off the render thread (the loader setting up the loading screen) the
+    // states wait for the next frame.
+    if (!textures.OnRenderThread()) {
+        pendingBlend = mode;
+        return 0;
+    }
+    ApplyBlendMode(mode);
+    return 0;
+}
+
+void QALGFX::ApplyBlendMode(int mode)
+{
     const bool additive = mode == 2 || mode == 3 || mode == 5;
     if (mode == 0) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
-        if (additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     }
     // The point-alpha mode keeps whatever colour operation was set before.
     if (mode != 4)
         glUniform1i(shader.uAddColor, mode == 3 ? 1 : 0);
     glUniform1i(shader.uPoint, mode >= 4 ? 1 : 0);
     blendMode = mode;
-    return 0;
 }
 
 void QALGFX::BindTexture(unsigned long handle)
 {
-    auto it = handle != 0 ? textures.find(handle) : textures.end();
-    if (it == textures.end()) {
-        glUniform1i(shader.uTextured, 0);
-        return;
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, it->second.id);
-    glUniform1i(shader.uTextured, 1);
+    const bool textured = textures.Bind(handle);
+    boundTexture = textured ? handle : 0;
+    glUniform1i(shader.uTextured, textured ? 1 : 0);
 }
 
 void QALGFX::UploadMatrix()
@@ -545,6 +643,160 @@ int QALGFX::RenderBuffer(int quad)
     glBufferData(GL_ARRAY_BUFFER, sizeof stage, stage, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, quad == 1 ? 6 : 3, GL_UNSIGNED_SHORT, nullptr);
     return 0;
+}
+
+int QALGFX::RenderQAL4(const QAL4* q)
+{
+    if (q == nullptr || context == nullptr)
+        return -1;
+    const float depth = -ConvertLayer(q->layer);
+    for (int i = 0; i < 4; ++i)
+        stage[i] = {q->v[i].x, q->v[i].y, depth, static_cast<uint32_t>(q->color), q->v[i].u, q->v[i].v};
+    BindTexture(q->tex);
+    SetBlendMode(q->blend);
+    return RenderBuffer(1);
+}
+
+int QALGFX::RenderQAL4(const QAL4* q, float x, float y, float sx, float sy, float angle, int hx, int hy)
+{
+    if (q == nullptr || context == nullptr)
+        return -1;
+    StageTransformed(q->v, 4, x, y, sx, sy, angle, hx, hy, ConvertLayer(q->layer), q->color);
+    BindTexture(q->tex);
+    SetBlendMode(q->blend);
+    return RenderBuffer(1);
+}
+
+int QALGFX::RenderQAL3(const QAL3* t)
+{
+    if (t == nullptr || context == nullptr)
+        return -1;
+    const float depth = -ConvertLayer(t->layer);
+    for (int i = 0; i < 3; ++i)
+        stage[i] = {t->v[i].x, t->v[i].y, depth, static_cast<uint32_t>(t->color), t->v[i].u, t->v[i].v};
+    BindTexture(t->tex);
+    SetBlendMode(t->blend);
+    return RenderBuffer(0);
+}
+
+int QALGFX::RenderQAL3(const QAL3* t, float x, float y, float sx, float sy, float angle, int hx, int hy)
+{
+    if (t == nullptr || context == nullptr)
+        return -1;
+    StageTransformed(t->v, 3, x, y, sx, sy, angle, hx, hy, ConvertLayer(t->layer), t->color);
+    BindTexture(t->tex);
+    SetBlendMode(t->blend);
+    return RenderBuffer(0);
+}
+
+void QALGFX::StageTransformed(const QALVERTEX4* v, int corners, float x, float y, float sx, float sy, float angle,
+                              int hx, int hy, float depth, unsigned long color)
+{
+    if (sy == 0.0f)
+        sy = sx;
+    // A triangle's width runs to its bottom-right corner, a quad's to its top-right.
+    const float w = v[corners == 4 ? 3 : 2].x - v[0].x;
+    const float h = v[1].y - v[0].y;
+    const float left = -static_cast<float>(hx) * sx;
+    const float top = -static_cast<float>(hy) * sy;
+    const float right = (w - static_cast<float>(hx)) * sx;
+    const float bottom = (h - static_cast<float>(hy)) * sy;
+    const float offsets[4][2] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}};
+    const float c = angle == 0.0f ? 1.0f : std::cos(angle);
+    const float s = angle == 0.0f ? 0.0f : std::sin(angle);
+    for (int i = 0; i < corners; ++i) {
+        const float px = offsets[i][0];
+        const float py = offsets[i][1];
+        const float cx = angle == 0.0f ? x + px : x + px * c - py * s;
+        const float cy = angle == 0.0f ? y + py : y + px * s + py * c;
+        stage[i] = {cx, cy, depth, static_cast<uint32_t>(color), v[i].u, v[i].v};
+    }
+}
+
+void QALGFX::DrawLines(const QALVERTEX* points, int count)
+{
+    if (context == nullptr)
+        return;
+    UploadMatrix();
+    BindTexture(0);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof stage, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(QALVERTEX)), points);
+    glDrawArrays(GL_LINES, 0, count);
+}
+
+void QALGFX::RenderLine(float x1, float y1, float x2, float y2, unsigned long color)
+{
+    // Lines run through pixel centres, which sit half a pixel inside here.
+    const float half = 0.5f / (adapt.scaleX > 0.0f ? adapt.scaleX : 1.0f);
+    const uint32_t c = static_cast<uint32_t>(color);
+    const QALVERTEX line[2] = {{x1 + half, y1 + half, 1.0f, c, 0, 0}, {x2 + half, y2 + half, 1.0f, c, 0, 0}};
+    DrawLines(line, 2);
+}
+
+void QALGFX::RenderBox(float x1, float y1, float x2, float y2, unsigned long border, unsigned long fill)
+{
+    if (context == nullptr)
+        return;
+    const uint32_t f = static_cast<uint32_t>(fill);
+    stage[0] = {x1, y1, 1.0f, f, 0, 0};
+    stage[1] = {x1, y2, 1.0f, f, 0, 0};
+    stage[2] = {x2, y2, 1.0f, f, 0, 0};
+    stage[3] = {x2, y1, 1.0f, f, 0, 0};
+    BindTexture(0);
+    RenderBuffer(1);
+    RenderLine(x1, y1, x1, y2, border);
+    RenderLine(x1, y1, x2, y1, border);
+    RenderLine(x1, y2, x2, y2, border);
+    RenderLine(x2, y2, x2, y1, border);
+}
+
+void QALGFX::RenderPoint(float x, float y, unsigned long color, float size)
+{
+    if (context == nullptr)
+        return;
+    const uint32_t c = static_cast<uint32_t>(color);
+    stage[0] = {x, y, 1.0f, c, 0, 0};
+    stage[1] = {x, y + size, 1.0f, c, 0, 0};
+    stage[2] = {x + size, y + size, 1.0f, c, 0, 0};
+    stage[3] = {x + size, y, 1.0f, c, 0, 0};
+    BindTexture(0);
+    SetBlendMode(JENUM::BLEND_ALPHA);
+    RenderBuffer(1);
+}
+
+void QALGFX::RenderJPARTIC(const QALPARTICSYS* sys)
+{
+    if (sys == nullptr || sys->first == nullptr || context == nullptr)
+        return;
+    BindTexture(sys->texture);
+    // A point's size on the back buffer, as the reference camera scaled it:
+    // viewport height x point size / eye distance.
+    const float eyeScale = 2.0f * std::tan(static_cast<float>(M_PI) / 8.0f) * static_cast<float>(backH) /
+                           static_cast<float>(backH + 1);
+    glUniform1f(shader.uPointSize, sys->size * static_cast<float>(sys->sizeBase) * eyeScale);
+    SetBlendMode(sys->blend);
+    UploadMatrix();
+    glBindVertexArray(pointVao);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVbo);
+    QALVERTEX batch[kPointBatch];
+    int n = 0;
+    auto flush = [&] {
+        glBufferData(GL_ARRAY_BUFFER, kPointBatch * sizeof(QALVERTEX), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * sizeof(QALVERTEX)), batch);
+        glDrawArrays(GL_POINTS, 0, n);
+        n = 0;
+    };
+    for (const QALPARTICLE* p = sys->first; p != nullptr; p = p->next) {
+        if (!p->alive)
+            continue;
+        batch[n++] = {p->x, p->y, p->z, p->color, 0, 0};
+        if (n == kPointBatch)
+            flush();
+    }
+    if (n > 0)
+        flush();
+    glBindVertexArray(vao);
 }
 
 float QALGFX::ConvertLayer(int layer)
@@ -594,6 +846,54 @@ void QALGFX::SetWorldPosition(float x, float y, float z)
     world = world * QALMATRIX::Translation(x, y, z);
 }
 
+void QALGFX::SetWorldRotation(float angle, float cx, float cy, bool keep)
+{
+    if (!keep)
+        SetDefaultView();
+    // The world's y points up after the default view's flip: a clockwise turn
+    // on screen is a negative one there, about the flipped centre.
+    const float c = std::cos(-angle);
+    const float s = std::sin(-angle);
+    QALMATRIX rotation;
+    rotation.m[0][0] = c;
+    rotation.m[0][1] = s;
+    rotation.m[1][0] = -s;
+    rotation.m[1][1] = c;
+    world = world * QALMATRIX::Translation(-cx, cy, 0.0f) * rotation * QALMATRIX::Translation(cx, -cy, 0.0f);
+}
+
+void QALGFX::Set2DView()
+{
+    // Game units are back-buffer pixels, y down; integer coordinates fall on
+    // pixel edges, as GL's half-integer pixel centres want.
+    const float w = static_cast<float>(backW > 0 ? backW : 1);
+    const float h = static_cast<float>(backH > 0 ? backH : 1);
+    world = QALMATRIX::Identity();
+    view = QALMATRIX::Identity();
+    projection = QALMATRIX::Identity();
+    projection.m[0][0] = 2.0f / w;
+    projection.m[1][1] = -2.0f / h;
+    projection.m[2][2] = 0.1f;
+    projection.m[3][0] = -1.0f;
+    projection.m[3][1] = 1.0f;
+}
+
+int QALGFX::GetScreenShot()
+{
+    if (context == nullptr)
+        return -1;
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    ReadFramebuffer(GL_FRONT, pixels, &w, &h);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return -1;
+    const int saved = SDL_SaveBMP(surface, "screenshot.bmp");
+    SDL_FreeSurface(surface);
+    return saved == 0 ? 0 : -1;
+}
+
 void QALGFX::SetAnisotropic(bool on)
 {
     if (adapt.logicalW != backW && adapt.logicalH != backH)
@@ -603,6 +903,9 @@ void QALGFX::SetAnisotropic(bool on)
     const GLint filter = on ? GL_LINEAR : GL_NEAREST;
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    // Some drivers filter anisotropically, smoothing, whatever the filter says.
+    if (maxAnisotropy > 1.0f)
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, on ? maxAnisotropy : 1.0f);
 }
 
 void QALGFX::ProjectToBackBuffer(float x, float y, float out[2]) const

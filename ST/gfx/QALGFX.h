@@ -3,15 +3,18 @@
 // the two-pass frame (scene into an off-screen target, then a post pass on
 // the screen), blend modes, views, and the adapted logical screen.
 #include <cstdint>
-#include <unordered_map>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "ST/gfx/ADAPT_SCREEN.h"
+#include "ST/gfx/QAL4.h"
+#include "ST/gfx/QALPARTICSYS.h"
 #include "ST/gfx/QALMATRIX.h"
 #include "ST/gfx/QALSHADER.h"
+#include "ST/gfx/TEXTURE_STORE.h"
 #include "ST/gfx/iPOINT.h"
 
 namespace QAL {
@@ -61,6 +64,12 @@ public:
     void SetAdaptScreen(int w, int h);
 
     // Textures: handles 0 = none; texels are 0xAARRGGBB words, row after row.
+    // A load that fails returns the white default texture (0 before Init).
+    unsigned long TextureLoad(const char* path);
+    unsigned long TextureLoadZip(const char* pack, const char* name, const char* password);
+    // As TextureLoad, with the colour of texel (0, 0) and those near it made transparent.
+    unsigned long TextureLoadJA(const char* path);
+    unsigned long TextureLoadJA(const char* path, const char* alphaPath);
     unsigned long TextureCreate(int w, int h);
     uint32_t* TextureLock(unsigned long tex);
     int TextureUnlock(unsigned long tex);
@@ -78,6 +87,18 @@ public:
     int RenderBuffer(int quad);
     QALVERTEX stage[4] = {};
 
+    // Quads and triangles as stored (at -depth), or moved, scaled and turned
+    // about the hot spot (at +depth); positive angles turn clockwise.
+    int RenderQAL4(const QAL4* q);
+    int RenderQAL4(const QAL4* q, float x, float y, float sx, float sy, float angle, int hx, int hy);
+    int RenderQAL3(const QAL3* t);
+    int RenderQAL3(const QAL3* t, float x, float y, float sx, float sy, float angle, int hx, int hy);
+    void RenderLine(float x1, float y1, float x2, float y2, unsigned long color);
+    void RenderBox(float x1, float y1, float x2, float y2, unsigned long border, unsigned long fill);
+    void RenderPoint(float x, float y, unsigned long color, float size);
+    // Every live particle of the system as a point sprite.
+    void RenderJPARTIC(const QALPARTICSYS* sys);
+
     static float ConvertLayer(int layer);
     static unsigned long FlToDw(float f);
 
@@ -85,6 +106,14 @@ public:
     void SetDefaultView();
     void SetWorldScale(float x, float y, bool keep);
     void SetWorldPosition(float x, float y, float z);
+    // Turns the world by angle (clockwise) about a game point.
+    void SetWorldRotation(float angle, float cx, float cy, bool keep);
+    // One game unit per back-buffer pixel, without the default view's world.
+    void Set2DView();
+    void SetView(float, float, float, float) {}
+    // Saves the displayed frame as screenshot.bmp in the working directory;
+    // 0 on success, negative on failure.
+    int GetScreenShot();
     void SetAnisotropic(bool on);
     // Where a game point lands on the back buffer, in pixels from the
     // top-left edge (pixel centres at +0.5), under the current views.
@@ -95,13 +124,6 @@ public:
     void CaptureFrames(std::vector<uint32_t>* out) { capture = out; }
 
 private:
-    struct TEXTURE {
-        GLuint id = 0;
-        int w = 0;
-        int h = 0;
-        std::vector<uint32_t> texels;  // CPU copy that Lock hands out
-    };
-
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     int quality = 0;
@@ -120,8 +142,11 @@ private:
     GLuint sceneFbo = 0;
     unsigned long sceneTexture = 0;
     unsigned long defaultTexture = 0;
-    unsigned long nextHandle = 1;
-    std::unordered_map<unsigned long, TEXTURE> textures;
+    TEXTURE_STORE textures;
+    GLint maxTextureSize = 0;
+    GLuint pointVao = 0;
+    int pendingBlend = -1;      // asked for off the render thread
+    unsigned long boundTexture = 0;
     std::vector<uint32_t>* capture = nullptr;
 
     QALMATRIX world, view, projection;
@@ -137,6 +162,12 @@ private:
     void CopySceneToScreen();
     void UploadMatrix();
     void ReadBackBuffer(std::vector<uint32_t>& out);
+    void ReadFramebuffer(GLenum buffer, std::vector<uint32_t>& out, int* w, int* h);
+    void ApplyBlendMode(int mode);
+    unsigned long TextureFailed(const std::string& line, int emptyLinesBefore);
+    void StageTransformed(const QALVERTEX4* v, int corners, float x, float y, float sx, float sy, float angle, int hx,
+                          int hy, float depth, unsigned long color);
+    void DrawLines(const QALVERTEX* points, int count);
 };
 
 } // namespace QAL

@@ -13,11 +13,13 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uMatrix;
+uniform float uPointSize;
 out vec4 vColor;
 out vec2 vUV;
 void main()
 {
     gl_Position = uMatrix * vec4(aPos, 1.0);
+    gl_PointSize = uPointSize;
     vColor = aColor;
     vUV = aUV;
 }
@@ -85,6 +87,7 @@ bool QALSHADER::Create()
     uAddColor = glGetUniformLocation(program, "uAddColor");
     uPoint = glGetUniformLocation(program, "uPoint");
     uTexture = glGetUniformLocation(program, "uTexture");
+    uPointSize = glGetUniformLocation(program, "uPointSize");
     glUseProgram(program);
     glUniform1i(uTexture, 0);
     return true;

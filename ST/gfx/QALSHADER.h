@@ -13,6 +13,7 @@ public:
     GLint uAddColor = -1;   // 1: texture + colour, saturating
     GLint uPoint = -1;      // 1: sample at the point-sprite coordinate
     GLint uTexture = -1;
+    GLint uPointSize = -1;  // pixels
 
     // Compiles and links; false (and a trace) on failure.
     bool Create();

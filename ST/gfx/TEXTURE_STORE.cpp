@@ -1,0 +1,138 @@
+#include "ST/gfx/TEXTURE_STORE.h"
+
+namespace QAL {
+
+void TEXTURE_STORE::SetRenderThread()
+{
+    renderThread = std::this_thread::get_id();
+}
+
+unsigned long TEXTURE_STORE::Add(int w, int h, std::vector<uint32_t> texels)
+{
+    if (w <= 0 || h <= 0 || (maxSize > 0 && (w > maxSize || h > maxSize)))
+        return 0;
+    texels.resize(static_cast<size_t>(w) * h, 0u);
+    std::lock_guard guard(lock);
+    const unsigned long handle = nextHandle++;
+    TEXTURE& tex = textures[handle];
+    tex.w = w;
+    tex.h = h;
+    tex.texels = std::move(texels);
+    if (OnRenderThread())
+        Upload(tex);
+    return handle;
+}
+
+unsigned long TEXTURE_STORE::AddTarget(GLuint id, int w, int h)
+{
+    std::lock_guard guard(lock);
+    const unsigned long handle = nextHandle++;
+    TEXTURE& tex = textures[handle];
+    tex.id = id;
+    tex.w = w;
+    tex.h = h;
+    tex.dirty = false;
+    tex.target = true;
+    return handle;
+}
+
+uint32_t* TEXTURE_STORE::Lock(unsigned long handle, int* w, int* h)
+{
+    std::lock_guard guard(lock);
+    auto it = textures.find(handle);
+    if (it == textures.end())
+        return nullptr;
+    *w = it->second.w;
+    *h = it->second.h;
+    return it->second.target ? nullptr : it->second.texels.data();
+}
+
+int TEXTURE_STORE::Unlock(unsigned long handle)
+{
+    std::lock_guard guard(lock);
+    auto it = textures.find(handle);
+    if (it == textures.end() || it->second.target)
+        return -1;
+    it->second.dirty = true;
+    if (OnRenderThread())
+        Upload(it->second);
+    return 0;
+}
+
+int TEXTURE_STORE::Free(unsigned long handle)
+{
+    std::lock_guard guard(lock);
+    auto it = textures.find(handle);
+    if (it == textures.end())
+        return -1;
+    if (it->second.id != 0) {
+        if (OnRenderThread())
+            glDeleteTextures(1, &it->second.id);
+        else
+            doomed.push_back(it->second.id);
+    }
+    textures.erase(it);
+    return 0;
+}
+
+bool TEXTURE_STORE::Size(unsigned long handle, int* w, int* h) const
+{
+    std::lock_guard guard(lock);
+    auto it = textures.find(handle);
+    if (it == textures.end())
+        return false;
+    *w = it->second.w;
+    *h = it->second.h;
+    return true;
+}
+
+bool TEXTURE_STORE::Bind(unsigned long handle)
+{
+    std::lock_guard guard(lock);
+    DeleteDoomed();
+    auto it = handle != 0 ? textures.find(handle) : textures.end();
+    if (it == textures.end())
+        return false;
+    if (it->second.dirty)
+        Upload(it->second);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, it->second.id);
+    return true;
+}
+
+void TEXTURE_STORE::Upload(TEXTURE& tex)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (tex.id == 0) {
+        glGenTextures(1, &tex.id);
+        glBindTexture(GL_TEXTURE_2D, tex.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        // ARGB words are B, G, R, A bytes in memory: GL's BGRA order.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.w, tex.h, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
+    } else {
+        glBindTexture(GL_TEXTURE_2D, tex.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.w, tex.h, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
+    }
+    tex.dirty = false;
+}
+
+void TEXTURE_STORE::DeleteDoomed()
+{
+    if (!doomed.empty())
+        glDeleteTextures(static_cast<GLsizei>(doomed.size()), doomed.data());
+    doomed.clear();
+}
+
+void TEXTURE_STORE::ReleaseAll()
+{
+    std::lock_guard guard(lock);
+    DeleteDoomed();
+    for (auto& [handle, tex] : textures) {
+        if (tex.id != 0)
+            glDeleteTextures(1, &tex.id);
+        tex.id = 0;
+        tex.dirty = true;
+    }
+}
+
+} // namespace QAL

@@ -1,0 +1,65 @@
+#pragma once
+// Every texture of the renderer: a CPU copy of its texels that callers lock
+// and write, and the GL texture drawn from it.
+//
+// Textures may be made, locked and freed on any thread (the loader makes
+// them while the main thread draws the loading screen); only the render
+// thread touches GL, uploading a texture when it is first bound after a change.
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+namespace QAL {
+
+class TEXTURE_STORE {
+public:
+    TEXTURE_STORE() = default;
+    TEXTURE_STORE(const TEXTURE_STORE&) = delete;
+    TEXTURE_STORE& operator=(const TEXTURE_STORE&) = delete;
+
+    // The calling thread becomes the one that owns the GL context.
+    void SetRenderThread();
+    bool OnRenderThread() const { return std::this_thread::get_id() == renderThread; }
+    void SetMaxSize(int texels) { maxSize = texels; }
+
+    // A new texture of w x h ARGB texels (row after row); 0 if too large.
+    unsigned long Add(int w, int h, std::vector<uint32_t> texels);
+    // A render target made by the renderer; it has no CPU copy.
+    unsigned long AddTarget(GLuint id, int w, int h);
+    // The texels for writing, and the size; null for unknown handles and targets.
+    uint32_t* Lock(unsigned long handle, int* w, int* h);
+    // Publishes what was written: uploads now on the render thread, else at first use.
+    int Unlock(unsigned long handle);
+    int Free(unsigned long handle);
+    bool Size(unsigned long handle, int* w, int* h) const;
+    // Binds the texture to unit 0 (render thread only); false if there is none.
+    bool Bind(unsigned long handle);
+    // Deletes every GL texture (the context is going away).
+    void ReleaseAll();
+
+private:
+    struct TEXTURE {
+        GLuint id = 0;
+        int w = 0;
+        int h = 0;
+        std::vector<uint32_t> texels;
+        bool dirty = true;
+        bool target = false;
+    };
+
+    mutable std::mutex lock;
+    std::unordered_map<unsigned long, TEXTURE> textures;
+    std::vector<GLuint> doomed;  // freed off the render thread, deleted on it
+    unsigned long nextHandle = 1;
+    int maxSize = 0;
+    std::thread::id renderThread;
+
+    void Upload(TEXTURE& tex);
+    void DeleteDoomed();
+};
+
+} // namespace QAL

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "CaptureStdout.h"
+#include "GLWindow.h"
+#include "TempDir.h"
+#include "TestPack.h"
+#include "ST/core/JENUM.h"
+#include "ST/gfx/QALGFX.h"
+
+using QAL::QALGFX;
+
+namespace {
+
+constexpr uint32_t kBackground = 0xFF404040;
+
+// One frame with the given scene, as the screen shows it.
+template <typename Scene>
+std::vector<uint32_t> Frame(QALGFX& g, Scene scene, uint32_t clear = kBackground)
+{
+    std::vector<uint32_t> frame;
+    g.CaptureFrames(&frame);
+    g.SetClearColor(clear);
+    if (g.BeginFrame() == 0) {
+        scene();
+        g.EndFrame();
+        g.BeginPostFrame();
+        g.EndPostFrame();
+    }
+    g.CaptureFrames(nullptr);
+    return frame;
+}
+
+QAL::QAL4 Quad(float w, float h, unsigned long tex, int blend, unsigned long color)
+{
+    QAL::QAL4 q{};
+    q.v[0] = {0, 0, 0, 0};
+    q.v[1] = {0, h, 0, 1};
+    q.v[2] = {w, h, 1, 1};
+    q.v[3] = {w, 0, 1, 0};
+    q.tex = tex;
+    q.blend = blend;
+    q.layer = 50;
+    q.color = color;
+    return q;
+}
+
+int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+void ExpectNear(uint32_t got, uint32_t want, const std::string& what)
+{
+    for (int shift : {16, 8, 0})
+        EXPECT_NEAR(Channel(got, shift), Channel(want, shift), 1) << what << std::hex << " got " << got;
+}
+
+// A texture of one colour.
+unsigned long Solid(QALGFX& g, int w, int h, uint32_t argb)
+{
+    const unsigned long t = g.TextureCreate(w, h);
+    uint32_t* texels = g.TextureLock(t);
+    for (int i = 0; i < w * h; ++i)
+        texels[i] = argb;
+    g.TextureUnlock(t);
+    return t;
+}
+
+std::string WritePng(const std::string& path, int w, int h, uint32_t (*texel)(int, int))
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = texel(x, y);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+class DrawTest : public ::testing::Test {
+protected:
+    GLWindow w{64, 64};
+    QALGFX& g = w.gfx;
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.ok);
+        g.SetAdaptScreen(64, 64);
+    }
+    uint32_t At(const std::vector<uint32_t>& f, int x, int y) const { return f[static_cast<size_t>(y) * 64 + x]; }
+};
+
+} // namespace
+
+TEST_F(DrawTest, BlendModesOverAKnownBackground)
+{
+    // Grey texture, half-transparent red vertices, over dark grey.
+    const unsigned long grey = Solid(g, 4, 4, 0xFF808080);
+    const struct {
+        int mode;
+        uint32_t expected;
+    } cases[] = {
+        {QAL::JENUM::BLEND_SOLID, 0xFF800000},     // texture x colour, replacing
+        {QAL::JENUM::BLEND_ALPHA, 0xFF602020},     // half of it over the background
+        {QAL::JENUM::BLEND_ADD, 0xFF804040},       // half of it added
+        {QAL::JENUM::BLEND_ADD_COLOR, 0xFFC08080}, // texture + colour, saturated, half added
+    };
+    for (const auto& c : cases) {
+        const QAL::QAL4 q = Quad(64, 64, grey, c.mode, 0x80FF0000);
+        const auto frame = Frame(g, [&] { g.RenderQAL4(&q); });
+        ExpectNear(At(frame, 32, 32), c.expected, "mode " + std::to_string(c.mode));
+    }
+    const QAL::QAL4 untextured = Quad(64, 64, 0, QAL::JENUM::BLEND_SOLID, 0xFF123456);
+    ExpectNear(At(Frame(g, [&] { g.RenderQAL4(&untextured); }), 5, 5), 0xFF123456, "no texture");
+}
+
+TEST_F(DrawTest, TransformedQuadCornersLandAroundTheHotSpot)
+{
+    const unsigned long white = g.GetDefaultTexture();
+    const QAL::QAL4 q = Quad(20, 10, white, QAL::JENUM::BLEND_SOLID, 0xFFFF0000);
+    struct Case {
+        float angle, sx, sy;
+        int hx, hy;
+        int x0, y0, x1, y1;  // covered pixel rectangle, inclusive
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 1.0f, 0, 0, 30, 30, 49, 39},
+        {0.0f, 1.0f, 1.0f, 10, 5, 20, 25, 39, 34},
+        {0.0f, 2.0f, 0.0f, 10, 5, 10, 20, 49, 39},  // scale y 0 takes scale x
+        {static_cast<float>(M_PI / 2), 1.0f, 1.0f, 0, 0, 20, 30, 29, 49},  // clockwise: right becomes down
+    };
+    for (const Case& c : cases) {
+        const auto frame = Frame(g, [&] { g.RenderQAL4(&q, 30, 30, c.sx, c.sy, c.angle, c.hx, c.hy); });
+        const std::string what = "angle " + std::to_string(c.angle) + " hot " + std::to_string(c.hx);
+        EXPECT_EQ(At(frame, c.x0, c.y0), 0xFFFF0000u) << what;
+        EXPECT_EQ(At(frame, c.x1, c.y1), 0xFFFF0000u) << what;
+        EXPECT_EQ(At(frame, c.x0 - 1, c.y0), kBackground) << what;
+        EXPECT_EQ(At(frame, c.x1 + 1, c.y1), kBackground) << what;
+        EXPECT_EQ(At(frame, c.x1, c.y1 + 1), kBackground) << what;
+    }
+}
+
+TEST_F(DrawTest, LockedTexelsDrawAsWritten)
+{
+    const unsigned long t = g.TextureCreate(2, 2);
+    uint32_t* texels = g.TextureLock(t);
+    texels[0] = 0xFFFF0000;
+    texels[1] = 0xFF00FF00;
+    texels[2] = 0xFF0000FF;
+    texels[3] = 0xFFFFFFFF;
+    g.TextureUnlock(t);
+    const QAL::QAL4 q = Quad(64, 64, t, QAL::JENUM::BLEND_ALPHA, 0xFFFFFFFF);
+    const auto frame = Frame(g, [&] { g.RenderQAL4(&q); });
+    EXPECT_EQ(At(frame, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(At(frame, 63, 0), 0xFF00FF00u);
+    EXPECT_EQ(At(frame, 0, 63), 0xFF0000FFu);
+    EXPECT_EQ(At(frame, 63, 63), 0xFFFFFFFFu);
+}
+
+TEST_F(DrawTest, TexturesMadeOnAnotherThreadDrawOnTheMainOne)
+{
+    unsigned long t = 0;
+    std::thread loader([&] {
+        t = g.TextureCreate(4, 4);
+        uint32_t* texels = g.TextureLock(t);
+        for (int i = 0; i < 16; ++i)
+            texels[i] = 0xFF00FFFF;
+        g.TextureUnlock(t);
+        g.SetBlendMode(QAL::JENUM::BLEND_ALPHA);
+    });
+    loader.join();
+    ASSERT_NE(t, 0u);
+    const QAL::QAL4 q = Quad(64, 64, t, QAL::JENUM::BLEND_ALPHA, 0xFFFFFFFF);
+    EXPECT_EQ(At(Frame(g, [&] { g.RenderQAL4(&q); }), 10, 10), 0xFF00FFFFu);
+    std::thread freer([&] { EXPECT_EQ(g.TextureFree(t), 0); });
+    freer.join();
+    EXPECT_EQ(g.GetTextureW(t), -1);
+}
+
+TEST_F(DrawTest, PicturesLoadInTheTexelLayoutAtTheirOwnSize)
+{
+    TempDir dir;
+    WritePng("pic.png", 3, 5, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(x << 16 | y << 8 | 7); });
+    const unsigned long t = g.TextureLoad("pic.png");
+    ASSERT_NE(t, g.GetDefaultTexture());
+    EXPECT_EQ(g.lastTexW, 3);
+    EXPECT_EQ(g.lastTexH, 5);
+    const uint32_t* texels = g.TextureLock(t);
+    EXPECT_EQ(texels[2 * 3 + 1], 0xFF010207u) << "x 1, y 2";
+
+    std::ifstream png("pic.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WritePack("art", {{"gfx/pic.png", bytes, "kwef7"}}));
+    g.lastTexW = 0;
+    const unsigned long z = g.TextureLoadZip("art", "gfx/pic.png", "kwef7");
+    ASSERT_NE(z, g.GetDefaultTexture());
+    EXPECT_EQ(g.lastTexW, 3);
+    EXPECT_EQ(g.TextureLock(z)[2 * 3 + 1], 0xFF010207u);
+}
+
+TEST_F(DrawTest, MissingPicturesGiveTheDefaultTextureAndSaySo)
+{
+    TempDir dir;
+    ASSERT_TRUE(WritePack("art", {{"a.png", "not a picture", "kwef7"}}));
+    struct Case {
+        unsigned long (*load)(QALGFX&);
+        const char* trace;
+    } cases[] = {
+        {[](QALGFX& gx) { return gx.TextureLoad("absent.png"); }, "\n\nTextue not load absent.png\n"},
+        {[](QALGFX& gx) { return gx.TextureLoadZip("nopack", "a.png", "kwef7"); },
+         "Zip open failed zip nopack ! name a.png ! pas ***\nZip textue not load 1 a.png\n"},
+        {[](QALGFX& gx) { return gx.TextureLoadZip("art", "b.png", "kwef7"); },
+         "\n\n\nZip find fail art b.png ***\nZip textue not load 3 b.png\n"},
+        {[](QALGFX& gx) { return gx.TextureLoadZip("art", "a.png", "kwef7"); }, "Zip textue not load 2 a.png\n"},
+    };
+    for (const Case& c : cases) {
+        CaptureStdout out;
+        EXPECT_EQ(c.load(g), g.GetDefaultTexture());
+        EXPECT_NE(out.Take().find(c.trace), std::string::npos) << c.trace;
+    }
+    CaptureStdout quiet;
+    EXPECT_EQ(g.TextureLoadZip("art", "a.png", "wrong"), 0u) << "an unreadable entry gives no texture";
+}
+
+TEST_F(DrawTest, ColourKeyedPicturesLoseTheirBackground)
+{
+    TempDir dir;
+    WritePng("key.png", 2, 1, [](int x, int) { return x == 0 ? 0xFF101010u : 0xFF801010u; });
+    const unsigned long t = g.TextureLoadJA("key.png");
+    const uint32_t* texels = g.TextureLock(t);
+    EXPECT_EQ(texels[0] >> 24, 0u);
+    EXPECT_EQ(texels[1] >> 24, 0xFFu);
+}
+
+TEST_F(DrawTest, ParticlesDrawInBatchesWithoutLosingAny)
+{
+    std::vector<QAL::QALPARTICLE> particles(1300);
+    QAL::QALPARTICSYS sys;
+    sys.texture = g.GetDefaultTexture();
+    sys.sizeBase = 1;
+    sys.size = 1.0f / (2.0f * std::tan(static_cast<float>(M_PI) / 8.0f) * 64.0f / 65.0f);  // one pixel
+    sys.blend = QAL::JENUM::BLEND_POINT_ADD;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        QAL::QALPARTICLE& p = particles[i];
+        p.alive = i % 13 != 0;  // dead ones are skipped, not the end of the list
+        p.x = static_cast<float>(i % 64) + 0.5f;
+        p.y = static_cast<float>(i / 64) + 0.5f;
+        p.color = 0xFFFFFFFF;
+        p.next = i + 1 < particles.size() ? &particles[i + 1] : nullptr;
+    }
+    sys.first = particles.data();
+    const auto frame = Frame(g, [&] { g.RenderJPARTIC(&sys); }, 0xFF000000);
+    int lit = 0, expectedLit = 0;
+    for (size_t i = 0; i < particles.size(); ++i) {
+        expectedLit += particles[i].alive ? 1 : 0;
+        lit += At(frame, static_cast<int>(i % 64), static_cast<int>(i / 64)) == 0xFFFFFFFFu ? 1 : 0;
+    }
+    EXPECT_EQ(lit, expectedLit);
+    EXPECT_EQ(At(frame, 0, 0), 0xFF000000u) << "particle 0 is dead";
+}
+
+TEST_F(DrawTest, LinesAndBoxes)
+{
+    const auto frame = Frame(g, [&] { g.RenderBox(10, 10, 20, 20, 0xFFFF0000, 0xFF0000FF); }, 0xFF000000);
+    EXPECT_EQ(At(frame, 15, 15), 0xFF0000FFu);
+    EXPECT_EQ(At(frame, 15, 10), 0xFFFF0000u) << "top border";
+    EXPECT_EQ(At(frame, 10, 15), 0xFFFF0000u) << "left border";
+    EXPECT_EQ(At(frame, 15, 5), 0xFF000000u);
+}
+
+TEST_F(DrawTest, WorldRotationAndTheTwoDView)
+{
+    float p[2];
+    g.SetWorldRotation(static_cast<float>(M_PI / 2), 32, 32, false);
+    g.ProjectToBackBuffer(42, 32, p);
+    EXPECT_NEAR(p[0], 32.0f, 1e-3);
+    EXPECT_NEAR(p[1], 42.0f, 1e-3) << "clockwise: right of the centre turns below it";
+    g.Set2DView();
+    g.ProjectToBackBuffer(5, 7, p);
+    EXPECT_NEAR(p[0], 5.0f, 1e-3);
+    EXPECT_NEAR(p[1], 7.0f, 1e-3);
+    g.SetDefaultView();
+}
+
+TEST_F(DrawTest, ScreenShotIsABitmapOfTheDisplay)
+{
+    TempDir dir;
+    Frame(g, [] {});
+    EXPECT_EQ(g.GetScreenShot(), 0);
+    SDL_Surface* shot = SDL_LoadBMP("screenshot.bmp");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 64);
+    EXPECT_EQ(shot->h, 64);
+    SDL_FreeSurface(shot);
+}
