@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "ST/core/JENUM.h"
@@ -17,7 +18,19 @@ namespace QAL {
 namespace {
 
 constexpr int kPointBatch = 500;
-const GLushort kQuadIndices[6] = {0, 2, 1, 0, 3, 2};
+// Consecutive quads with the same texture, blend mode and view go to the
+// device as one draw, in their order, so the pixels are the same.
+constexpr int kBatchQuads = 2048;
+
+std::vector<GLushort> QuadIndices()
+{
+    std::vector<GLushort> indices;
+    indices.reserve(kBatchQuads * 6);
+    for (int q = 0; q < kBatchQuads; ++q)
+        for (int corner : {0, 2, 1, 0, 3, 2})
+            indices.push_back(static_cast<GLushort>(q * 4 + corner));
+    return indices;
+}
 
 const char* OrEmpty(const char* s) { return s != nullptr ? s : ""; }
 
@@ -135,13 +148,16 @@ bool QALGFX::CreateBuffers()
     glBindVertexArray(vao);
     glGenBuffers(1, &ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuadIndices, kQuadIndices, GL_STATIC_DRAW);
+    const std::vector<GLushort> indices = QuadIndices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    batch.reserve(kBatchQuads * 4);
     glGenBuffers(1, &pointVbo);
     glBindBuffer(GL_ARRAY_BUFFER, pointVbo);
     glBufferData(GL_ARRAY_BUFFER, kPointBatch * sizeof(QALVERTEX), nullptr, GL_DYNAMIC_DRAW);
     glGenBuffers(1, &vbo);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof stage, nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, kBatchQuads * 4 * sizeof(QALVERTEX), nullptr, GL_DYNAMIC_DRAW);
     // ARGB words are B, G, R, A bytes in memory: exactly GL's BGRA attribute layout.
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QALVERTEX), reinterpret_cast<void*>(offsetof(QALVERTEX, x)));
@@ -286,6 +302,7 @@ int QALGFX::EndFrame()
 {
     if (frameState != FRAME_SCENE)
         return -1;
+    Flush();
     frameState = FRAME_SCENE_DONE;
     return 0;
 }
@@ -294,6 +311,7 @@ int QALGFX::BeginPostFrame()
 {
     if (frameState != FRAME_SCENE_DONE)
         return -1;
+    Flush();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The back buffer is stretched onto the window's real pixels, as a
     // presented back buffer would be.
@@ -314,6 +332,7 @@ int QALGFX::EndPostFrame()
 {
     if (frameState != FRAME_POST)
         return -1;
+    Flush();
     if (capture != nullptr)
         ReadBackBuffer(*capture);
     SDL_GL_SwapWindow(window);
@@ -336,6 +355,7 @@ void QALGFX::CopySceneToScreen()
     // texel for pixel, whatever filtering the game has switched on.
     glBindSampler(0, copySampler);
     RenderBuffer(1);
+    Flush();
     glBindSampler(0, sampler);
 }
 
@@ -347,6 +367,7 @@ void QALGFX::ReadBackBuffer(std::vector<uint32_t>& out)
 
 void QALGFX::ReadFramebuffer(GLenum buffer, std::vector<uint32_t>& out, int* w, int* h)
 {
+    Flush();
     SDL_GL_GetDrawableSize(window, w, h);
     std::vector<uint32_t> rows(static_cast<size_t>(*w) * *h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -364,6 +385,7 @@ void QALGFX::ResetDevice()
 {
     if (context == nullptr)
         return;
+    Flush();
     ReleaseBuffers();
     ReleaseSceneTarget();
     CreateSceneTarget();
@@ -378,8 +400,10 @@ void QALGFX::ChangeVideoMode(int w, int h, bool fullScreen)
         return;
     Trace("ChangeVideoMode...");
     const bool live = context != nullptr;
-    if (live)
+    if (live) {
         SDL_GL_MakeCurrent(window, context);
+        Flush();
+    }
     for (int step = 1; step <= 7; ++step) {
         Trace("ChangeVideoMode..." + std::to_string(step));
         if (live && step == 1)
@@ -459,6 +483,7 @@ unsigned long QALGFX::TextureFailed(const std::string& line, int emptyLinesBefor
 
 unsigned long QALGFX::TextureLoad(const char* path)
 {
+    BeforeTextureChange();
     IMAGE_FILE image;
     const unsigned long tex = image.Load(path) ? textures.Add(image.w, image.h, std::move(image.texels)) : 0;
     if (tex == 0)
@@ -470,6 +495,7 @@ unsigned long QALGFX::TextureLoad(const char* path)
 
 unsigned long QALGFX::TextureLoadZip(const char* pack, const char* name, const char* password)
 {
+    BeforeTextureChange();
     const std::string packName = pack != nullptr ? pack : "";
     const std::string entry = name != nullptr ? name : "";
     // The password never reaches the log.
@@ -505,6 +531,7 @@ unsigned long QALGFX::TextureLoadZip(const char* pack, const char* name, const c
 
 unsigned long QALGFX::TextureLoadJA(const char* path)
 {
+    BeforeTextureChange();
     IMAGE_FILE image;
     if (!image.Load(path) || image.texels.empty())
         return TextureFailed(std::string("Textue not load ") + (path != nullptr ? path : ""), 0);
@@ -531,6 +558,7 @@ unsigned long QALGFX::TextureLoadJA(const char*, const char*)
 
 unsigned long QALGFX::TextureCreate(int w, int h)
 {
+    BeforeTextureChange();
     if (context == nullptr)
         return 0;
     const unsigned long tex = textures.Add(w, h, {});
@@ -554,6 +582,7 @@ uint32_t* QALGFX::TextureLock(unsigned long handle)
 
 int QALGFX::TextureUnlock(unsigned long handle)
 {
+    BeforeTextureChange();
     return textures.Unlock(handle);
 }
 
@@ -561,8 +590,7 @@ int QALGFX::TextureFree(unsigned long handle)
 {
     if (handle == defaultTexture || handle == sceneTexture)
         return -1;
-    if (handle == boundTexture)
-        boundTexture = 0;
+    BeforeTextureChange();
     return textures.Free(handle);
 }
 
@@ -604,6 +632,7 @@ int QALGFX::SetBlendMode(int mode)
 
 void QALGFX::ApplyBlendMode(int mode)
 {
+    Flush();
     const bool additive = mode == 2 || mode == 3 || mode == 5;
     if (mode == 0) {
         glDisable(GL_BLEND);
@@ -620,6 +649,9 @@ void QALGFX::ApplyBlendMode(int mode)
 
 void QALGFX::BindTexture(unsigned long handle)
 {
+    if (handle == boundTexture && !textures.NeedsUpload(handle))
+        return;
+    Flush();
     const bool textured = textures.Bind(handle);
     boundTexture = textured ? handle : 0;
     glUniform1i(shader.uTextured, textured ? 1 : 0);
@@ -638,11 +670,41 @@ int QALGFX::RenderBuffer(int quad)
 {
     if (context == nullptr)
         return -1;
+    if (quad != 1) {
+        Flush();
+        UploadMatrix();
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, 3 * sizeof(QALVERTEX), stage, GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr);
+        return 0;
+    }
+    if (batch.size() >= kBatchQuads * 4)
+        Flush();
+    batch.insert(batch.end(), stage, stage + 4);
+    if (!batchQuads)
+        Flush();
+    return 0;
+}
+
+void QALGFX::Flush()
+{
+    if (batch.empty() || context == nullptr)
+        return;
     UploadMatrix();
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof stage, stage, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, quad == 1 ? 6 : 3, GL_UNSIGNED_SHORT, nullptr);
-    return 0;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(QALVERTEX)), batch.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    batch.clear();
+}
+
+void QALGFX::BeforeTextureChange()
+{
+    // Uploads rebind textures, and queued quads must see the old texels.
+    if (!textures.OnRenderThread())
+        return;
+    Flush();
+    boundTexture = 0;
 }
 
 int QALGFX::RenderQAL4(const QAL4* q)
@@ -717,11 +779,11 @@ void QALGFX::DrawLines(const QALVERTEX* points, int count)
 {
     if (context == nullptr)
         return;
+    Flush();
     UploadMatrix();
     BindTexture(0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof stage, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(QALVERTEX)), points);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(QALVERTEX)), points, GL_STREAM_DRAW);
     glDrawArrays(GL_LINES, 0, count);
 }
 
@@ -769,6 +831,7 @@ void QALGFX::RenderJPARTIC(const QALPARTICSYS* sys)
 {
     if (sys == nullptr || sys->first == nullptr || context == nullptr)
         return;
+    Flush();
     BindTexture(sys->texture);
     // A point's size on the back buffer, as the reference camera scaled it:
     // viewport height x point size / eye distance.
@@ -817,6 +880,7 @@ unsigned long QALGFX::FlToDw(float f)
 
 void QALGFX::SetDefaultView()
 {
+    Flush();
     // Orthographic: game coordinates 0..W by 0..H span the back buffer, y down
     // through the world's flip, whatever the depth. The reference camera framed
     // W+1 by H+1 so that its integer pixel centres fell just inside a sprite's
@@ -836,6 +900,7 @@ void QALGFX::SetDefaultView()
 
 void QALGFX::SetWorldScale(float x, float y, bool keep)
 {
+    Flush();
     if (!keep)
         SetDefaultView();
     world = world * QALMATRIX::Scaling(x, y, 1.0f);
@@ -843,11 +908,13 @@ void QALGFX::SetWorldScale(float x, float y, bool keep)
 
 void QALGFX::SetWorldPosition(float x, float y, float z)
 {
+    Flush();
     world = world * QALMATRIX::Translation(x, y, z);
 }
 
 void QALGFX::SetWorldRotation(float angle, float cx, float cy, bool keep)
 {
+    Flush();
     if (!keep)
         SetDefaultView();
     // The world's y points up after the default view's flip: a clockwise turn
@@ -864,6 +931,7 @@ void QALGFX::SetWorldRotation(float angle, float cx, float cy, bool keep)
 
 void QALGFX::Set2DView()
 {
+    Flush();
     // Game units are back-buffer pixels, y down; integer coordinates fall on
     // pixel edges, as GL's half-integer pixel centres want.
     const float w = static_cast<float>(backW > 0 ? backW : 1);
@@ -896,6 +964,7 @@ int QALGFX::GetScreenShot()
 
 void QALGFX::SetAnisotropic(bool on)
 {
+    Flush();
     if (adapt.logicalW != backW && adapt.logicalH != backH)
         on = true;
     if (sampler == 0)

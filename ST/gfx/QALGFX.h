@@ -33,6 +33,7 @@ public:
 
     ADAPT_SCREEN adapt;
     unsigned long clearColor = 0;   // ARGB
+    bool batchQuads = true;         // false: one draw per quad (for measuring)
     int frameState = FRAME_IDLE;
     int lastTexW = 0;               // size of the texture loaded, created or locked last
     int lastTexH = 0;
@@ -84,7 +85,9 @@ public:
     int GetBlendMode() const { return blendMode; }
     void BindTexture(unsigned long tex);
     // Draws the staged vertices: 1 as a quad, 0 as the triangle (0, 2, 1).
+    // Quads may wait in a batch until the state changes or Flush is called.
     int RenderBuffer(int quad);
+    void Flush();
     QALVERTEX stage[4] = {};
 
     // Quads and triangles as stored (at -depth), or moved, scaled and turned
@@ -147,6 +150,7 @@ private:
     GLuint pointVao = 0;
     int pendingBlend = -1;      // asked for off the render thread
     unsigned long boundTexture = 0;
+    std::vector<QALVERTEX> batch;  // quads waiting for one draw
     std::vector<uint32_t>* capture = nullptr;
 
     QALMATRIX world, view, projection;
@@ -164,6 +168,7 @@ private:
     void ReadBackBuffer(std::vector<uint32_t>& out);
     void ReadFramebuffer(GLenum buffer, std::vector<uint32_t>& out, int* w, int* h);
     void ApplyBlendMode(int mode);
+    void BeforeTextureChange();
     unsigned long TextureFailed(const std::string& line, int emptyLinesBefore);
     void StageTransformed(const QALVERTEX4* v, int corners, float x, float y, float sx, float sy, float angle, int hx,
                           int hy, float depth, unsigned long color);

@@ -86,6 +86,13 @@ bool TEXTURE_STORE::Size(unsigned long handle, int* w, int* h) const
     return true;
 }
 
+bool TEXTURE_STORE::NeedsUpload(unsigned long handle) const
+{
+    std::lock_guard guard(lock);
+    auto it = textures.find(handle);
+    return it != textures.end() && it->second.dirty;
+}
+
 bool TEXTURE_STORE::Bind(unsigned long handle)
 {
     std::lock_guard guard(lock);

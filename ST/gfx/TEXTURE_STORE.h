@@ -36,6 +36,8 @@ public:
     int Unlock(unsigned long handle);
     int Free(unsigned long handle);
     bool Size(unsigned long handle, int* w, int* h) const;
+    // True when the texels changed since the last upload.
+    bool NeedsUpload(unsigned long handle) const;
     // Binds the texture to unit 0 (render thread only); false if there is none.
     bool Bind(unsigned long handle);
     // Deletes every GL texture (the context is going away).
