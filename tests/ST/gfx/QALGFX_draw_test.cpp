@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -298,4 +299,34 @@ TEST_F(DrawTest, ScreenShotIsABitmapOfTheDisplay)
     EXPECT_EQ(shot->w, 64);
     EXPECT_EQ(shot->h, 64);
     SDL_FreeSurface(shot);
+}
+
+TEST_F(DrawTest, QueuedQuadsKeepTheirOrderAndTheTexelsTheySaw)
+{
+    const unsigned long t = Solid(g, 2, 2, 0xFFFF0000);
+    const QAL::QAL4 small = Quad(8, 8, t, QAL::JENUM::BLEND_ALPHA, 0xFFFFFFFF);
+    const QAL::QAL4 cover = Quad(8, 8, 0, QAL::JENUM::BLEND_ALPHA, 0xFF0000FF);
+    const auto frame = Frame(g, [&] {
+        g.RenderQAL4(&small, 0, 0, 1, 1, 0, 0, 0);
+        // Rewritten between two draws: the first keeps red.
+        uint32_t* texels = g.TextureLock(t);
+        for (int i = 0; i < 4; ++i)
+            texels[i] = 0xFF00FF00;
+        g.TextureUnlock(t);
+        g.RenderQAL4(&small, 16, 0, 1, 1, 0, 0, 0);
+        g.RenderQAL4(&cover, 20, 0, 1, 1, 0, 0, 0);  // over the second, in order
+        g.RenderQAL4(&small, 24, 0, 1, 1, 0, 0, 0);  // and under this one
+    });
+    EXPECT_EQ(At(frame, 4, 4), 0xFFFF0000u);
+    EXPECT_EQ(At(frame, 17, 4), 0xFF00FF00u);
+    EXPECT_EQ(At(frame, 22, 4), 0xFF0000FFu);
+    EXPECT_EQ(At(frame, 26, 4), 0xFF00FF00u);
+
+    // More quads than one batch holds: none is lost.
+    const QAL::QAL4 dot = Quad(1, 1, 0, QAL::JENUM::BLEND_ALPHA, 0xFFFFFFFF);
+    const auto many = Frame(g, [&] {
+        for (int i = 0; i < 64 * 64; ++i)
+            g.RenderQAL4(&dot, static_cast<float>(i % 64), static_cast<float>(i / 64), 1, 1, 0, 0, 0);
+    }, 0xFF000000);
+    EXPECT_EQ(std::count(many.begin(), many.end(), 0xFFFFFFFFu), 64 * 64);
 }
