@@ -2,6 +2,8 @@
 // Records of the particle emitters, as the renderer draws them.
 #include <cstdint>
 
+#include "ST/core/JENUM.h"
+
 namespace QAL {
 
 struct QALPARTICLE {
@@ -29,7 +31,7 @@ struct QALPARTICSYS {
     float spread = 0;         // radians
     unsigned long texture = 0;
     QALPARTICLE* first = nullptr;  // newest first
-    int blend = 4;            // point-sprite blend mode
+    JENUM::BLEND_MODE blend = JENUM::BLEND_POINT_ALPHA;  // a point-sprite mode
 };
 
 } // namespace QAL
