@@ -53,7 +53,7 @@ public:
 
     uint32_t At(const std::vector<uint32_t>& frame, int x, int y) const
     {
-        return frame[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        return frame.at(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
     }
 
     // A texture of the given texels, made last so a sprite can take it over.

@@ -1,0 +1,230 @@
+#include "ST/gfx/JFONT.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "ST/core/Trace.h"
+
+namespace QAL {
+
+namespace {
+
+int Trunc(float f) { return static_cast<int>(f); }
+
+} // namespace
+
+JFONT::JFONT(const char* path, int)
+{
+    Load(path != nullptr ? path : "");
+}
+
+JFONT::~JFONT()
+{
+    delete sprite;
+    while (chars != nullptr) {
+        CHAR* next = chars->next;
+        delete chars;
+        chars = next;
+    }
+}
+
+void JFONT::Load(const char* path)
+{
+    Trace(std::string("loading font ") + path);
+    space = 5;
+    pugi::xml_document doc;
+    if (!doc.load_file(path)) {
+        Trace(std::string("Cant open file ") + path + "Font not loaded ");
+        doc.reset();
+    }
+    const pugi::xml_node root = doc.document_element();
+    size = root.first_child().attribute("size").as_int();
+    height = size;
+    if (size == 0)
+        Trace("size==0!!!");
+    space = size / 4;
+
+    sprite = new JSPRITE(root.child("pages").first_child().attribute("file").as_string(), 0);
+    sprite->SetBlendMode(JENUM::BLEND_ALPHA);
+    gfx = sprite->gfx;
+    const float pageW = static_cast<float>(sprite->size.x);
+    const float pageH = static_cast<float>(sprite->size.y);
+    auto texel = [](int at, float extent) { return extent > 0 ? static_cast<float>(at) / extent : 0.0f; };
+
+    const pugi::xml_node list = root.child("chars");
+    count = 0;
+    for (pugi::xml_node n = list.first_child(); n; n = n.next_sibling("char")) {
+        CHAR* c = new CHAR;
+        c->id = n.attribute("id").as_int();
+        const int x = n.attribute("x").as_int();
+        const int y = n.attribute("y").as_int();
+        c->width = n.attribute("width").as_int();
+        c->height = n.attribute("height").as_int();
+        c->xoffset = n.attribute("xoffset").as_int();
+        c->yoffset = n.attribute("yoffset").as_int();
+        c->left = texel(x, pageW);
+        c->top = texel(y, pageH);
+        c->right = texel(x + c->width, pageW);
+        c->bottom = texel(y + c->height, pageH);
+        c->next = chars;
+        chars = c;
+        ++count;
+    }
+    if (count != list.attribute("count").as_int())
+        Trace("Count chars " + std::to_string(count) + " not concide with chars count");
+
+    sprite->SetSizePix(size, size);
+    sprite->SetHotSpot(0, 0);
+    sprite->quad.layer = 100;
+    align = 1;
+    Trace("fontLoaded");
+}
+
+const JFONT::CHAR* JFONT::Find(int code) const
+{
+    for (const CHAR* c = chars; c != nullptr; c = c->next)
+        if (c->id == code)
+            return c;
+    return nullptr;
+}
+
+void JFONT::Render(int x, int y, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    if (format == nullptr || std::vsnprintf(buffer, sizeof buffer, format, args) < 0)
+        buffer[0] = '\0';
+    va_end(args);
+    Rende(x, y, buffer);
+}
+
+void JFONT::Render(int x, int y, const wchar_t* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    if (format == nullptr)
+        wbuffer[0] = L'\0';
+    else if (std::vswprintf(wbuffer, WIDE_BUFFER, format, args) < 0)
+        wbuffer[WIDE_BUFFER - 1] = L'\0';  // too long: keep what fitted, unterminated otherwise
+    va_end(args);
+    Rende(x, y, wbuffer);
+}
+
+void JFONT::Rende(int x, int y, const char* text)
+{
+    const std::wstring wide = pugi::as_wide(text != nullptr ? text : "");
+    Rende(x, y, wide.c_str());
+}
+
+void JFONT::Rende(int x, int y, const wchar_t* text)
+{
+    if (text == nullptr) {
+        align = 1;
+        return;
+    }
+    const float sx = sprite->scale.x;
+    const float sy = sprite->scale.y;
+    const float lh = static_cast<float>(height);
+    const int length = GetStringLenght(text);
+    int fx = 0;
+    int fy = 0;
+    switch (align) {
+    case 0: fx = Trunc(static_cast<float>(length / 2) * sx); fy = Trunc(lh * 0.5f * sy); break;
+    case 2: fx = length; fy = Trunc(sy); break;
+    case 4: fx = length; fy = Trunc(lh * sy); break;
+    case 7: fy = Trunc(lh * 0.5f * sy); break;
+    case 8: fx = length; fy = Trunc(lh * 0.5f * sy); break;
+    default: break;
+    }
+    int pen = 0;
+    int line = 0;
+    for (const wchar_t* p = text; *p != L'\0'; ++p) {
+        if (*p == L'\n') {
+            ++line;
+            pen = 0;
+            continue;
+        }
+        const int px = Trunc(static_cast<float>(x) + static_cast<float>(pen) * sx - static_cast<float>(fx));
+        const int py = Trunc(static_cast<float>(y) + static_cast<float>(line) * lh * sy - static_cast<float>(fy));
+        pen += RenderLetter(static_cast<int>(*p), px, py) + space;
+    }
+    align = 1;
+}
+
+void JFONT::ShowGlyph(const CHAR& c, float x, float y)
+{
+    sprite->SetTexelCoord(c.left, c.top, c.right, c.bottom);
+    sprite->Render(x, y);
+}
+
+int JFONT::RenderLetter(int code, int x, int y)
+{
+    const CHAR* c = Find(code);
+    if (c == nullptr)
+        return chars != nullptr ? chars->width : 0;
+    sprite->SetSizePix(c->width, c->height);
+    ShowGlyph(*c, static_cast<float>(x), static_cast<float>(y + c->yoffset));
+    return c->width;
+}
+
+int JFONT::GetStringLenght(const char* text) const
+{
+    const std::wstring wide = pugi::as_wide(text != nullptr ? text : "");
+    return GetStringLenght(wide.c_str());
+}
+
+int JFONT::GetStringLenght(const wchar_t* text) const
+{
+    int length = 0;
+    for (const wchar_t* p = text; p != nullptr && *p != L'\0' && *p != L'\n'; ++p)
+        length += GetLetterWidth(static_cast<int>(*p)) + space;
+    return length;
+}
+
+int JFONT::GetStringHeight(const char* text) const
+{
+    int lines = 1;
+    for (const char* p = text; p != nullptr && *p != '\0'; ++p)
+        if (*p == '\n')
+            ++lines;
+    return lines * height;
+}
+
+int JFONT::GetLetterWidth(int code) const
+{
+    const CHAR* c = Find(code);
+    return c != nullptr ? c->width : 0;
+}
+
+void JFONT::SetSize(float s)
+{
+    sprite->SetSize(s, s);
+}
+
+float JFONT::GetSize() const
+{
+    return sprite->scale.x;
+}
+
+void JFONT::SetColor(int argb)
+{
+    sprite->SetColor(argb);
+}
+
+int JFONT::GetColor() const
+{
+    return sprite->GetColor();
+}
+
+void JFONT::Test(float x, float y)
+{
+    const float lh = static_cast<float>(height);
+    int i = 0;
+    for (const CHAR* c = chars; c != nullptr; c = c->next, ++i)
+        ShowGlyph(*c, x + static_cast<float>(i % 21) * lh, y + 15.0f + static_cast<float>(i / 21) * lh);
+}
+
+} // namespace QAL
