@@ -263,6 +263,12 @@ TEST_F(JFONTTest, FormattedTextIsCutToItsBuffer)
     const std::string longText(700, 'A');
     font->Render(0, 0, "%s", longText.c_str());
     EXPECT_EQ(std::strlen(font->buffer), 595u);
+    std::string cyrillic;
+    for (int i = 0; i < 350; ++i)
+        cyrillic += "\xD0\x96";
+    font->Render(0, 0, "%s", cyrillic.c_str());
+    EXPECT_EQ(std::strlen(font->buffer), 595u) << "cut inside a letter";
+    EXPECT_EQ(font->GetStringLenght(font->buffer), 297 * (9 + 8)) << "the torn letter is dropped";
     const std::wstring longWide(700, L'A');
     font->Render(0, 0, L"%ls", longWide.c_str());
     EXPECT_EQ(std::wcslen(font->wbuffer), 599u);
