@@ -2,10 +2,12 @@
 
 #include <initializer_list>
 
+#include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 
 int Updatenjlkxfdg()
 {
+    GAME::UpdateParticles();
     return 0;
 }
 

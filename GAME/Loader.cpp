@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 #include "ST/core/Globals.h"
 #include "ST/core/ST_GAME.h"
@@ -29,6 +30,10 @@ void Initgoizflhgz(void*)
     GAME::SetProgress(21);
     QAL::Trace("Sound ini...");
     GAME::LoadSounds(&GAME::SetProgress);
+    // The puzzle engine makes these when it needs them.
+    partHelp = nullptr;
+    partGlue = nullptr;
+    ePartBullet = nullptr;
     {
         std::lock_guard lock(cs);
         GAME::loadingProgress = 100;
