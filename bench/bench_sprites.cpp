@@ -1,5 +1,5 @@
-// Frames per second drawing many alpha-blended 64 x 64 sprites at 1024 x 768,
-// the way sprites draw: one transformed quad each.
+// Frames per second drawing many alpha-blended sprites at 1024 x 768, the
+// way sprites draw: one transformed quad each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,13 +14,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QAL::QAL4 Sprite(unsigned long tex)
+QAL::QAL4 Sprite(unsigned long tex, float size)
 {
     QAL::QAL4 q{};
     q.v[0] = {0, 0, 0, 0};
-    q.v[1] = {0, 64, 0, 1};
-    q.v[2] = {64, 64, 1, 1};
-    q.v[3] = {64, 0, 1, 0};
+    q.v[1] = {0, size, 0, 1};
+    q.v[2] = {size, size, 1, 1};
+    q.v[3] = {size, 0, 1, 0};
     q.tex = tex;
     q.blend = QAL::JENUM::BLEND_ALPHA;
     q.layer = 50;
@@ -28,7 +28,7 @@ QAL::QAL4 Sprite(unsigned long tex)
     return q;
 }
 
-double FramesPerSecond(QAL::QALGFX& gfx, int sprites, int textureCount)
+double FramesPerSecond(QAL::QALGFX& gfx, int sprites, int textureCount, float size = 64.0f)
 {
     std::vector<unsigned long> textures;
     for (int i = 0; i < textureCount; ++i) {
@@ -41,7 +41,7 @@ double FramesPerSecond(QAL::QALGFX& gfx, int sprites, int textureCount)
     }
     std::vector<QAL::QAL4> quads;
     for (int i = 0; i < sprites; ++i)
-        quads.push_back(Sprite(textures[static_cast<size_t>(i) % textures.size()]));
+        quads.push_back(Sprite(textures[static_cast<size_t>(i) % textures.size()], size));
     auto frame = [&] {
         gfx.BeginFrame();
         for (int i = 0; i < sprites; ++i)
@@ -89,6 +89,17 @@ int main()
                 std::printf("bench: sprites_%d_textures_%d_batched %.1f fps\n", sprites, textures, best[1]);
             }
         }
+        // 2 x 2 sprites: next to no pixels to fill, so this is the cost of
+        // handing quads to the driver.
+        double tiny[2] = {0.0, 0.0};
+        for (int round = 0; round < 3; ++round) {
+            for (int batched = 0; batched < 2; ++batched) {
+                gfx.batchQuads = batched == 1;
+                tiny[batched] = std::max(tiny[batched], FramesPerSecond(gfx, 4000, 1, 2.0f));
+            }
+        }
+        std::printf("bench: tiny_sprites_4000_one_draw_each %.1f fps\n", tiny[0]);
+        std::printf("bench: tiny_sprites_4000_batched %.1f fps\n", tiny[1]);
     }
     SDL_DestroyWindow(window);
     return 0;
