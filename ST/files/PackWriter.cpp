@@ -28,12 +28,14 @@ bool Deflate(const std::string& in, std::vector<uint8_t>& out)
     return r == Z_STREAM_END;
 }
 
-// The 12-byte header that starts an encrypted entry: random bytes ending
+// The 12-byte header that starts an encrypted entry: filler bytes ending
 // with the checksum's top bytes, which readers may use to check a password.
-std::vector<uint8_t> CryptHeader(uLong crc)
+// The filler follows from the entry itself, so a pack bakes the same twice.
+std::vector<uint8_t> CryptHeader(const std::string& name, uLong crc)
 {
-    static std::random_device seed;
-    static std::mt19937 random(seed());
+    std::seed_seq seed(name.begin(), name.end());
+    std::mt19937 random(seed);
+    random.discard(crc & 0xFF);
     std::vector<uint8_t> header(ZipCrypto::HEADER_SIZE);
     for (uint8_t& b : header)
         b = static_cast<uint8_t>(random());
@@ -68,12 +70,16 @@ bool PackWriter::Add(const std::string& name, const std::string& bytes, const ch
     }
     const bool encrypt = password != nullptr && password[0] != '\0';
     if (encrypt) {
-        std::vector<uint8_t> sealed = CryptHeader(crc);
+        std::vector<uint8_t> sealed = CryptHeader(name, crc);
         sealed.insert(sealed.end(), body.begin(), body.end());
         ZipCrypto(password).Encode(sealed.data(), sealed.size());
         body.swap(sealed);
     }
     zip_fileinfo info{};
+    // A fixed date, so that two bakes are byte for byte the same.
+    info.tmz_date.tm_year = 2026;
+    info.tmz_date.tm_mon = 0;
+    info.tmz_date.tm_mday = 1;
     // Written raw: the library neither compresses nor encrypts; bit 0 of the
     // flags marks the entry as encrypted.
     bool ok = zipOpenNewFileInZip4_64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,

@@ -1,0 +1,7 @@
+#include "tools/bake/ArtBaker.h"
+
+namespace BAKE {
+
+void BakeArt(BakeOutput&, const std::string&) {}
+
+} // namespace BAKE
