@@ -1,0 +1,115 @@
+#include "GAME/LOADING_SCREEN.h"
+
+#include <string>
+
+#include "GAME/Loader.h"
+#include "ST/core/Globals.h"
+#include "ST/core/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/Edition.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/files/iFile.h"
+#include "ST/gfx/JFONT.h"
+
+namespace GAME {
+
+namespace {
+
+// A sprite from one pack, which is current only while it loads.
+JSPRITE* FromPack(char* pack, char* password, const char* name)
+{
+    QAL::ifile.currentPack = pack;
+    QAL::ifile.currentPass = password;
+    JSPRITE* sprite = new JSPRITE(name, 0);
+    QAL::ifile.currentPack = nullptr;
+    QAL::ifile.currentPass = nullptr;
+    return sprite;
+}
+
+} // namespace
+
+LOADING_SCREEN::LOADING_SCREEN()
+{
+    QAL::Trace("LOADING_SCREEN::LOADING_SCREEN() start");
+    const std::string first = gEdition.splash1.empty() ? "logo1.png" : gEdition.splash1;
+    const std::string second = gEdition.splash2.empty() ? "logo2.png" : gEdition.splash2;
+    logo2 = LoadLogo(second.c_str());
+    logo1 = LoadLogo(first.c_str());
+    progress = 0;
+
+    const JST::iPOINT middle = QAL::GetGame()->middle;
+    picture = FromPack(C_NAME_PACK_LOADING, C_PAS_LOADING, chLOADBACK);
+    backdrop = FromPack(C_NAME_PACK_MENU, C_PAS_MENY, chMAIN_MENU_LENOLIUM);
+    backdrop->SetSizePix(middle.x * 2, middle.y * 2);
+    backdrop->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+    backdrop->StreckenTexelz();
+    backdrop->SetPos(middle.x, middle.y);
+    QAL::Trace("2");
+    timer = new QAL::ST_TIMER(0.0f);
+}
+
+JSPRITE* LOADING_SCREEN::LoadLogo(const char* file)
+{
+    if (!QAL::ifile.CheckFileExist(file))
+        return nullptr;
+    JSPRITE* logo = new JSPRITE(file, 0);
+    const JST::iPOINT middle = QAL::GetGame()->middle;
+    logo->SetPos(middle.x, middle.y);
+    logoTime += LOGO_SECONDS;
+    return logo;
+}
+
+LOADING_SCREEN::~LOADING_SCREEN()
+{
+    QAL::Trace("PUZZLE_LOADING DELETE");
+    delete timer;
+    delete logo2;
+    delete logo1;
+    delete picture;
+    delete backdrop;
+}
+
+int LOADING_SCREEN::Update(int, float)
+{
+    timer->Update();
+    logoTime -= timer->GetDelta();
+    if (logoTime <= 0.0f)
+        return 0;
+    // One click skips the logo on show.
+    if (INPUTNAME != nullptr && INPUTNAME->Lkm() == 1)
+        logoTime -= LOGO_SECONDS;
+    // The main loop does not age the input while loading.
+    if (INPUTNAME != nullptr)
+        INPUTNAME->Update(0);
+    return 0;
+}
+
+int LOADING_SCREEN::Render(int)
+{
+    if (logoTime > LOGO_SECONDS && logo1 != nullptr)
+        logo1->Render(0);
+    else if (logoTime > 0.0f)
+        (logo2 != nullptr ? logo2 : logo1)->Render(0);
+    else
+        RenderLoadingView();
+    return 1;
+}
+
+void LOADING_SCREEN::RenderLoadingView()
+{
+    const JST::iPOINT middle = QAL::GetGame()->middle;
+    backdrop->Render(0);
+    picture->Render(static_cast<float>(middle.x), static_cast<float>(middle.y));
+    if (loadingFont == nullptr)
+        return;
+    loadingFont->align = QAL::JENUM::HOT_CENTER;
+    loadingFont->Render(middle.x - 10, middle.y + 130, "%i%%", progress);
+    if (chTEXT_COPYRIGHT2 != nullptr) {
+        loadingFont->align = QAL::JENUM::HOT_CENTER;
+        loadingFont->Rende(middle.x + COPYRIGHT_TITLE_POS_X, 2 * middle.y + COPYRIGHT_TITLE_POS_Y, chTEXT_COPYRIGHT2);
+    }
+}
+
+} // namespace GAME

@@ -1,0 +1,39 @@
+#pragma once
+// What the player sees while the loader thread prepares the game: up to two
+// splash logos for two seconds each (a click skips one), then the tiled desk
+// with the loading picture and the percentage done.
+//
+// Made, fed and deleted by the loader thread and drawn by the main thread,
+// always under cs.
+#include "ST/core/ST_TIMER.h"
+#include "ST/gfx/JSPRITE.h"
+#include "ST/gfx/ST.h"
+
+namespace GAME {
+
+class LOADING_SCREEN : public JST::ST {
+public:
+    static constexpr float LOGO_SECONDS = 2.0f;
+
+    float logoTime = 0.0f;            // seconds of logos left; below 0 once they are over
+    QAL::ST_TIMER* timer = nullptr;   // its own, unclamped
+    JSPRITE* logo2 = nullptr;         // may be null
+    JSPRITE* logo1 = nullptr;         // may be null
+    JSPRITE* picture = nullptr;
+    JSPRITE* backdrop = nullptr;
+    int progress = 0;                 // percent, written by the loader thread
+
+    LOADING_SCREEN();
+    ~LOADING_SCREEN() override;
+    LOADING_SCREEN(const LOADING_SCREEN&) = delete;
+    LOADING_SCREEN& operator=(const LOADING_SCREEN&) = delete;
+
+    int Update(int, float) override;
+    int Render(int) override;
+
+private:
+    JSPRITE* LoadLogo(const char* file);
+    void RenderLoadingView();
+};
+
+} // namespace GAME

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "CaptureStdout.h"
+#include "FakeClock.h"
+#include "GameGfx.h"
+#include "PngFile.h"
+#include "TempDir.h"
+#include "GAME/LOADING_SCREEN.h"
+#include "ST/core/Globals.h"
+#include "ST/files/LoadConfig.h"
+
+namespace {
+
+constexpr uint32_t kLogo1 = 0xFFFF0000;
+constexpr uint32_t kLogo2 = 0xFF00FF00;
+
+class LoadingScreenTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    FakeClock clock{1000};
+    GameGfx g{64, 48};
+    void SetUp() override
+    {
+        ASSERT_TRUE(g.ok);
+        CaptureStdout quiet;
+        LoadConfig();
+        g.game.middle = {32, 24};
+        INPUTNAME = &g.game.input;
+    }
+    void TearDown() override { INPUTNAME = nullptr; }
+
+    // What the middle of the screen shows after the screen ran for ms.
+    uint32_t ShownAfter(GAME::LOADING_SCREEN& screen, int ms, int clicksFirst = 0)
+    {
+        for (int i = 0; i < clicksFirst; ++i) {
+            g.game.input.EventMouseLkm(true);
+            screen.Update(0, 0.0f);
+            g.game.input.EventMouseLkm(false);
+            screen.Update(0, 0.0f);
+        }
+        clock.Advance(static_cast<uint32_t>(ms));
+        screen.Update(0, 0.0f);
+        const auto frame = g.Frame(0xFF000000, [&] { screen.Render(0); });
+        return g.At(frame, 32, 24);
+    }
+};
+
+} // namespace
+
+TEST_F(LoadingScreenTest, TwoLogosTwoSecondsEachThenTheLoadingView)
+{
+    WritePng("logo1.png", 64, 48, kLogo1);
+    WritePng("logo2.png", 64, 48, kLogo2);
+    GAME::LOADING_SCREEN screen;
+    EXPECT_FLOAT_EQ(screen.logoTime, 4.0f);
+    EXPECT_EQ(ShownAfter(screen, 1000), kLogo1);
+    EXPECT_EQ(ShownAfter(screen, 1500), kLogo2);
+    const uint32_t view = ShownAfter(screen, 1600);
+    EXPECT_NE(view, kLogo2);
+    EXPECT_NE(view, kLogo1);
+    EXPECT_LT(screen.logoTime, 0.0f);
+}
+
+TEST_F(LoadingScreenTest, ClicksSkipLogos)
+{
+    WritePng("logo1.png", 64, 48, kLogo1);
+    WritePng("logo2.png", 64, 48, kLogo2);
+    {
+        GAME::LOADING_SCREEN screen;
+        EXPECT_EQ(ShownAfter(screen, 100, 1), kLogo2);
+    }
+    GAME::LOADING_SCREEN screen;
+    const uint32_t shown = ShownAfter(screen, 100, 2);
+    EXPECT_NE(shown, kLogo1);
+    EXPECT_NE(shown, kLogo2);
+}
+
+TEST_F(LoadingScreenTest, WithoutLogosTheViewShowsAtOnce)
+{
+    GAME::LOADING_SCREEN screen;
+    EXPECT_EQ(screen.logo1, nullptr);
+    EXPECT_EQ(screen.logo2, nullptr);
+    EXPECT_FLOAT_EQ(screen.logoTime, 0.0f);
+    // The desk backdrop (white stand-in without the packs) covers the screen.
+    EXPECT_EQ(ShownAfter(screen, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(LoadingScreenTest, OneLogoShowsForTwoSeconds)
+{
+    WritePng("logo2.png", 64, 48, kLogo2);
+    GAME::LOADING_SCREEN screen;
+    EXPECT_FLOAT_EQ(screen.logoTime, 2.0f);
+    EXPECT_EQ(ShownAfter(screen, 1900), kLogo2);
+    EXPECT_NE(ShownAfter(screen, 200), kLogo2);
+}
