@@ -711,12 +711,8 @@ int QALGFX::RenderQAL4(const QAL4* q)
 {
     if (q == nullptr || context == nullptr)
         return -1;
-    const float depth = -ConvertLayer(q->layer);
-    for (int i = 0; i < 4; ++i)
-        stage[i] = {q->v[i].x, q->v[i].y, depth, static_cast<uint32_t>(q->color), q->v[i].u, q->v[i].v};
-    BindTexture(q->tex);
-    SetBlendMode(q->blend);
-    return RenderBuffer(1);
+    StageAsStored(q->v, 4, q->layer, q->color);
+    return DrawStaged(4, q->tex, q->blend);
 }
 
 int QALGFX::RenderQAL4(const QAL4* q, float x, float y, float sx, float sy, float angle, int hx, int hy)
@@ -724,21 +720,15 @@ int QALGFX::RenderQAL4(const QAL4* q, float x, float y, float sx, float sy, floa
     if (q == nullptr || context == nullptr)
         return -1;
     StageTransformed(q->v, 4, x, y, sx, sy, angle, hx, hy, ConvertLayer(q->layer), q->color);
-    BindTexture(q->tex);
-    SetBlendMode(q->blend);
-    return RenderBuffer(1);
+    return DrawStaged(4, q->tex, q->blend);
 }
 
 int QALGFX::RenderQAL3(const QAL3* t)
 {
     if (t == nullptr || context == nullptr)
         return -1;
-    const float depth = -ConvertLayer(t->layer);
-    for (int i = 0; i < 3; ++i)
-        stage[i] = {t->v[i].x, t->v[i].y, depth, static_cast<uint32_t>(t->color), t->v[i].u, t->v[i].v};
-    BindTexture(t->tex);
-    SetBlendMode(t->blend);
-    return RenderBuffer(0);
+    StageAsStored(t->v, 3, t->layer, t->color);
+    return DrawStaged(3, t->tex, t->blend);
 }
 
 int QALGFX::RenderQAL3(const QAL3* t, float x, float y, float sx, float sy, float angle, int hx, int hy)
@@ -746,9 +736,21 @@ int QALGFX::RenderQAL3(const QAL3* t, float x, float y, float sx, float sy, floa
     if (t == nullptr || context == nullptr)
         return -1;
     StageTransformed(t->v, 3, x, y, sx, sy, angle, hx, hy, ConvertLayer(t->layer), t->color);
-    BindTexture(t->tex);
-    SetBlendMode(t->blend);
-    return RenderBuffer(0);
+    return DrawStaged(3, t->tex, t->blend);
+}
+
+void QALGFX::StageAsStored(const QALVERTEX4* v, int corners, int layer, unsigned long color)
+{
+    const float depth = -ConvertLayer(layer);
+    for (int i = 0; i < corners; ++i)
+        stage[i] = {v[i].x, v[i].y, depth, static_cast<uint32_t>(color), v[i].u, v[i].v};
+}
+
+int QALGFX::DrawStaged(int corners, unsigned long tex, int blend)
+{
+    BindTexture(tex);
+    SetBlendMode(blend);
+    return RenderBuffer(corners == 4 ? 1 : 0);
 }
 
 void QALGFX::StageTransformed(const QALVERTEX4* v, int corners, float x, float y, float sx, float sy, float angle,

@@ -170,6 +170,8 @@ private:
     void ApplyBlendMode(int mode);
     void BeforeTextureChange();
     unsigned long TextureFailed(const std::string& line, int emptyLinesBefore);
+    void StageAsStored(const QALVERTEX4* v, int corners, int layer, unsigned long color);
+    int DrawStaged(int corners, unsigned long tex, int blend);
     void StageTransformed(const QALVERTEX4* v, int corners, float x, float y, float sx, float sy, float angle, int hx,
                           int hy, float depth, unsigned long color);
     void DrawLines(const QALVERTEX* points, int count);

@@ -7,6 +7,7 @@
 
 #include "CaptureStdout.h"
 #include "TempDir.h"
+#include "WavFile.h"
 #include "TestPack.h"
 #include "GAME/Sounds.h"
 #include "ST/core/Globals.h"
@@ -16,15 +17,6 @@
 #include "ST/files/iFile.h"
 
 namespace {
-
-std::string Wav(int samples)
-{
-    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-    const uint32_t bytes = static_cast<uint32_t>(samples) * 2;
-    return "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
-           u16(16) + "data" + u32(bytes) + std::string(bytes, '\0');
-}
 
 std::vector<int> progressSeen;
 void RecordProgress(int p) { progressSeen.push_back(p); }
@@ -72,7 +64,7 @@ TEST_F(SoundsTest, SoundsComeFromTheMusicPackWithTheirSettings)
 {
     ASSERT_TRUE(game.sound.enabled);
     std::filesystem::create_directories("DATA");
-    const std::string wav = Wav(2000);
+    const std::string wav = SilentWav(2000);
     ASSERT_TRUE(WritePack("DATA/music", {{"game_01.ogg", wav, C_PAS_MUSIC},
                                          {"game_02.ogg", wav, C_PAS_MUSIC},
                                          {"button_press.ogg", wav, C_PAS_MUSIC},

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "FrameCapture.h"
 #include "ST/core/ST_GAME.h"
 
 class GameGfx {
@@ -38,17 +39,7 @@ public:
     template <typename Scene>
     std::vector<uint32_t> Frame(uint32_t clear, Scene scene)
     {
-        std::vector<uint32_t> frame;
-        gfx.CaptureFrames(&frame);
-        gfx.SetClearColor(clear);
-        if (gfx.BeginFrame() == 0) {
-            scene();
-            gfx.EndFrame();
-            gfx.BeginPostFrame();
-            gfx.EndPostFrame();
-        }
-        gfx.CaptureFrames(nullptr);
-        return frame;
+        return CaptureFrame(gfx, clear, scene);
     }
 
     uint32_t At(const std::vector<uint32_t>& frame, int x, int y) const

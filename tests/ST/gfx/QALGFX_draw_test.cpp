@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include <SDL_image.h>
-
 #include "CaptureStdout.h"
+#include "FrameCapture.h"
 #include "GLWindow.h"
+#include "PngFile.h"
 #include "TempDir.h"
 #include "TestPack.h"
 #include "ST/core/JENUM.h"
@@ -28,17 +28,7 @@ constexpr uint32_t kBackground = 0xFF404040;
 template <typename Scene>
 std::vector<uint32_t> Frame(QALGFX& g, Scene scene, uint32_t clear = kBackground)
 {
-    std::vector<uint32_t> frame;
-    g.CaptureFrames(&frame);
-    g.SetClearColor(clear);
-    if (g.BeginFrame() == 0) {
-        scene();
-        g.EndFrame();
-        g.BeginPostFrame();
-        g.EndPostFrame();
-    }
-    g.CaptureFrames(nullptr);
-    return frame;
+    return CaptureFrame(g, clear, scene);
 }
 
 QAL::QAL4 Quad(float w, float h, unsigned long tex, int blend, unsigned long color)
@@ -74,15 +64,14 @@ unsigned long Solid(QALGFX& g, int w, int h, uint32_t argb)
     return t;
 }
 
-std::string WritePng(const std::string& path, int w, int h, uint32_t (*texel)(int, int))
+// A picture whose texels follow from their place.
+bool WritePicture(const std::string& path, int w, int h, uint32_t (*texel)(int, int))
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::vector<uint32_t> texels;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = texel(x, y);
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
+            texels.push_back(texel(x, y));
+    return WritePng(path, w, h, texels);
 }
 
 class DrawTest : public ::testing::Test {
@@ -187,7 +176,7 @@ TEST_F(DrawTest, TexturesMadeOnAnotherThreadDrawOnTheMainOne)
 TEST_F(DrawTest, PicturesLoadInTheTexelLayoutAtTheirOwnSize)
 {
     TempDir dir;
-    WritePng("pic.png", 3, 5, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(x << 16 | y << 8 | 7); });
+    WritePicture("pic.png", 3, 5, [](int x, int y) { return 0xFF000000u | static_cast<uint32_t>(x << 16 | y << 8 | 7); });
     const unsigned long t = g.TextureLoad("pic.png");
     ASSERT_NE(t, g.GetDefaultTexture());
     EXPECT_EQ(g.lastTexW, 3);
@@ -232,7 +221,7 @@ TEST_F(DrawTest, MissingPicturesGiveTheDefaultTextureAndSaySo)
 TEST_F(DrawTest, ColourKeyedPicturesLoseTheirBackground)
 {
     TempDir dir;
-    WritePng("key.png", 2, 1, [](int x, int) { return x == 0 ? 0xFF101010u : 0xFF801010u; });
+    WritePicture("key.png", 2, 1, [](int x, int) { return x == 0 ? 0xFF101010u : 0xFF801010u; });
     const unsigned long t = g.TextureLoadJA("key.png");
     const uint32_t* texels = g.TextureLock(t);
     EXPECT_EQ(texels[0] >> 24, 0u);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "FrameCapture.h"
 #include "GLWindow.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/QALGFX.h"
@@ -134,23 +135,6 @@ void DrawRect(QALGFX& g, float x1, float y1, float x2, float y2, uint32_t argb)
     g.RenderBuffer(1);
 }
 
-// One whole frame over the given clear colour, as the screen shows it.
-template <typename Scene>
-std::vector<uint32_t> DrawFrame(QALGFX& g, uint32_t clear, Scene scene)
-{
-    std::vector<uint32_t> frame;
-    g.CaptureFrames(&frame);
-    g.SetClearColor(clear);
-    if (g.BeginFrame() == 0) {
-        scene();
-        g.EndFrame();
-        g.BeginPostFrame();
-        g.EndPostFrame();
-    }
-    g.CaptureFrames(nullptr);
-    return frame;
-}
-
 } // namespace
 
 TEST(QALGFX, LogicalScreenIsLetterboxedIntoTheBackBuffer)
@@ -169,7 +153,7 @@ TEST(QALGFX, LogicalScreenIsLetterboxedIntoTheBackBuffer)
     EXPECT_NEAR(p[0], 168.0f, 1e-3);
     EXPECT_NEAR(p[1], 108.0f, 1e-3);
 
-    const auto frame = DrawFrame(g, 0xFF000000, [&] { DrawRect(g, 0, 0, 128, 96, 0xFF00FF00); });
+    const auto frame = CaptureFrame(g, 0xFF000000, [&] { DrawRect(g, 0, 0, 128, 96, 0xFF00FF00); });
     ASSERT_EQ(frame.size(), 192u * 108u);
     auto at = [&](int x, int y) { return frame[static_cast<size_t>(y) * 192 + x]; };
     EXPECT_EQ(at(23, 50), 0xFF000000u) << "left bar";
@@ -185,7 +169,7 @@ TEST(QALGFX, TranslucentArtDoesNotDarkenTheCopiedScene)
     ASSERT_TRUE(w.ok);
     QALGFX& g = w.gfx;
     g.SetAdaptScreen(32, 32);
-    const auto frame = DrawFrame(g, 0xFFFFFFFF, [&] { DrawRect(g, 0, 0, 32, 32, 0x80000000); });
+    const auto frame = CaptureFrame(g, 0xFFFFFFFF, [&] { DrawRect(g, 0, 0, 32, 32, 0x80000000); });
     ASSERT_FALSE(frame.empty());
     const uint32_t c = frame[16 * 32 + 16];
     EXPECT_NEAR(static_cast<int>(c & 0xFF), 127, 2) << std::hex << c;
@@ -198,7 +182,7 @@ TEST(QALGFX, EveryEdgePixelSurvivesTheCopyToTheScreen)
     ASSERT_TRUE(w.ok);
     QALGFX& g = w.gfx;
     g.SetAdaptScreen(40, 30);
-    const auto frame = DrawFrame(g, 0xFF000000, [&] {
+    const auto frame = CaptureFrame(g, 0xFF000000, [&] {
         DrawRect(g, 0, 0, 1, 30, 0xFFFF0000);    // left column
         DrawRect(g, 39, 0, 40, 30, 0xFF0000FF);  // right column
         DrawRect(g, 1, 0, 39, 1, 0xFF00FF00);    // top row

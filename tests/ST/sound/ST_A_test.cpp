@@ -6,30 +6,17 @@
 #include <SDL.h>
 
 #include "TempDir.h"
+#include "WavFile.h"
 #include "ST/sound/ST_SS.h"
 
 using QAL::ST_A;
 using QAL::ST_SS;
 
-namespace {
-
-// A short mono 16-bit WAV of silence.
-std::string Wav(int samples)
-{
-    auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-    const uint32_t bytes = static_cast<uint32_t>(samples) * 2;
-    return "RIFF" + u32(36 + bytes) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) +
-           u16(16) + "data" + u32(bytes) + std::string(bytes, '\0');
-}
-
-} // namespace
-
 TEST(ST_A, VolumeIsTruncatedToTheMixerScale)
 {
     ST_SS loader;
     ASSERT_TRUE(loader.enabled) << "the dummy audio driver opens";
-    const std::string wav = Wav(100);
+    const std::string wav = SilentWav(100);
     ST_A* sound = loader.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(loader.last, sound);
@@ -44,7 +31,7 @@ TEST(ST_A, MultiStreamPlaysOverlapAndSingleStreamIsThenRefused)
 {
     ST_SS loader;
     ASSERT_TRUE(loader.enabled);
-    const std::string wav = Wav(22050);  // one second
+    const std::string wav = SilentWav(22050);  // one second
     ST_A* sound = loader.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
     ASSERT_NE(sound, nullptr);
     sound->setMultistriam(true);
@@ -64,7 +51,7 @@ TEST(ST_A, SingleStreamRemembersItsChannel)
 {
     ST_SS loader;
     ASSERT_TRUE(loader.enabled);
-    const std::string wav = Wav(22050);
+    const std::string wav = SilentWav(22050);
     ST_A* music = loader.GetSound(wav.data(), static_cast<unsigned>(wav.size()));
     ASSERT_NE(music, nullptr);
     music->setRepeat(true);
@@ -101,7 +88,7 @@ TEST(ST_A, SilentSoundsDoNothing)
 
 TEST(ST_A, NothingDecodesWithoutAnOpenDevice)
 {
-    const std::string wav = Wav(10);
+    const std::string wav = SilentWav(10);
     ST_A sound(wav.data(), static_cast<unsigned>(wav.size()));
     EXPECT_EQ(sound.chunk, nullptr) << "and the process goes on";
 }
