@@ -64,20 +64,20 @@ Wave Sequence(std::initializer_list<Part> parts)
 
 Wave ConnectionChime(double root)
 {
-    return Sequence({{0, Chime(root, 0.2), 0.7f}, {0.06, Chime(root + 4, 0.22), 0.8f}, {0.12, Chime(root + 7, 0.3)}});
+    return Sequence({{0, Chime(root, 0.15), 0.7f}, {0.06, Chime(root + 4, 0.17), 0.8f}, {0.12, Chime(root + 7, 0.25)}});
 }
 
 Wave LevelWin()
 {
-    return Sequence({{0.00, Horn(67, 0, 0.08), 0.6f},
-                     {0.11, Horn(72, 0, 0.08), 0.6f},
-                     {0.22, Horn(76, 0, 0.08), 0.6f},
-                     {0.33, Horn(79, 0.05, 0.1), 0.7f},
-                     {0.50, Horn(72, 0.5, 0.25), 0.4f},
-                     {0.50, Horn(76, 0.5, 0.25), 0.4f},
-                     {0.50, Horn(79, 0.5, 0.25), 0.4f},
-                     {0.50, Chime(84, 0.3), 0.5f},
-                     {0.50, Chime(96, 0.2), 0.2f}});
+    return Sequence({{0.00, Horn(67, 0, 0.08)},
+                     {0.11, Horn(72, 0, 0.08)},
+                     {0.22, Horn(76, 0, 0.08)},
+                     {0.33, Horn(79, 0.05, 0.1), 1.1f},
+                     {0.50, Horn(72, 0.5, 0.25), 0.3f},
+                     {0.50, Horn(76, 0.5, 0.25), 0.3f},
+                     {0.50, Horn(79, 0.5, 0.25), 0.3f},
+                     {0.50, Chime(84, 0.3), 0.35f},
+                     {0.50, Chime(96, 0.2), 0.15f}});
 }
 
 Wave ToolsHint()
