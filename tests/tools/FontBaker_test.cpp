@@ -160,6 +160,45 @@ TEST(FontBaker, GlyphsLieInsideThePageAndMoveThePenForward)
     }
 }
 
+// Ink outside every glyph's rectangle would never be drawn; overlapping
+// rectangles would show pieces of a neighbour.
+TEST(FontBaker, AllInkLiesInExactlyOneGlyph)
+{
+    for (const FontCase& f : kFonts) {
+        SCOPED_TRACE(f.file);
+        const Page page = PageOf(f);
+        std::vector<int> owners(page.texels.size(), 0);
+        for (pugi::xml_node c : Description(f)->document_element().child("chars").children("char")) {
+            const int x0 = c.attribute("x").as_int(), y0 = c.attribute("y").as_int();
+            for (int y = y0; y < y0 + c.attribute("height").as_int() && y < page.h; ++y)
+                for (int x = x0; x < x0 + c.attribute("width").as_int() && x < page.w; ++x)
+                    ++owners[static_cast<size_t>(y * page.w + x)];
+        }
+        int stray = 0, shared = 0;
+        for (size_t i = 0; i < owners.size(); ++i) {
+            stray += owners[i] == 0 && page.texels[i] >> 24 != 0;
+            shared += owners[i] > 1;
+        }
+        EXPECT_EQ(stray, 0);
+        EXPECT_EQ(shared, 0);
+    }
+}
+
+// Glyphs hang from the line's top; only the accents of capitals such as
+// Й may rise a little above it.
+TEST(FontBaker, GlyphsStayWithinTheirLine)
+{
+    for (const FontCase& f : kFonts) {
+        SCOPED_TRACE(f.file);
+        for (pugi::xml_node c : Description(f)->document_element().child("chars").children("char")) {
+            const int top = c.attribute("yoffset").as_int();
+            const int bottom = top + c.attribute("height").as_int();
+            EXPECT_GE(top, -f.size / 5) << "glyph " << c.attribute("id").as_int();
+            EXPECT_LE(bottom, f.size) << "glyph " << c.attribute("id").as_int();
+        }
+    }
+}
+
 TEST(FontBaker, EveryDefaultTextHasItsGlyphs)
 {
     const auto texts = DefaultTexts();
