@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace BAKE::SYNTH {
@@ -42,19 +43,22 @@ float Envelope::At(double t) const
     return static_cast<float>(std::exp(-(t - attack - hold) / decay));
 }
 
-Wave Tone(double freq, std::initializer_list<Partial> partials, const Envelope& env, double glide)
+Wave Tone(double freq, std::initializer_list<Partial> partials, const Envelope& env)
 {
     Wave w(Samples(env.Length()));
-    const double n = static_cast<double>(w.size());
     for (const Partial& p : partials) {
-        if (freq * p.ratio * std::max(1.0, glide) > kNyquistUse)
+        if (freq * p.ratio > kNyquistUse)
             continue;
-        double phase = 0;
-        for (size_t i = 0; i < w.size(); ++i) {
-            const double t = static_cast<double>(i) / kRate;
-            const double damping = p.decay > 0 ? std::exp(-t / p.decay) : 1;
-            w[i] += static_cast<float>(p.gain * damping * std::sin(phase));
-            phase += kTwoPi * freq * p.ratio * (1 + (glide - 1) * i / n) / kRate;
+        // A rotating phasor and a running damping factor: far cheaper than
+        // sin() and exp() on every sample, and the music is minutes of tones.
+        const std::complex<double> turn = std::polar(1.0, kTwoPi * freq * p.ratio / kRate);
+        const double fade = p.decay > 0 ? std::exp(-1 / (p.decay * kRate)) : 1;
+        std::complex<double> phasor = 1;
+        double damping = p.gain;
+        for (float& s : w) {
+            s += static_cast<float>(damping * phasor.imag());
+            phasor *= turn;
+            damping *= fade;
         }
     }
     for (size_t i = 0; i < w.size(); ++i)

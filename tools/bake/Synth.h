@@ -42,8 +42,8 @@ struct Partial {
     double decay = 0;
 };
 
-// Additive tone; the pitch may glide linearly to `freq * glide` over the sound.
-Wave Tone(double freq, std::initializer_list<Partial> partials, const Envelope& env, double glide = 1);
+// Additive tone lasting as long as its envelope.
+Wave Tone(double freq, std::initializer_list<Partial> partials, const Envelope& env);
 // Two-operator FM; the modulation index follows the envelope, so a note
 // darkens as it fades.
 Wave Fm(double freq, double ratio, double index, const Envelope& env);
