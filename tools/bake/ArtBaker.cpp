@@ -101,6 +101,57 @@ Image Card(int w, int h, const std::string& extra = "") { return Draw(w, h, Card
 
 Image Field(int w, int h) { return Draw(w, h, RoundRect(1, 1, w - 2, h - 2, Radius(w, h), "fill=\"#FFFFFF\" stroke=" + Quote(kNavy) + " stroke-opacity=\"0.6\" stroke-width=\"2\"") + RoundRect(3, 3, w - 6, 6, 3, "fill=" + Quote(kNavy) + " fill-opacity=\"0.1\"")); }
 
+// Hangs from the top edge of the screen, rounded below.
+Image TopPlaque(int w, int h)
+{
+    const std::string outline = "M2 0 H" + Num(w - 2) + " V" + Num(h - 18) + " Q" + Num(w - 2) + " " + Num(h - 2) + " " +
+                                Num(w - 18) + " " + Num(h - 2) + " H18 Q2 " + Num(h - 2) + " 2 " + Num(h - 18) + " Z";
+    const std::string inner = "M12 0 V" + Num(h - 20) + " Q12 " + Num(h - 12) + " 20 " + Num(h - 12) + " H" + Num(w - 20) +
+                              " Q" + Num(w - 12) + " " + Num(h - 12) + " " + Num(w - 12) + " " + Num(h - 20) + " V0";
+    return Draw(w, h, "<path d=\"" + outline + "\" fill=" + Quote(kCream) + " stroke=" + Quote(kNavy) +
+                          " stroke-opacity=\"0.6\" stroke-width=\"2\"/><path d=\"" + inner + "\" fill=\"none\" stroke=" +
+                          Quote(kGold) + " stroke-width=\"2\"/>");
+}
+
+// Stands on the bottom edge of the screen, rounded above; its top rows may be cut.
+Image Tray(int w, int h)
+{
+    const std::string outline = "M2 " + Num(h) + " V22 Q2 8 16 8 H" + Num(w - 16) + " Q" + Num(w - 2) + " 8 " + Num(w - 2) +
+                                " 22 V" + Num(h);
+    const std::string inner = "M14 " + Num(h) + " V28 Q14 20 22 20 H" + Num(w - 22) + " Q" + Num(w - 14) + " 20 " +
+                              Num(w - 14) + " 28 V" + Num(h);
+    return Draw(w, h, "<path d=\"" + outline + "\" fill=" + Quote(kCream) + " stroke=" + Quote(kNavy) +
+                          " stroke-opacity=\"0.6\" stroke-width=\"2\"/><path d=\"" + inner + "\" fill=\"none\" stroke=" +
+                          Quote(kGold) + " stroke-width=\"2\"/>");
+}
+
+// Ruled like an exercise book, one line per list row.
+Image LinedPaper(int size, int pitch)
+{
+    std::string lines;
+    for (int y = pitch - 1; y < size; y += pitch)
+        lines += "<rect x=\"0\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(size) +
+                 "\" height=\"2\" fill=" + Quote(kLightTeal) + " fill-opacity=\"0.6\"/>";
+    return Draw(size, size, "<rect width=\"100%\" height=\"100%\" fill=" + Quote(kPage) + "/>" + lines +
+                                "<rect x=\"36\" width=\"2\" height=\"100%\" fill=" + Quote(kRed) + " fill-opacity=\"0.5\"/>");
+}
+
+// Fields under the win window's pieces, score and time.
+Image ResultsBoard()
+{
+    const std::string field = "fill=" + Quote(kPage) + " stroke=" + Quote(kNavy) + " stroke-opacity=\"0.4\" stroke-width=\"2\"";
+    return Card(440, 256, RoundRect(20, 58, 150, 54, 8, field) + RoundRect(280, 58, 140, 54, 8, field) +
+                              RoundRect(120, 148, 200, 54, 8, field));
+}
+
+// Place, name and score fields, centred where the leaderboard writes them.
+Image LeaderRow()
+{
+    const std::string paper = "fill=" + Quote(kPage);
+    return Draw(600, 64, Raised(2, 2, 596, 60, 12, LightTealFace(), "r") + RoundRect(10, 10, 60, 44, 8, paper) +
+                             RoundRect(92, 10, 260, 44, 8, paper) + RoundRect(390, 10, 200, 44, 8, paper));
+}
+
 std::string Banner(int w, int h)
 {
     // Ribbon tails behind a plaque, the middle left plain for the header.
@@ -267,7 +318,7 @@ Image BonusLettering()
                              "M68 50 V28 M68 36 Q68 28 76 28 Q84 28 84 36 V50 "
                              "M94 28 V42 Q94 50 102 50 Q110 50 110 42 V28 M110 42 V50 "
                              "M128 30 Q120 26 117 31 Q115 37 122 39 Q130 41 128 47 Q124 53 116 48";
-    const std::string g = "<g transform=\"translate(-2 0)\">";
+    const std::string g = "<g transform=\"translate(4 2) scale(0.92)\">";
     return Draw(128, 64, g + "<path d=\"" + word + "\" fill=\"none\" stroke=" + Quote(kNavy) + " stroke-width=\"9\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"
                              "<path d=\"" + word + "\" fill=\"none\" stroke=" + Quote(kGold) + " stroke-width=\"5\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/></g>");
 }
@@ -298,7 +349,7 @@ struct Art {
 std::vector<Art> MenuArt()
 {
     return {
-        {"menu", "up_panel.png", [] { return Draw(640, 64, "<path d=\"M2 0 H638 V46 Q638 62 622 62 H18 Q2 62 2 46 Z\" fill=" + Quote(kCream) + " stroke=" + Quote(kNavy) + " stroke-opacity=\"0.6\" stroke-width=\"2\"/><path d=\"M12 0 V44 Q12 52 20 52 H620 Q628 52 628 44 V0\" fill=\"none\" stroke=" + Quote(kGold) + " stroke-width=\"2\"/>"); }},
+        {"menu", "up_panel.png", [] { return TopPlaque(640, 64); }},
         {"menu", "menu_panel.png", [] { return Draw(720, 112, Raised(2, 8, 716, 102, 16, CreamFace(), "p") + "<rect x=\"14\" y=\"8\" width=\"692\" height=\"6\" fill=" + Quote(kTeal) + " fill-opacity=\"0.6\"/>"); }},
         {"menu", "top_button.png", [] { return Button(84, "podium"); }},
         {"menu", "trophy_button.png", [] { return Button(84, "cup"); }},
@@ -354,16 +405,11 @@ std::vector<Art> GuiArt()
         {"gui", "trofi_fon.png", [] { return Draw(400, 120, Banner(400, 120) + Icon("cup", 20, 48, 56) + Icon("cup", 324, 48, 56)); }},
         {"gui", "zoom.png", [] { return Draw(96, 96, Icon("magnifier", 4, 4, 88)); }},
         {"gui", "liderboard_fon.png", [] { return Draw(400, 112, Banner(400, 112) + Laurel(70, 60, 34, false) + Laurel(330, 60, 34, true)); }},
-        {"gui", "liderboard_tablica.png", [] { return Draw(600, 64, Raised(2, 2, 596, 60, 12, LightTealFace(), "r") + RoundRect(10, 10, 60, 44, 8, "fill=" + Quote(kPage)) + RoundRect(84, 10, 276, 44, 8, "fill=" + Quote(kPage)) + RoundRect(374, 10, 216, 44, 8, "fill=" + Quote(kPage))); }},
+        {"gui", "liderboard_tablica.png", [] { return LeaderRow(); }},
         {"gui", "under_table.png", [] { return Draw(616, 68, RoundRect(1, 1, 614, 66, 14, "fill=" + Quote(kGold) + " stroke=\"#E8B400\" stroke-width=\"2\"")); }},
         {"gui", "players_fon.png", [] { return Draw(400, 120, Banner(400, 120) + Icon("people", 18, 52, 60)); }},
         {"gui", "players_stroke.png", [] { return Draw(420, 70, RoundRect(2, 4, 416, 62, 10, "fill=" + Quote(kLightTeal) + " fill-opacity=\"0.45\" stroke=" + Quote(kTeal) + " stroke-opacity=\"0.7\" stroke-width=\"2\"")); }},
-        {"gui", "Names_back.jpg", [] {
-             std::string lines;
-             for (int y = 69; y < 420; y += 70)
-                 lines += "<rect x=\"0\" y=\"" + std::to_string(y) + "\" width=\"420\" height=\"2\" fill=" + Quote(kLightTeal) + " fill-opacity=\"0.6\"/>";
-             return Draw(420, 420, "<rect width=\"420\" height=\"420\" fill=" + Quote(kPage) + "/>" + lines + "<rect x=\"36\" width=\"2\" height=\"420\" fill=" + Quote(kRed) + " fill-opacity=\"0.5\"/>");
-         }},
+        {"gui", "Names_back.jpg", [] { return LinedPaper(420, 70); }},
         {"gui", "edit_name_box.png", [] { return Field(400, 61); }},
         {"gui", "violin.png", [] { return FromFile("gui/violin.svg", 64, 88); }},
         {"gui", "gear.png", [] { return Draw(96, 96, Icon("gear", 4, 4, 88, kLightTeal)); }},
@@ -375,10 +421,7 @@ std::vector<Art> GuiArt()
         {"gui", "window_save_fon.png", [] { return Draw(160, 160, Icon("disk", 12, 12, 136)); }},
         {"gui", "window_standart_2_2.png", [] { return Felt(128); }},
         {"gui", "rotation_text.png", [] { return Draw(350, 96, Raised(2, 2, 346, 92, 10, CreamFace(), "r") + RoundRect(8, 6, 334, 26, 6, "fill=" + Quote(kPage)) + Icon("rotate", 147, 36, 56, kLightTeal)); }},
-        {"gui", "complit_tablica.png", [] {
-             const std::string field = "fill=" + Quote(kPage) + " stroke=" + Quote(kNavy) + " stroke-opacity=\"0.4\" stroke-width=\"2\"";
-             return Card(440, 256, RoundRect(30, 58, 120, 54, 8, field) + RoundRect(290, 58, 120, 54, 8, field) + RoundRect(120, 148, 200, 54, 8, field));
-         }},
+        {"gui", "complit_tablica.png", [] { return ResultsBoard(); }},
         {"gui", "avtor_fon.png", [] { return FromFile("gui/avtor_fon.svg", 360, 440); }},
         {"gui", "windows_FAQ_fon1.png", [] { return FromFile("gui/windows_FAQ_fon1.svg", 160, 160); }},
         {"gui", "windows_FAQ_fon2.png", [] { return Draw(160, 160, Icon("mouse_right", 10, 20, 120) + Icon("rotate", 96, 8, 56, kLightTeal)); }},
@@ -389,8 +432,8 @@ std::vector<Art> GuiArt()
 std::vector<Art> LevelArt()
 {
     return {
-        {"level", "score_panel.png", [] { return Draw(480, 64, "<path d=\"M2 0 H478 V46 Q478 62 462 62 H18 Q2 62 2 46 Z\" fill=" + Quote(kCream) + " stroke=" + Quote(kNavy) + " stroke-opacity=\"0.6\" stroke-width=\"2\"/><path d=\"M12 0 V44 Q12 52 20 52 H460 Q468 52 468 44 V0\" fill=\"none\" stroke=" + Quote(kGold) + " stroke-width=\"2\"/>"); }},
-        {"level", "PlayPanel.png", [] { return Draw(800, 128, "<path d=\"M2 128 V22 Q2 8 16 8 H784 Q798 8 798 22 V128\" fill=" + Quote(kCream) + " stroke=" + Quote(kNavy) + " stroke-opacity=\"0.6\" stroke-width=\"2\"/><path d=\"M14 128 V28 Q14 20 22 20 H778 Q786 20 786 28 V128\" fill=\"none\" stroke=" + Quote(kGold) + " stroke-width=\"2\"/>"); }},
+        {"level", "score_panel.png", [] { return TopPlaque(480, 64); }},
+        {"level", "PlayPanel.png", [] { return Tray(800, 128); }},
         {"level", "exit_button.png", [] { return Button(88, "door", RedFace()); }},
         {"level", "button_ghost.png", [] { return Button(88, "ghost"); }},
         {"level", "button_hint.png", [] { return Button(88, "bulb"); }},
