@@ -40,6 +40,14 @@ struct Decoded {
     }
     double PeakDb() const { return Db(PeakOf(0, samples.size())); }
     size_t At(double seconds) const { return static_cast<size_t>(seconds * rate); }
+    // Sign changes per second: a rough pitch for tonal sounds.
+    double Crossings() const
+    {
+        int count = 0;
+        for (size_t i = 1; i < samples.size(); ++i)
+            count += (samples[i] < 0) != (samples[i - 1] < 0);
+        return count / Seconds();
+    }
 };
 
 class SoundBakerTest : public ::testing::Test {
@@ -113,6 +121,15 @@ TEST_F(SoundBakerTest, EffectsAreShortTrimmedAndPeakNearMinusSixDb)
         EXPECT_GT(Db(d.PeakOf(0, d.At(0.01))), -66);
         EXPECT_GT(Db(d.PeakOf(d.samples.size() - d.At(0.02), d.samples.size())), -66);
     }
+}
+
+TEST_F(SoundBakerTest, JoinChimesRiseFromLowToHigh)
+{
+    const double low = Decode("element_connection_low.ogg").Crossings();
+    const double med = Decode("element_connection_med.ogg").Crossings();
+    const double high = Decode("element_connection_high.ogg").Crossings();
+    EXPECT_LT(low * 1.1, med);
+    EXPECT_LT(med * 1.1, high);
 }
 
 TEST_F(SoundBakerTest, MusicIsLongQuieterThanEffectsAndLoopsWithoutAJump)
