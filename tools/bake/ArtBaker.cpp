@@ -17,14 +17,12 @@ namespace {
 
 using namespace ART;
 
-std::string g_assets;
-
 Image Draw(int w, int h, const std::string& body) { return RasteriseSvg(Svg(w, h, body), w, h); }
 
 // Hand-drawn sources live in assets/art/<pack>/<name>.svg.
-Image FromFile(const std::string& rel, int w, int h)
+Image FromFile(const std::string& assets, const std::string& rel, int w, int h)
 {
-    std::ifstream in(g_assets + "/art/" + rel, std::ios::binary);
+    std::ifstream in(assets + "/art/" + rel, std::ios::binary);
     if (!in)
         throw std::runtime_error("missing art source " + rel);
     std::ostringstream text;
@@ -98,6 +96,18 @@ std::string CardBody(int w, int h, double r, const Face& face = CreamFace(), boo
 }
 
 Image Card(int w, int h, const std::string& extra = "") { return Draw(w, h, CardBody(w, h, Radius(w, h)) + extra); }
+
+// A sheet of card with golden corner pieces inside its rim.
+Image Window(int w, int h)
+{
+    std::string corners;
+    const int at[4][3] = {{18, 18, 0}, {w - 18, 18, 90}, {w - 18, h - 18, 180}, {18, h - 18, 270}};
+    for (const auto& c : at)
+        corners += "<path d=\"M0 0 H22 A22 22 0 0 1 0 22 Z\" transform=\"translate(" + Num(c[0]) + " " + Num(c[1]) +
+                   ") rotate(" + Num(c[2]) + ")\" fill=" + Quote(kGold) + " fill-opacity=\"0.85\" stroke=" + Quote(kNavy) +
+                   " stroke-opacity=\"0.5\" stroke-width=\"1.5\"/>";
+    return Card(w, h, corners);
+}
 
 Image Field(int w, int h) { return Draw(w, h, RoundRect(1, 1, w - 2, h - 2, Radius(w, h), "fill=\"#FFFFFF\" stroke=" + Quote(kNavy) + " stroke-opacity=\"0.6\" stroke-width=\"2\"") + RoundRect(3, 3, w - 6, 6, 3, "fill=" + Quote(kNavy) + " fill-opacity=\"0.1\"")); }
 
@@ -346,7 +356,7 @@ struct Art {
     std::function<Image()> make;
 };
 
-std::vector<Art> MenuArt()
+std::vector<Art> MenuArt(const std::string& art)
 {
     return {
         {"menu", "up_panel.png", [] { return TopPlaque(640, 64); }},
@@ -359,15 +369,15 @@ std::vector<Art> MenuArt()
         {"menu", "exit_button.png", [] { return Button(84, "door"); }},
         {"menu", "settings_button.png", [] { return Button(84, "gear"); }},
         {"menu", "Border.png", [] { return Draw(64, 256, "<rect x=\"0\" width=\"32\" height=\"256\" fill=" + Quote(kNavy) + " fill-opacity=\"0.75\"/><rect x=\"2\" width=\"28\" height=\"256\" fill=" + Quote(kTeal) + "/><rect x=\"6\" width=\"20\" height=\"256\" fill=" + Quote(kLightTeal) + "/><rect x=\"15\" width=\"2\" height=\"256\" fill=" + Quote(kGold) + "/>"); }},
-        {"menu", "left_corner.png", [] { return FromFile("menu/left_corner.svg", 320, 320); }},
-        {"menu", "right_corner.png", [] { return FromFile("menu/right_corner.svg", 320, 320); }},
+        {"menu", "left_corner.png", [art] { return FromFile(art, "menu/left_corner.svg", 320, 320); }},
+        {"menu", "right_corner.png", [art] { return FromFile(art, "menu/right_corner.svg", 320, 320); }},
         {"menu", "white_plain.png", [] { return Draw(32, 32, "<rect width=\"32\" height=\"32\" fill=\"#FFFFFF\"/>"); }},
         {"menu", "QSadow.png", [] { return Draw(64, 64, "<defs><filter id=\"b\" x=\"-1\" y=\"-1\" width=\"3\" height=\"3\"><feGaussianBlur stdDeviation=\"4.5\"/></filter></defs><rect x=\"13\" y=\"13\" width=\"38\" height=\"38\" fill=\"#1B2A4A\" fill-opacity=\"0.85\" filter=\"url(#b)\"/>"); }},
         {"menu", "button_trash.png", [] { return Button(48, "trash", RedFace()); }},
         {"menu", "button_right.png", [] { return Button(64, "right"); }},
         {"menu", "button_left.png", [] { return Button(64, "left"); }},
         {"menu", "lenolium.jpg", [] { return Linoleum(); }},
-        {"menu", "Cursor.png", [] { return FromFile("menu/Cursor.svg", 32, 48); }},
+        {"menu", "Cursor.png", [art] { return FromFile(art, "menu/Cursor.svg", 32, 48); }},
         {"menu", "complit_rotation.png", [] { return Draw(48, 48, Icon("rotate", 2, 2, 44, kLightTeal)); }},
         {"menu", "complit_no_rotation.png", [] { return Draw(48, 48, Icon("norotate", 2, 2, 44, kLightTeal)); }},
         {"menu", "change_player.png", [] { return Draw(248, 64, Raised(2, 2, 244, 60, 12, CreamFace(), "t") + RoundRect(8, 8, 64, 48, 8, "fill=" + Quote(kLightTeal)) + Icon("person", 14, 8, 50)); }},
@@ -389,9 +399,8 @@ std::vector<Art> BookArt()
     return art;
 }
 
-std::vector<Art> GuiArt()
+std::vector<Art> GuiArt(const std::string& art)
 {
-    const auto win = [](int w, int h) { return Card(w, h); };
     return {
         {"gui", "button_ok.png", [] { return Button(56, "tick", GreenFace()); }},
         {"gui", "button_cancel.png", [] { return Button(56, "cross", RedFace()); }},
@@ -400,8 +409,8 @@ std::vector<Art> GuiArt()
         {"gui", "slider_left.png", [] { return Button(40, "minus"); }},
         {"gui", "slider_3.png", [] { return Slider(40); }},
         {"gui", "checkbox_button.png", [] { return CheckBox(40, CreamFace()); }},
-        {"gui", "window_mini.png", [win] { return win(720, 400); }},
-        {"gui", "window_standart.png", [win] { return win(840, 640); }},
+        {"gui", "window_mini.png", [] { return Window(720, 400); }},
+        {"gui", "window_standart.png", [] { return Window(840, 640); }},
         {"gui", "trofi_fon.png", [] { return Draw(400, 120, Banner(400, 120) + Icon("cup", 20, 48, 56) + Icon("cup", 324, 48, 56)); }},
         {"gui", "zoom.png", [] { return Draw(96, 96, Icon("magnifier", 4, 4, 88)); }},
         {"gui", "liderboard_fon.png", [] { return Draw(400, 112, Banner(400, 112) + Laurel(70, 60, 34, false) + Laurel(330, 60, 34, true)); }},
@@ -411,9 +420,9 @@ std::vector<Art> GuiArt()
         {"gui", "players_stroke.png", [] { return Draw(420, 70, RoundRect(2, 4, 416, 62, 10, "fill=" + Quote(kLightTeal) + " fill-opacity=\"0.45\" stroke=" + Quote(kTeal) + " stroke-opacity=\"0.7\" stroke-width=\"2\"")); }},
         {"gui", "Names_back.jpg", [] { return LinedPaper(420, 70); }},
         {"gui", "edit_name_box.png", [] { return Field(400, 61); }},
-        {"gui", "violin.png", [] { return FromFile("gui/violin.svg", 64, 88); }},
+        {"gui", "violin.png", [art] { return FromFile(art, "gui/violin.svg", 64, 88); }},
         {"gui", "gear.png", [] { return Draw(96, 96, Icon("gear", 4, 4, 88, kLightTeal)); }},
-        {"gui", "fortepiano.png", [] { return FromFile("gui/fortepiano.svg", 80, 80); }},
+        {"gui", "fortepiano.png", [art] { return FromFile(art, "gui/fortepiano.svg", 80, 80); }},
         {"gui", "score_fon.png", [] { return Draw(80, 56, Icon("medal", 12, 0, 56)); }},
         {"gui", "select_fon.png", [] { return Draw(320, 240, Icon("monitor", 30, 10, 260)); }},
         {"gui", "check_rotate.png", [] { return CheckBox(40, LightTealFace()); }},
@@ -422,8 +431,8 @@ std::vector<Art> GuiArt()
         {"gui", "window_standart_2_2.png", [] { return Felt(128); }},
         {"gui", "rotation_text.png", [] { return Draw(350, 96, Raised(2, 2, 346, 92, 10, CreamFace(), "r") + RoundRect(8, 6, 334, 26, 6, "fill=" + Quote(kPage)) + Icon("rotate", 147, 36, 56, kLightTeal)); }},
         {"gui", "complit_tablica.png", [] { return ResultsBoard(); }},
-        {"gui", "avtor_fon.png", [] { return FromFile("gui/avtor_fon.svg", 360, 440); }},
-        {"gui", "windows_FAQ_fon1.png", [] { return FromFile("gui/windows_FAQ_fon1.svg", 160, 160); }},
+        {"gui", "avtor_fon.png", [art] { return FromFile(art, "gui/avtor_fon.svg", 360, 440); }},
+        {"gui", "windows_FAQ_fon1.png", [art] { return FromFile(art, "gui/windows_FAQ_fon1.svg", 160, 160); }},
         {"gui", "windows_FAQ_fon2.png", [] { return Draw(160, 160, Icon("mouse_right", 10, 20, 120) + Icon("rotate", 96, 8, 56, kLightTeal)); }},
         {"gui", "windows_FAQ_fon3.png", [] { return Draw(160, 160, Icon("mouse_left", 0, 30, 110) + Icon("piece", 96, 10, 52, kLightTeal) + "<path d=\"M70 100 Q110 100 118 70\" fill=\"none\" stroke=" + Quote(kNavy) + " stroke-width=\"4\" stroke-dasharray=\"8 6\" stroke-linecap=\"round\"/>"); }},
     };
@@ -483,9 +492,8 @@ bool IsJpeg(const std::string& name) { return name.size() > 4 && name.compare(na
 
 void BakeArt(BakeOutput& out, const std::string& assetsDir)
 {
-    g_assets = assetsDir;
     std::vector<Art> art;
-    for (auto part : {MenuArt(), BookArt(), GuiArt(), LevelArt(), OtherArt()})
+    for (auto part : {MenuArt(assetsDir), BookArt(), GuiArt(assetsDir), LevelArt(), OtherArt()})
         art.insert(art.end(), part.begin(), part.end());
     for (const Art& a : art) {
         const Image img = a.make();
