@@ -8,7 +8,8 @@ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libepoxy-dev
 libpugixml-dev zlib1g-dev libminizip-dev librsvg2-dev libvorbis-dev libogg-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 libgl1-mesa-dri libegl-mesa0 libegl1
-libfreetype-dev fonts-comfortaa fonts-paratype fonts-play"
+libfreetype-dev fonts-comfortaa fonts-paratype fonts-play
+mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04"
 
 missing=""
 for p in $PACKAGES; do
