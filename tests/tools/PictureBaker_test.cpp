@@ -206,7 +206,8 @@ TEST(PicturePatterns, SameSeedSamePictureOtherSeedOtherPicture)
                     {"truchet", BAKE::PaintTruchet},
                     {"marble", BAKE::PaintMarble},
                     {"fractal", BAKE::PaintFractal},
-                    {"quilt", BAKE::PaintQuilt}};
+                    {"quilt", BAKE::PaintQuilt},
+                    {"landscape", BAKE::PaintLandscape}};
     for (const auto& p : painters) {
         SCOPED_TRACE(p.name);
         const RgbImage a = p.paint(96, 72, 1), b = p.paint(96, 72, 1), c = p.paint(96, 72, 2);

@@ -136,6 +136,7 @@ PictureGroup Patterns()
                 Pattern("glass_window", kShape3x4, 4, false, PaintStainedGlass, 21),
                 Pattern("marbled_paper", kShape16x9, 0, true, PaintMarble, 13),
                 Pattern("knots", kShape4x3, 9, true, PaintTruchet, 8),
+                Pattern("painted_valley", kShape4x3, 0, false, PaintLandscape, 4),
             }};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace BAKE {
 
@@ -256,6 +257,92 @@ Rgb QuiltColour(float px, float py, float size, uint32_t seed)
     return Mix(Scale(c, 0.3f), c, Smooth(1.0f, 3.5f, edge));
 }
 
+
+// The scene a painter would block in before the brush work: sky with a sun,
+// far mountains, rolling fields and a meadow in front. u, v in [0, 1].
+Rgb Scenery(float u, float v, uint32_t seed)
+{
+    const float ridge = 0.26f + 0.2f * Fbm(u * 3.5f, 0.5f, seed + 20, 4);
+    const float hill = 0.5f + 0.07f * Fbm(u * 2.2f, 1.5f, seed + 21, 3);
+    const float field = 0.63f + 0.06f * Fbm(u * 2.8f, 2.5f, seed + 22, 3);
+    if (v < ridge) {
+        const float sun = std::hypot(u - 0.72f, (v - 0.2f) * 1.3f);
+        const Rgb sky = Mix({0.22f, 0.36f, 0.72f}, {0.98f, 0.62f, 0.45f}, Smooth(0.0f, ridge, v));
+        return Mix(sky, {1.0f, 0.95f, 0.7f}, 1 - Smooth(0.04f, 0.16f, sun));
+    }
+    if (v < ridge + 0.02f)
+        return {0.9f, 0.88f, 0.95f};
+    if (v < hill)
+        return Mix({0.35f, 0.32f, 0.6f}, {0.6f, 0.52f, 0.7f}, Fbm(u * 9, v * 9, seed + 23, 3));
+    if (v < field)
+        return Mix({0.45f, 0.62f, 0.3f}, {0.75f, 0.72f, 0.35f}, Fbm(u * 6, v * 14, seed + 24, 3));
+    if (v < 0.8f) {
+        const float band = Fbm(u * 4 + v * 3, v * 30, seed + 25, 2);
+        return band < 0.45f ? Rgb{0.85f, 0.7f, 0.25f} : band < 0.55f ? Rgb{0.55f, 0.7f, 0.3f} : Rgb{0.35f, 0.55f, 0.28f};
+    }
+    return Mix({0.2f, 0.45f, 0.18f}, {0.35f, 0.6f, 0.22f}, Fbm(u * 20, v * 20, seed + 26, 3));
+}
+
+struct Canvas {
+    int w, h;
+    std::vector<Rgb> px;
+};
+
+struct Stroke {
+    float x, y, angle, length, radius;
+    Rgb colour;
+};
+
+// A soft-edged capsule with faint bristle lines along it.
+void Paint(Canvas& c, const Stroke& s)
+{
+    const float dx = std::cos(s.angle) * s.length * 0.5f, dy = std::sin(s.angle) * s.length * 0.5f;
+    const float reach = s.length * 0.5f + s.radius + 1;
+    const int x0 = std::max(0, static_cast<int>(s.x - reach)), x1 = std::min(c.w - 1, static_cast<int>(s.x + reach));
+    const int y0 = std::max(0, static_cast<int>(s.y - reach)), y1 = std::min(c.h - 1, static_cast<int>(s.y + reach));
+    const float len2 = 4 * (dx * dx + dy * dy);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float px = x + 0.5f - (s.x - dx), py = y + 0.5f - (s.y - dy);
+            const float t = std::clamp((px * 2 * dx + py * 2 * dy) / len2, 0.0f, 1.0f);
+            const float ex = px - 2 * dx * t, ey = py - 2 * dy * t;
+            const float dist = std::sqrt(ex * ex + ey * ey);
+            const float cover = std::clamp(s.radius - dist + 0.5f, 0.0f, 1.0f) * 0.85f;
+            if (cover <= 0)
+                continue;
+            const float across = (-ey * dx + ex * dy) > 0 ? dist : -dist;
+            const Rgb ink = Scale(s.colour, 0.94f + 0.06f * std::sin(across * 2.1f));
+            Rgb& dst = c.px[static_cast<size_t>(y) * c.w + x];
+            dst = Mix(dst, ink, cover);
+        }
+}
+
+Stroke StrokeAt(const Canvas& c, uint32_t n, uint32_t layer, float size, uint32_t seed)
+{
+    const auto r = [&](uint32_t k) { return Unit(Hash(static_cast<int>(n), static_cast<int>(layer * 16 + k), seed)); };
+    Stroke s{};
+    s.x = r(0) * c.w;
+    s.y = r(1) * c.h;
+    const float u = s.x / c.w, v = s.y / c.h;
+    const Rgb base = Scenery(u, v, seed);
+    const float shade = 0.88f + 0.24f * r(2);
+    s.colour = {base.r * shade * (0.95f + 0.1f * r(3)), base.g * shade, base.b * shade * (0.95f + 0.1f * r(4))};
+    const float flow = (Noise(u * 4, v * 4, seed + 30) - 0.5f) * 0.9f;
+    s.angle = flow;
+    s.length = size * (0.7f + 0.6f * r(5));
+    s.radius = size * 0.16f;
+    if (v > 0.8f) {
+        // Grass stands up; now and then a flower.
+        s.angle = -1.57f + flow;
+        if (r(6) < 0.3f && layer == 2) {
+            const Rgb blossoms[] = {{0.9f, 0.2f, 0.2f}, {1.0f, 0.85f, 0.2f}, {0.95f, 0.95f, 0.9f}, {0.6f, 0.35f, 0.8f}};
+            s.colour = blossoms[Hash(static_cast<int>(n), 7, seed) % 4];
+            s.radius *= 1.4f;
+            s.length = s.radius * 1.2f;
+        }
+    }
+    return s;
+}
 } // namespace
 
 RgbImage PaintStainedGlass(int w, int h, uint32_t seed)
@@ -307,6 +394,32 @@ RgbImage PaintQuilt(int w, int h, uint32_t seed)
 {
     const float size = h / 6.0f;
     return Shade(w, h, [&](float px, float py) { return QuiltColour(px, py, size, seed); });
+}
+
+RgbImage PaintLandscape(int w, int h, uint32_t seed)
+{
+    Canvas canvas{w, h, std::vector<Rgb>(static_cast<size_t>(w) * h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            canvas.px[static_cast<size_t>(y) * w + x] = Scenery((x + 0.5f) / w, (y + 0.5f) / h, seed);
+    // Broad strokes first, finer ones on top, as a painter works.
+    const float unit = h / 480.0f;
+    const struct {
+        float size;
+        uint32_t count;
+    } layers[] = {{60 * unit, 2500}, {34 * unit, 9000}, {16 * unit, 22000}};
+    for (uint32_t layer = 0; layer < 3; ++layer) {
+        const uint32_t count = static_cast<uint32_t>(layers[layer].count * (w * h) / (1272.0f * 954.0f));
+        for (uint32_t n = 0; n < count; ++n)
+            Paint(canvas, StrokeAt(canvas, n, layer, layers[layer].size, seed));
+    }
+    RgbImage img(w, h);
+    for (size_t i = 0; i < canvas.px.size(); ++i) {
+        img.px[i * 3] = Byte(canvas.px[i].r);
+        img.px[i * 3 + 1] = Byte(canvas.px[i].g);
+        img.px[i * 3 + 2] = Byte(canvas.px[i].b);
+    }
+    return img;
 }
 
 } // namespace BAKE

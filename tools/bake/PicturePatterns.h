@@ -16,5 +16,7 @@ RgbImage PaintMarble(int w, int h, uint32_t seed);
 RgbImage PaintFractal(int w, int h, uint32_t seed);
 // Squares of patterned cloth with seams and stitches.
 RgbImage PaintQuilt(int w, int h, uint32_t seed);
+// Brush strokes over sky, mountains, fields and a flowering meadow.
+RgbImage PaintLandscape(int w, int h, uint32_t seed);
 
 } // namespace BAKE
