@@ -121,6 +121,13 @@ std::string Mouse(const Pen& p, bool right)
     return RoundRect(28, 14, 44, 72, 22, p.Body()) + P(half, p.Body(kGold)) + P("M50 14 V42 M28 42 H72", p.Outline());
 }
 
+// A piece with an arrow turning round it.
+std::string Turning(const Pen& p)
+{
+    return p.Band("M17 69 A38 38 0 1 1 83 69", 8) + P("M76 82 L94 74 L72 62 Z", p.Body(p.fill)) +
+           P("M32 40 H44 A7 7 0 1 1 56 40 H68 V74 H32 Z", p.Body(kGold));
+}
+
 using IconFn = std::function<std::string(const Pen&)>;
 
 const std::map<std::string, IconFn>& Icons()
@@ -213,13 +220,9 @@ const std::map<std::string, IconFn>& Icons()
         {"piece", [](const Pen& p) {
              return P("M18 30 H38 A12 12 0 1 1 62 30 H82 V46 A12 12 0 1 1 82 70 V88 H18 Z", p.Body());
          }},
-        {"rotate", [](const Pen& p) {
-             return P("M30 34 H50 A8 8 0 1 1 66 34 H70 V66 H30 Z", p.Body()) +
-                    p.Band("M84 58 A36 36 0 1 1 72 22", 7) + P("M64 8 L86 18 L70 36 Z", p.Body(p.fill));
-         }},
+        {"rotate", [](const Pen& p) { return Turning(p); }},
         {"norotate", [](const Pen& p) {
-             return P("M30 34 H50 A8 8 0 1 1 66 34 H70 V66 H30 Z", p.Body()) +
-                    p.Band("M84 58 A36 36 0 1 1 72 22", 7) + P("M64 8 L86 18 L70 36 Z", p.Body(p.fill)) +
+             return Turning(p) +
                     "<path d=\"M16 84 L84 16\" stroke=\"" + p.ink + "\" stroke-width=\"16\" stroke-linecap=\"round\"/>" +
                     "<path d=\"M16 84 L84 16\" stroke=\"" + kRed + "\" stroke-width=\"10\" stroke-linecap=\"round\"/>";
          }},
