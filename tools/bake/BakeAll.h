@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "tools/bake/BakeOutput.h"
+
+namespace BAKE {
+
+// Everything the game folder holds that the baker makes: art, fonts,
+// pictures, sounds and the distribution's config.xml.
+BakeOutput BakeAll(const std::string& assetsDir);
+
+} // namespace BAKE
