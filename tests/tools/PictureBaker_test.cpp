@@ -173,16 +173,16 @@ TEST_F(PictureBakerTest, EveryPhotographIsCreditedWithPackageAuthorAndLicence)
 {
     size_t photographs = 0;
     for (const BAKE::PictureGroup& group : BAKE::PictureBook())
-        for (const BAKE::PictureSpec& spec : group.pictures) {
-            if (spec.painter != nullptr)
+        for (const BAKE::PictureSpec& recipe : group.pictures) {
+            if (recipe.painter != nullptr)
                 continue;
             ++photographs;
-            const std::string head = "Picture " + spec.name + ".jpg: ";
+            const std::string head = "Picture " + recipe.name + ".jpg: ";
             const auto line = std::find_if(baked->credits.begin(), baked->credits.end(),
                                            [&](const std::string& l) { return l.rfind(head, 0) == 0; });
-            ASSERT_NE(line, baked->credits.end()) << spec.name;
-            for (const std::string& part : {spec.photo.package, spec.photo.author, spec.photo.licence}) {
-                EXPECT_FALSE(part.empty()) << spec.name;
+            ASSERT_NE(line, baked->credits.end()) << recipe.name;
+            for (const std::string& part : {recipe.photo.package, recipe.photo.author, recipe.photo.licence}) {
+                EXPECT_FALSE(part.empty()) << recipe.name;
                 EXPECT_NE(line->find(part), std::string::npos) << *line;
             }
         }

@@ -59,14 +59,14 @@ void Credit(BakeOutput& out)
 
 void BakeFonts(BakeOutput& out, const std::string&)
 {
-    for (const FontSpec& spec : Fonts()) {
-        const BakedFont font = BakeFont(spec);
+    for (const FontSpec& recipe : Fonts()) {
+        const BakedFont font = BakeFont(recipe);
         // The game reads descriptions from the working folder and pages
         // from the pack that is current when the font is made.
-        out.AddFile(spec.name + ".fnt", font.description);
+        out.AddFile(recipe.name + ".fnt", font.description);
         out.AddToPack("fonts", font.pageName, font.page);
         // The puzzle makes Tahtah.fnt with the effects pack current.
-        if (spec.name == "Tahtah")
+        if (recipe.name == "Tahtah")
             out.AddToPack("effects", font.pageName, font.page);
     }
     Credit(out);

@@ -137,11 +137,11 @@ void Attr(pugi::xml_node n, const char* name, int value) { n.append_attribute(na
 
 // Only what the game's reader takes, in the order it expects: the size on
 // the root's first child, one page, the glyph count, then the glyphs.
-std::string Description(const FontSpec& spec, const std::string& pageName, const std::vector<Cell>& cells)
+std::string Description(const FontSpec& recipe, const std::string& pageName, const std::vector<Cell>& cells)
 {
     pugi::xml_document doc;
     pugi::xml_node font = doc.append_child("font");
-    Attr(font.append_child("info"), "size", spec.style.lineHeight);
+    Attr(font.append_child("info"), "size", recipe.style.lineHeight);
     font.append_child("pages").append_child("page").append_attribute("file") = pageName.c_str();
     pugi::xml_node chars = font.append_child("chars");
     Attr(chars, "count", static_cast<int>(cells.size()));
@@ -160,36 +160,36 @@ std::string Description(const FontSpec& spec, const std::string& pageName, const
     return text.str();
 }
 
-std::vector<Cell> Cells(const FontSpec& spec)
+std::vector<Cell> Cells(const FontSpec& recipe)
 {
-    const FontRaster raster(spec.style);
+    const FontRaster raster(recipe.style);
     std::vector<Cell> cells;
-    for (int code : spec.codes) {
+    for (int code : recipe.codes) {
         if (code == '\t')
-            cells.push_back(BlankCell(code, static_cast<int>(std::lround(spec.tabEms * static_cast<float>(spec.style.lineHeight))), spec.spacing));
+            cells.push_back(BlankCell(code, static_cast<int>(std::lround(recipe.tabEms * static_cast<float>(recipe.style.lineHeight))), recipe.spacing));
         else if (raster.Has(code))
-            cells.push_back(MakeCell(code, raster.Render(code), spec.spacing, raster.Baseline()));
+            cells.push_back(MakeCell(code, raster.Render(code), recipe.spacing, raster.Baseline()));
         else
-            throw std::runtime_error(spec.style.path + " has no glyph for U+" + std::to_string(code));
+            throw std::runtime_error(recipe.style.path + " has no glyph for U+" + std::to_string(code));
     }
     return cells;
 }
 
 } // namespace
 
-BakedFont BakeFont(const FontSpec& spec)
+BakedFont BakeFont(const FontSpec& recipe)
 {
-    std::vector<Cell> cells = Cells(spec);
+    std::vector<Cell> cells = Cells(recipe);
     std::vector<Cell*> order;
     for (Cell& c : cells)
         order.push_back(&c);
-    const int height = PowerOfTwo(Pack(order, spec.pageWidth));
+    const int height = PowerOfTwo(Pack(order, recipe.pageWidth));
     if (height > kMaxPage)
-        throw std::runtime_error(spec.name + ": the glyphs don't fit one page");
+        throw std::runtime_error(recipe.name + ": the glyphs don't fit one page");
     BakedFont baked;
-    baked.pageName = spec.name + "_0.png";
-    baked.description = Description(spec, baked.pageName, cells);
-    baked.page = Png(Compose(cells, spec.pageWidth, height), spec.pageWidth, height);
+    baked.pageName = recipe.name + "_0.png";
+    baked.description = Description(recipe, baked.pageName, cells);
+    baked.page = Png(Compose(cells, recipe.pageWidth, height), recipe.pageWidth, height);
     return baked;
 }
 

@@ -25,6 +25,6 @@ struct BakedFont {
 
 // Throws std::runtime_error when the font can't be read or its glyphs
 // don't fit a page of at most 2048 rows.
-BakedFont BakeFont(const FontSpec& spec);
+BakedFont BakeFont(const FontSpec& recipe);
 
 } // namespace BAKE

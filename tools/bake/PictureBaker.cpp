@@ -51,49 +51,49 @@ SourceRect CropOf(const RgbImage& src, PictureShape shape, const PhotoSource& ph
     return {x, y, w, h};
 }
 
-BakedPicture Bake(const PictureSpec& spec)
+BakedPicture Bake(const PictureSpec& recipe)
 {
     RgbImage source;
     SourceRect rect;
-    if (spec.painter != nullptr) {
-        source = spec.painter(spec.shape.w * kPatternOversample, spec.shape.h * kPatternOversample, spec.seed);
+    if (recipe.painter != nullptr) {
+        source = recipe.painter(recipe.shape.w * kPatternOversample, recipe.shape.h * kPatternOversample, recipe.seed);
         rect = {0, 0, double(source.w), double(source.h)};
     } else {
-        source = DecodeImage(spec.photo.path);
+        source = DecodeImage(recipe.photo.path);
         if (source.Empty())
             return {};
-        rect = CropOf(source, spec.shape, spec.photo);
+        rect = CropOf(source, recipe.shape, recipe.photo);
     }
-    const PictureShape thumb = ThumbnailShape(spec.shape);
-    return {EncodeJpeg(ResizeArea(source, rect, spec.shape.w, spec.shape.h), kJpegQuality),
+    const PictureShape thumb = ThumbnailShape(recipe.shape);
+    return {EncodeJpeg(ResizeArea(source, rect, recipe.shape.w, recipe.shape.h), kJpegQuality),
             EncodeJpeg(ResizeArea(source, rect, thumb.w, thumb.h), kJpegQuality)};
 }
 
 // The total the book's label shows for so many pieces along the short side,
 // counted the way the game counts it so that label and cut agree.
-int AmountOf(const PictureSpec& spec)
+int AmountOf(const PictureSpec& recipe)
 {
-    if (spec.shortSide <= 0)
+    if (recipe.shortSide <= 0)
         return 0;
-    const PictureShape thumb = ThumbnailShape(spec.shape);
+    const PictureShape thumb = ThumbnailShape(recipe.shape);
     const float ratio = float(std::max(thumb.w, thumb.h)) / float(std::min(thumb.w, thumb.h));
-    return spec.shortSide * int(spec.shortSide * ratio + 0.5f);
+    return recipe.shortSide * int(recipe.shortSide * ratio + 0.5f);
 }
 
-std::string CreditOf(const PictureSpec& spec)
+std::string CreditOf(const PictureSpec& recipe)
 {
-    const PhotoSource& p = spec.photo;
-    return "Picture " + spec.name + ".jpg: " + p.path + ", Debian package " + p.package + ", by " + p.author +
+    const PhotoSource& p = recipe.photo;
+    return "Picture " + recipe.name + ".jpg: " + p.path + ", Debian package " + p.package + ", by " + p.author +
            ", " + p.licence;
 }
 
-void AddPicture(pugi::xml_node group, const PictureSpec& spec)
+void AddPicture(pugi::xml_node group, const PictureSpec& recipe)
 {
     pugi::xml_node pic = group.append_child("pic");
-    pic.append_attribute("adrSm") = ("t_" + spec.name + ".jpg").c_str();
-    pic.append_attribute("adrFm") = (spec.name + ".jpg").c_str();
-    pic.append_attribute("amount") = AmountOf(spec);
-    pic.append_attribute("rot") = spec.rotation ? "true" : "false";
+    pic.append_attribute("adrSm") = ("t_" + recipe.name + ".jpg").c_str();
+    pic.append_attribute("adrFm") = (recipe.name + ".jpg").c_str();
+    pic.append_attribute("amount") = AmountOf(recipe);
+    pic.append_attribute("rot") = recipe.rotation ? "true" : "false";
 }
 
 std::string XmlText(const pugi::xml_document& doc)
@@ -123,17 +123,17 @@ std::vector<BakedPicture> BakeAll(const std::vector<const PictureSpec*>& specs)
 }
 
 // Puts one baked picture into the packs; false when it could not be made.
-bool Add(BakeOutput& out, const PictureSpec& spec, const BakedPicture& baked)
+bool Add(BakeOutput& out, const PictureSpec& recipe, const BakedPicture& baked)
 {
     if (baked.picture.empty() || baked.thumbnail.empty()) {
         std::fprintf(stderr, "kusochki-bake: picture %s left out: %s is missing or unreadable (package %s)\n",
-                     spec.name.c_str(), spec.photo.path.c_str(), spec.photo.package.c_str());
+                     recipe.name.c_str(), recipe.photo.path.c_str(), recipe.photo.package.c_str());
         return false;
     }
-    out.AddToPack("low", spec.name + ".jpg", baked.picture);
-    out.AddToPack("pre", "t_" + spec.name + ".jpg", baked.thumbnail);
-    if (spec.painter == nullptr)
-        out.Credit(CreditOf(spec));
+    out.AddToPack("low", recipe.name + ".jpg", baked.picture);
+    out.AddToPack("pre", "t_" + recipe.name + ".jpg", baked.thumbnail);
+    if (recipe.painter == nullptr)
+        out.Credit(CreditOf(recipe));
     return true;
 }
 
@@ -144,8 +144,8 @@ void BakePictures(BakeOutput& out, const std::string&)
     const std::vector<PictureGroup> book = PictureBook();
     std::vector<const PictureSpec*> specs;
     for (const PictureGroup& group : book)
-        for (const PictureSpec& spec : group.pictures)
-            specs.push_back(&spec);
+        for (const PictureSpec& recipe : group.pictures)
+            specs.push_back(&recipe);
     const std::vector<BakedPicture> baked = BakeAll(specs);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("pzls");
@@ -153,9 +153,9 @@ void BakePictures(BakeOutput& out, const std::string&)
     for (const PictureGroup& group : book) {
         pugi::xml_node node = root.append_child("group");
         node.append_attribute("theme") = group.theme.c_str();
-        for (const PictureSpec& spec : group.pictures)
-            if (Add(out, spec, baked[next++]))
-                AddPicture(node, spec);
+        for (const PictureSpec& recipe : group.pictures)
+            if (Add(out, recipe, baked[next++]))
+                AddPicture(node, recipe);
     }
     out.AddFile("pzls.xml", XmlText(doc));
 }

@@ -31,26 +31,26 @@ PhotoSource Lomiri(const std::string& file, const std::string& author, const std
 
 PictureSpec Photo(const std::string& name, PictureShape shape, int shortSide, bool rotation, PhotoSource source)
 {
-    PictureSpec spec;
-    spec.name = name;
-    spec.shape = shape;
-    spec.shortSide = shortSide;
-    spec.rotation = rotation;
-    spec.photo = std::move(source);
-    return spec;
+    PictureSpec recipe;
+    recipe.name = name;
+    recipe.shape = shape;
+    recipe.shortSide = shortSide;
+    recipe.rotation = rotation;
+    recipe.photo = std::move(source);
+    return recipe;
 }
 
 PictureSpec Pattern(const std::string& name, PictureShape shape, int shortSide, bool rotation,
                     PatternPainter painter, uint32_t seed)
 {
-    PictureSpec spec;
-    spec.name = name;
-    spec.shape = shape;
-    spec.shortSide = shortSide;
-    spec.rotation = rotation;
-    spec.painter = painter;
-    spec.seed = seed;
-    return spec;
+    PictureSpec recipe;
+    recipe.name = name;
+    recipe.shape = shape;
+    recipe.shortSide = shortSide;
+    recipe.rotation = rotation;
+    recipe.painter = painter;
+    recipe.seed = seed;
+    return recipe;
 }
 
 // Close-ups: flowers, grass, leaves and the small things living on them.
