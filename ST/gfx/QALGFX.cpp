@@ -659,7 +659,7 @@ void QALGFX::BindTexture(unsigned long handle)
 
 void QALGFX::UploadMatrix()
 {
-    QALMATRIX m = world * view * projection;
+    QALMATRIX m = camera.Combined();
     // Rows of the scene texture run top-down like every other texture's.
     if (toScene)
         m = m * QALMATRIX::Scaling(1.0f, -1.0f, 1.0f);
@@ -883,21 +883,7 @@ unsigned long QALGFX::FlToDw(float f)
 void QALGFX::SetDefaultView()
 {
     Flush();
-    // Orthographic: game coordinates 0..W by 0..H span the back buffer, y down
-    // through the world's flip, whatever the depth. The reference camera framed
-    // W+1 by H+1 so that its integer pixel centres fell just inside a sprite's
-    // edges; with GL's half-integer centres this exact framing covers the
-    // same pixels and samples the same texels, with no edge left to rounding.
-    const float w = static_cast<float>(backW > 0 ? backW : 1);
-    const float h = static_cast<float>(backH > 0 ? backH : 1);
-    world = QALMATRIX::Scaling(1.0f, -1.0f, -1.0f);
-    view = QALMATRIX::Identity();
-    projection = QALMATRIX::Identity();
-    projection.m[0][0] = 2.0f / w;
-    projection.m[1][1] = 2.0f / h;
-    projection.m[2][2] = 0.01f;
-    projection.m[3][0] = -1.0f;
-    projection.m[3][1] = 1.0f;
+    camera.SetDefault(backW, backH);
 }
 
 void QALGFX::SetWorldScale(float x, float y, bool keep)
@@ -905,13 +891,13 @@ void QALGFX::SetWorldScale(float x, float y, bool keep)
     Flush();
     if (!keep)
         SetDefaultView();
-    world = world * QALMATRIX::Scaling(x, y, 1.0f);
+    camera.Scale(x, y);
 }
 
 void QALGFX::SetWorldPosition(float x, float y, float z)
 {
     Flush();
-    world = world * QALMATRIX::Translation(x, y, z);
+    camera.Translate(x, y, z);
 }
 
 void QALGFX::SetWorldRotation(float angle, float cx, float cy, bool keep)
@@ -919,33 +905,13 @@ void QALGFX::SetWorldRotation(float angle, float cx, float cy, bool keep)
     Flush();
     if (!keep)
         SetDefaultView();
-    // The world's y points up after the default view's flip: a clockwise turn
-    // on screen is a negative one there, about the flipped centre.
-    const float c = std::cos(-angle);
-    const float s = std::sin(-angle);
-    QALMATRIX rotation;
-    rotation.m[0][0] = c;
-    rotation.m[0][1] = s;
-    rotation.m[1][0] = -s;
-    rotation.m[1][1] = c;
-    world = world * QALMATRIX::Translation(-cx, cy, 0.0f) * rotation * QALMATRIX::Translation(cx, -cy, 0.0f);
+    camera.Rotate(angle, cx, cy);
 }
 
 void QALGFX::Set2DView()
 {
     Flush();
-    // Game units are back-buffer pixels, y down; integer coordinates fall on
-    // pixel edges, as GL's half-integer pixel centres want.
-    const float w = static_cast<float>(backW > 0 ? backW : 1);
-    const float h = static_cast<float>(backH > 0 ? backH : 1);
-    world = QALMATRIX::Identity();
-    view = QALMATRIX::Identity();
-    projection = QALMATRIX::Identity();
-    projection.m[0][0] = 2.0f / w;
-    projection.m[1][1] = -2.0f / h;
-    projection.m[2][2] = 0.1f;
-    projection.m[3][0] = -1.0f;
-    projection.m[3][1] = 1.0f;
+    camera.Set2D(backW, backH);
 }
 
 int QALGFX::GetScreenShot()
@@ -981,10 +947,7 @@ void QALGFX::SetAnisotropic(bool on)
 
 void QALGFX::ProjectToBackBuffer(float x, float y, float out[2]) const
 {
-    float ndc[3];
-    (world * view * projection).Apply(x, y, 0.0f, ndc);
-    out[0] = (ndc[0] + 1.0f) * 0.5f * static_cast<float>(backW);
-    out[1] = (1.0f - ndc[1]) * 0.5f * static_cast<float>(backH);
+    camera.Project(x, y, backW, backH, out);
 }
 
 } // namespace QAL

@@ -13,6 +13,7 @@
 #include "ST/gfx/QAL4.h"
 #include "ST/gfx/QALPARTICSYS.h"
 #include "ST/gfx/QALMATRIX.h"
+#include "ST/gfx/QALVIEW.h"
 #include "ST/gfx/QALSHADER.h"
 #include "ST/gfx/TEXTURE_STORE.h"
 #include "ST/gfx/iPOINT.h"
@@ -153,7 +154,7 @@ private:
     std::vector<QALVERTEX> batch;  // quads waiting for one draw
     std::vector<uint32_t>* capture = nullptr;
 
-    QALMATRIX world, view, projection;
+    QALVIEW camera;
 
     bool CreateContext();
     bool CreateBuffers();
