@@ -89,30 +89,43 @@ struct LOCKED {
     unsigned long texture;
     uint32_t* texels;
     JST::iPOINT size;
+    // Unlocking a big texture on the render thread uploads all of it; what
+    // was only read needs no publishing.
+    bool written = true;
 
     LOCKED(QAL::QALGFX& g, unsigned long t) : gfx(g), texture(t), texels(g.TextureLock(t)), size(g.GetTextureWH(t))
     {
     }
     ~LOCKED()
     {
-        if (texels != nullptr)
+        if (texels != nullptr && written)
             gfx.TextureUnlock(texture);
     }
     LOCKED(const LOCKED&) = delete;
     LOCKED& operator=(const LOCKED&) = delete;
 };
 
-// No fill may run off the picture, whatever its cut lines.
-void CloseFrame(uint32_t* grid, JST::iPOINT size)
+bool ClearAlpha(uint32_t& texel)
 {
+    const bool opaque = (texel & kAlpha) != 0;
+    texel &= kColour;
+    return opaque;
+}
+
+// No fill may run off the picture, whatever its cut lines. True if the
+// frame was not closed yet (only the first piece of a cut finds it open).
+bool CloseFrame(uint32_t* grid, JST::iPOINT size)
+{
+    bool changed = false;
     for (int x = 0; x < size.x; ++x) {
-        grid[At(x, 0, size.x)] &= kColour;
-        grid[At(x, size.y - 1, size.x)] &= kColour;
+        changed |= ClearAlpha(grid[At(x, 0, size.x)]);
+        changed |= ClearAlpha(grid[At(x, size.y - 1, size.x)]);
     }
     for (int y = 0; y < size.y; ++y) {
-        grid[At(0, y, size.x)] &= kColour;
-        grid[At(size.x - 1, y, size.x)] &= kColour;
+        changed |= ClearAlpha(grid[At(0, y, size.x)]);
+        changed |= ClearAlpha(grid[At(size.x - 1, y, size.x)]);
     }
+    return changed;
 }
 
 PIECE_FILL MakeFill(const LOCKED& picture, const LOCKED& grid, const LOCKED& piece, JST::iPOINT pieceSize, int cellX,
@@ -226,9 +239,11 @@ void CopyPiece(int seedX, int seedY, unsigned long picture, unsigned long piece,
     LOCKED a(gfx, picture);
     LOCKED c(gfx, grid);
     LOCKED b(gfx, piece);
-    if (a.texels == nullptr || b.texels == nullptr || c.texels == nullptr || !(a.size == c.size))
+    if (a.texels == nullptr || b.texels == nullptr || c.texels == nullptr || !(a.size == c.size)) {
+        a.written = b.written = c.written = false;
         return;
-    CloseFrame(c.texels, c.size);
+    }
+    c.written = CloseFrame(c.texels, c.size);
     const PIECE_FILL fill = MakeFill(a, c, b, pieceSize, cellX, cellY);
     FRONTIER current{{seedX, seedY}};
     FRONTIER next;
