@@ -53,9 +53,9 @@ int TEXTURE_STORE::Unlock(unsigned long handle)
     auto it = textures.find(handle);
     if (it == textures.end() || it->second.target)
         return -1;
+    // Uploaded when next drawn: a texture written many times between two
+    // draws (the cutter's picture) goes to the device once.
     it->second.dirty = true;
-    if (OnRenderThread())
-        Upload(it->second);
     return 0;
 }
 

@@ -32,7 +32,7 @@ public:
     unsigned long AddTarget(GLuint id, int w, int h);
     // The texels for writing, and the size; null for unknown handles and targets.
     uint32_t* Lock(unsigned long handle, int* w, int* h);
-    // Publishes what was written: uploads now on the render thread, else at first use.
+    // Publishes what was written; it is uploaded when next bound.
     int Unlock(unsigned long handle);
     int Free(unsigned long handle);
     bool Size(unsigned long handle, int* w, int* h) const;
