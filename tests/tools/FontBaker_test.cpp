@@ -150,7 +150,9 @@ TEST(FontBaker, GlyphsLieInsideThePageAndMoveThePenForward)
         SCOPED_TRACE(f.file);
         const Page page = PageOf(f);
         ASSERT_GT(page.w, 0);
-        for (pugi::xml_node c : Description(f)->document_element().child("chars").children("char")) {
+        // Kept in a name: a temporary in the loop's range would die before the loop.
+        const auto description = Description(f);
+        for (pugi::xml_node c : description->document_element().child("chars").children("char")) {
             const int x = c.attribute("x").as_int(), y = c.attribute("y").as_int();
             const int w = c.attribute("width").as_int(), h = c.attribute("height").as_int();
             const std::string id = "glyph " + std::to_string(c.attribute("id").as_int());
@@ -168,7 +170,9 @@ TEST(FontBaker, AllInkLiesInExactlyOneGlyph)
         SCOPED_TRACE(f.file);
         const Page page = PageOf(f);
         std::vector<int> owners(page.texels.size(), 0);
-        for (pugi::xml_node c : Description(f)->document_element().child("chars").children("char")) {
+        // Kept in a name: a temporary in the loop's range would die before the loop.
+        const auto description = Description(f);
+        for (pugi::xml_node c : description->document_element().child("chars").children("char")) {
             const int x0 = c.attribute("x").as_int(), y0 = c.attribute("y").as_int();
             for (int y = y0; y < y0 + c.attribute("height").as_int() && y < page.h; ++y)
                 for (int x = x0; x < x0 + c.attribute("width").as_int() && x < page.w; ++x)
@@ -190,7 +194,9 @@ TEST(FontBaker, GlyphsStayWithinTheirLine)
 {
     for (const FontCase& f : kFonts) {
         SCOPED_TRACE(f.file);
-        for (pugi::xml_node c : Description(f)->document_element().child("chars").children("char")) {
+        // Kept in a name: a temporary in the loop's range would die before the loop.
+        const auto description = Description(f);
+        for (pugi::xml_node c : description->document_element().child("chars").children("char")) {
             const int top = c.attribute("yoffset").as_int();
             const int bottom = top + c.attribute("height").as_int();
             EXPECT_GE(top, -f.size / 5) << "glyph " << c.attribute("id").as_int();
