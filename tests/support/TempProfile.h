@@ -2,11 +2,11 @@
 // Points the documents folder at a fresh temporary folder while it lives.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
+
+#include "TextFile.h"
 
 class TempProfile {
 public:
@@ -34,17 +34,11 @@ public:
 
     const std::filesystem::path& Root() const { return root; }
 
-    static std::string Read(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::filesystem::path& file) { return ReadTextFile(file); }
     static void Write(const std::filesystem::path& file, const std::string& text)
     {
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        WriteTextFile(file, text);
     }
 
 private:
