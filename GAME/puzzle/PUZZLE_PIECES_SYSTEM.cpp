@@ -1,0 +1,275 @@
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "GAME/Loader.h"
+#include "ST/core/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/iFile.h"
+
+namespace GAME {
+
+namespace {
+
+QAL::ST_GAME& Game()
+{
+    return *QAL::GetGame();
+}
+
+} // namespace
+
+PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() : scoreView(big)
+{
+    SetClip(Game().GetScreenWidth(), Game().GetScreenHeight());
+}
+
+PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
+{
+    for (PUZZLE_PIECES* p : pieces)
+        delete p;
+}
+
+void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings,
+                                bool rotation, float distort, int extra)
+{
+    QAL::Trace("PIECE SYSTEM    Init");
+    picturePath = path != nullptr ? path : "";
+    QAL::Trace("===================== " + picturePath);
+    SetOptions(count, distort, rotation, extra);
+    player = settings;
+    packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
+    picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
+    QAL::QALGFX& gfx = Game().gfx;
+    const JST::iPOINT size = gfx.GetTextureWH(picture->GetTexture());
+    gridTexture = size.x > 0 && size.y > 0 ? gfx.TextureCreate(size.x, size.y) : 0;
+    grid = gridTexture != 0 ? std::make_unique<JSPRITE>(gridTexture) : std::make_unique<JSPRITE>();
+    // Line for line over the picture.
+    grid->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
+    PlaceSprites(availableHeight);
+    // The floating preview of the play panel is made here once the panel exists.
+    ResetRegistr();
+    QAL::Trace("PIECE SYSTEM    Init compleate");
+}
+
+void PUZZLE_PIECES_SYSTEM::SetOptions(int count, float distort, bool rotation, int extra)
+{
+    pieceCount = count;
+    distortion = distort;
+    rotationAllowed = rotation;
+    extraOption = extra;
+}
+
+void PUZZLE_PIECES_SYSTEM::SetSize(float sx, float sy)
+{
+    if (picture)
+        picture->SetSize(sx, sy);
+    if (grid)
+        grid->SetSize(sx, sy);
+}
+
+void PUZZLE_PIECES_SYSTEM::SetSmImg(const char* path)
+{
+    smallPicturePath = path != nullptr ? path : "";
+}
+
+void PUZZLE_PIECES_SYSTEM::SetClip(int width, int height)
+{
+    left = 50;
+    top = 50;
+    right = width - 50;
+    bottom = height - 50;
+}
+
+// A picture taller than the available height less a 5 % margin top and
+// bottom is scaled down to fit; both sprites are centred in that height.
+void PUZZLE_PIECES_SYSTEM::PlaceSprites(int availableHeight)
+{
+    if (!picture || !grid)
+        return;
+    const int screenH = Game().GetScreenHeight();
+    const int a = availableHeight != 0 ? availableHeight : screenH;
+    const int m = a - static_cast<int>(static_cast<float>(screenH) * 0.05f) * 2;
+    const int h = picture->size.y;
+    if (h > 0 && m < h) {
+        const float s = static_cast<float>(m) * 100.0f / static_cast<float>(h) / 100.0f;
+        SetSize(s, s);
+    }
+    const JST::fPOINT centre{static_cast<float>(Game().GetScreenWidth() / 2), static_cast<float>(a / 2)};
+    picture->pos = centre;
+    grid->pos = centre;
+}
+
+void PUZZLE_PIECES_SYSTEM::Reset(int height)
+{
+    QAL::Trace("Piece system reset ...");
+    if (stage < STAGE_CUT) {
+        QAL::Trace(" state<3 ");
+        PlaceSprites(height);
+    } else if (stage == STAGE_PLAY) {
+        QAL::Trace(" state=4 ");
+        SetFrame();
+    }
+    QAL::Trace("Reset ok");
+}
+
+void PUZZLE_PIECES_SYSTEM::SetFrame()
+{
+    if (picture)
+        picture->pos = {static_cast<float>(Game().GetScreenWidth() / 2),
+                        static_cast<float>(Game().GetScreenHeight() / 2)};
+}
+
+void PUZZLE_PIECES_SYSTEM::ResetRegistr()
+{
+    joinsMissing = columns * rows;
+    borderParts = 2 * (columns + rows - 2);
+    frameSize = 0;
+    partSize1 = partSize2 = partSum = 0;
+    speedSum = 0;
+    quickJoins = 0;
+    pocketUsed = false;
+    sortUsed = false;
+    if (stage == STAGE_PLAY) {
+        RecountLoaded();
+        return;
+    }
+    playTime = 0.0f;
+    timeSinceJoin = 0.0f;
+    hintsUsed = 0;
+    joinsMade = 0;
+    score = 0;
+}
+
+// A loaded puzzle already has its groups: the border count and the frame
+// follow from them, and every group goes under the loose pieces.
+void PUZZLE_PIECES_SYSTEM::RecountLoaded()
+{
+    const int n = static_cast<int>(pieces.size());
+    for (int i = 0; i < n; ++i) {
+        PUZZLE_PIECES* p = pieces[i];
+        if (p->group == 0)
+            continue;
+        if (i != 0 && p->group == pieces[0]->group && p->border)
+            --borderParts;
+        SwapStrUp(p->group, true);
+        if (i == n - 1 && borderParts <= 1)
+            frameSize = GroupSize(pieces[0]->group);
+    }
+    joinsMissing -= joinsMade;
+    if (borderParts <= 1 && !pieces.empty()) {
+        SwapStrUp(pieces[0]->group, false);
+        waveIndex = -2;
+    }
+}
+
+int PUZZLE_PIECES_SYSTEM::Update(int, float)
+{
+    switch (stage) {
+    case STAGE_PICTURE:
+    case STAGE_PREVIEW:
+        ++stage;
+        return 0;
+    case STAGE_CUT:
+        Narezator();
+        stage = STAGE_PLAY;
+        Reset(0);
+        return 0;
+    case STAGE_PLAY: {
+        const float dt = Game().GetDt();
+        playTime += dt;
+        timeSinceJoin += dt;
+        scoreView.Update();
+        return joinsMissing == 1 ? 1 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int PUZZLE_PIECES_SYSTEM::Render(int)
+{
+    switch (stage) {
+    case STAGE_PICTURE:
+        RenderFrame();
+        break;
+    case STAGE_PREVIEW:
+        RenderGrid();
+        break;
+    case STAGE_PLAY:
+        Debug();
+        RenderPieces();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderFrame()
+{
+    if (picture)
+        picture->Render(0);
+}
+
+// The cut preview: the picture on a white card, the cut lines over it.
+void PUZZLE_PIECES_SYSTEM::RenderGrid()
+{
+    if (!picture || !grid)
+        return;
+    QAL::QALGFX& gfx = Game().gfx;
+    gfx.SetAnisotropic(true);
+    if (whiteSplain != nullptr) {
+        whiteSplain->SetSizePix(picture->size.x + 65, picture->size.y + 65);
+        whiteSplain->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+        whiteSplain->pos = picture->pos;
+        whiteSplain->scale = picture->scale;
+        whiteSplain->Render(0);
+    }
+    picture->Render(0);
+    grid->Render(0);
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderPieces()
+{
+    Game().gfx.SetAnisotropic(true);
+    for (int i = static_cast<int>(order.size()) - 1; i >= 0;) {
+        PUZZLE_PIECES* p = order[i];
+        if (p->inPocket != 0 || p->lift > 0.0f) {
+            --i;
+        } else if (p->group != 0) {
+            i = DrawPieceShadowNstr(i);
+        } else {
+            p->RenderShadow();
+            p->Render();
+            --i;
+        }
+    }
+}
+
+// The group's members lie together in the drawing order, from index towards
+// the front; all shadows go first so no member shades its neighbour.
+int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int index)
+{
+    const int group = order[index]->group;
+    int end = index;
+    while (end >= 0 && order[end]->group == group)
+        --end;
+    for (int i = index; i > end; --i)
+        order[i]->RenderShadow();
+    for (int i = index; i > end; --i) {
+        PUZZLE_PIECES* p = order[i];
+        p->Render();
+        if (group == glowGroup)
+            p->RenderHelp(std::sin(glowTimer));
+        if (waveIndex >= 0 && waveIndex < static_cast<int>(borderRing.size()) && p == borderRing[waveIndex])
+            p->RenderHelp(std::sin(waveTimer * 6.2f));
+        if (flashIndex >= 0 && flashIndex < static_cast<int>(pieces.size()) && p == pieces[flashIndex])
+            p->RenderHelp(std::sin(flashTimer * 6.2f));
+    }
+    return end;
+}
+
+} // namespace GAME

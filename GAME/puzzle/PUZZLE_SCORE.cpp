@@ -1,0 +1,43 @@
+#include "GAME/puzzle/PUZZLE_SCORE.h"
+
+#include "ST/core/ST_GAME.h"
+#include "ST/files/StringTable.h"
+#include "ST/gfx/JFONT.h"
+
+namespace GAME {
+
+void PUZZLE_SCORE::SetScore(int v)
+{
+    if (v <= 0)
+        return;
+    speed = (static_cast<float>(v) - shown) / 2.0f;
+    target = v;
+}
+
+void PUZZLE_SCORE::Update()
+{
+    const float goal = static_cast<float>(target);
+    if (shown > goal) {
+        shown = goal;
+        return;
+    }
+    if (shown != goal) {
+        shown += speed * QAL::GetGame()->GetDt();
+        // The last step may overshoot; the next update settles it.
+    }
+}
+
+void PUZZLE_SCORE::Render(int x, int y)
+{
+    if (font == nullptr || chTEXT_PUZZLE_SCORE_UP == nullptr)
+        return;
+    const float oldSize = font->GetSize();
+    const int oldColor = font->GetColor();
+    font->SetSize(size);
+    font->SetColor(color);
+    font->Render(x, y, chTEXT_PUZZLE_SCORE_UP, static_cast<int>(shown));
+    font->SetSize(oldSize);
+    font->SetColor(oldColor);
+}
+
+} // namespace GAME

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "CutPuzzle.h"
+
+namespace {
+
+using GAME::PUZZLE_PIECES_SYSTEM;
+
+struct GRID_CASE {
+    int w, h, count;
+    int columns, rows, cw, ch;
+};
+
+TEST(PuzzleGrid, SizeFromPictureAndCount)
+{
+    const GRID_CASE cases[] = {
+        {1024, 768, 6, 8, 6, 128, 128},   // landscape: the count runs down the side
+        {600, 800, 6, 6, 8, 100, 100},    // portrait: the count runs across
+        {500, 500, 4, 4, 4, 125, 125},    // square counts as portrait
+        {1920, 1080, 25, 44, 25, 44, 43}, // the last column and row are off the cell size
+    };
+    GameGfx g(32, 32);
+    ASSERT_TRUE(g.ok);
+    PUZZLE_PIECES_SYSTEM puzzle;
+    for (const GRID_CASE& c : cases) {
+        puzzle.SetOptions(c.count, 0.0f, false, 0);
+        int cols = 0, rows = 0, cw = 0, ch = 0;
+        puzzle.GridSize(c.w, c.h, cols, rows, cw, ch);
+        EXPECT_EQ(cols, c.columns) << c.w << "x" << c.h;
+        EXPECT_EQ(rows, c.rows) << c.w << "x" << c.h;
+        EXPECT_EQ(cw, c.cw) << c.w << "x" << c.h;
+        EXPECT_EQ(ch, c.ch) << c.w << "x" << c.h;
+    }
+}
+
+TEST(PuzzleGrid, TabMapsOntoEdgeBulgingLeftOrDown)
+{
+    JST::iPOINT ear[7];
+    PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
+    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(100, 0, 100, 200, ear, false);  // top to bottom
+    EXPECT_EQ(ear[0].y, 49);  // the normal is a shade off square
+    EXPECT_LT(ear[3].x, 100);  // the head to the left
+    EXPECT_EQ(ear[3].y, 100);
+    EXPECT_EQ(ear[3].x, 100 - 50);
+
+    PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
+    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(0, 100, 200, 100, ear, false);  // left to right
+    EXPECT_GT(ear[3].y, 100);  // downward
+    PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
+    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(0, 100, 200, 100, ear, true);
+    EXPECT_LT(ear[3].y, 100);  // flipped: upward
+    EXPECT_LT(ear[1].x, ear[5].x);  // the neck narrower than the head
+    EXPECT_GT(ear[2].x, 0);
+}
+
+TEST(PuzzleGrid, BorderRingRunsClockwise)
+{
+    CutPuzzle p(400, 300, 3);  // 4 x 3
+    ASSERT_TRUE(p.gfx.ok);
+    PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
+    ASSERT_EQ(puzzle.columns, 4);
+    ASSERT_EQ(puzzle.rows, 3);
+    std::vector<int> places;
+    for (const GAME::PUZZLE_PIECES* piece : puzzle.borderRing)
+        places.push_back(piece->row * puzzle.columns + piece->column);
+    EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 7, 11, 10, 9, 8, 4}));
+}
+
+TEST(PuzzleCut, PlainGridWithoutDistortion)
+{
+    CutPuzzle p(400, 300, 3);  // cells 100 x 100
+    ASSERT_TRUE(p.gfx.ok);
+    PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
+    ASSERT_EQ(puzzle.pieces.size(), 12u);
+    const GAME::PUZZLE_PIECES& piece = *puzzle.pieces[5];
+    EXPECT_EQ(p.gfx.gfx.GetTextureW(piece.sprite->GetTexture()), 100 + 2 * 30 + 1);
+    // Corners of the outline are the plain grid's, relative to the cell centre.
+    const JST::iPOINT* o = puzzle.Outline(1, 1);
+    EXPECT_EQ(o[0], JST::iPOINT(-50, -50));
+    EXPECT_EQ(o[6], JST::iPOINT(50, -50));
+    EXPECT_EQ(o[12], JST::iPOINT(50, 50));
+    EXPECT_EQ(o[18], JST::iPOINT(-50, 50));
+    // A side on the picture's edge holds the middle of the cell's side.
+    const JST::iPOINT* corner = puzzle.Outline(0, 0);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(corner[i], JST::iPOINT(0, -50));
+        EXPECT_EQ(corner[18 + i], JST::iPOINT(-50, 0));
+    }
+    // A shared edge: the other piece holds the same points backwards.
+    const JST::iPOINT* right = puzzle.Outline(2, 1);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ((JST::iPOINT{o[6 + i].x + 100, o[6 + i].y}), (JST::iPOINT{right[24 - i].x + 200, right[24 - i].y}))
+            << i;
+    for (const GAME::PUZZLE_PIECES* each : puzzle.pieces)
+        EXPECT_EQ(each->rotation, 0);
+}
+
+// One cut's observable result: piece textures, rotations, places.
+struct CUT_RESULT {
+    std::vector<std::vector<uint32_t>> textures;
+    std::vector<int> numbers;
+    bool operator==(const CUT_RESULT&) const = default;
+};
+
+CUT_RESULT CutOnce(float distortion)
+{
+    CutPuzzle p(480, 360, 4, distortion, true);
+    EXPECT_TRUE(p.gfx.ok);
+    CUT_RESULT r;
+    for (const GAME::PUZZLE_PIECES* piece : p.Cut().pieces) {
+        r.textures.push_back(p.Texels(piece->sprite->GetTexture()));
+        r.numbers.insert(r.numbers.end(), {piece->rotation, piece->destX, piece->destY, piece->GetPosX(),
+                                           piece->GetPosY(), piece->speedX, piece->speedY});
+    }
+    return r;
+}
+
+TEST(PuzzleCut, SameSettingsSamePieces)
+{
+    const CUT_RESULT first = CutOnce(0.7f);
+    EXPECT_EQ(first, CutOnce(0.7f));
+    EXPECT_EQ(CutOnce(2.0f), CutOnce(1.0f));  // more than 1 is 1
+    EXPECT_FALSE(first == CutOnce(1.0f));
+    std::vector<int> rotations;
+    for (size_t i = 0; i < first.numbers.size(); i += 7)
+        rotations.push_back(first.numbers[i]);
+    EXPECT_NE(std::count(rotations.begin(), rotations.end(), rotations[0]), static_cast<long>(rotations.size()));
+}
+
+TEST(PuzzleCut, PiecesStartOffScreenAndRestInPlayArea)
+{
+    CutPuzzle p(480, 360, 4, 0.5f);
+    ASSERT_TRUE(p.gfx.ok);
+    PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
+    for (const GAME::PUZZLE_PIECES* piece : puzzle.pieces) {
+        const int x = piece->GetPosX(), y = piece->GetPosY();
+        EXPECT_TRUE(x < 0 || x > 1024 || y < 0 || y > 768) << x << "," << y;
+        EXPECT_GE(piece->destX, puzzle.left + piece->cellW / 2);
+        EXPECT_LE(piece->destX, puzzle.right - piece->cellW / 2);
+        EXPECT_GE(piece->destY, puzzle.top + piece->cellH / 2);
+        EXPECT_LE(piece->destY, puzzle.bottom - piece->cellH / 2);
+    }
+    EXPECT_FLOAT_EQ(puzzle.waveStep, 0.8f / (puzzle.columns + puzzle.rows - 2));
+    EXPECT_EQ(puzzle.flashCount, 12);
+    EXPECT_EQ(puzzle.joinsMissing, puzzle.columns * puzzle.rows);
+}
+
+// Where texel (u, v) of a piece texture lies in the picture.
+struct PIECE_MAP {
+    int offsetX, offsetY;
+};
+
+PIECE_MAP MapOf(const PUZZLE_PIECES_SYSTEM& puzzle, const GAME::PUZZLE_PIECES& piece, JST::iPOINT pieceSize)
+{
+    const int cellX = piece.cellW * piece.column + piece.cellW / 2;
+    const int cellY = piece.cellH * piece.row + piece.cellH / 2;
+    (void)puzzle;
+    return {pieceSize.x - cellX - pieceSize.x / 2, pieceSize.y - cellY - pieceSize.y / 2};
+}
+
+struct COVER_CASE {
+    int w, h, count;
+    float distortion;
+};
+
+// How many pieces show each picture texel at least at the given alpha.
+std::vector<int> Coverage(CutPuzzle& p, int w, int h, uint32_t alpha)
+{
+    std::vector<int> shown(static_cast<size_t>(w) * h, 0);
+    for (const GAME::PUZZLE_PIECES* piece : p.puzzle->pieces) {
+        const unsigned long t = piece->sprite->GetTexture();
+        const JST::iPOINT size = p.gfx.gfx.GetTextureWH(t);
+        const PIECE_MAP m = MapOf(*p.puzzle, *piece, {size.x - 1, size.y - 1});
+        const std::vector<uint32_t> texels = p.Texels(t);
+        for (int v = 0; v < size.y; ++v)
+            for (int u = 0; u < size.x; ++u) {
+                const int x = u - m.offsetX, y = v - m.offsetY;
+                if (x >= 0 && y >= 0 && x < w && y < h && (texels[static_cast<size_t>(v) * size.x + u] >> 24) >= alpha)
+                    ++shown[static_cast<size_t>(y) * w + x];
+            }
+    }
+    return shown;
+}
+
+// Each texel of the picture is opaque in exactly one piece: nothing lost to
+// a leak or a gap. The cut lines go into every piece they border; their
+// crossings, which no fill reaches, are covered by the soft outline; a
+// texel walled in by a line on three sides may be taken by both pieces.
+TEST(PuzzleCut, EveryTexelInExactlyOnePiece)
+{
+    const COVER_CASE cases[] = {
+        {400, 300, 3, 0.0f}, {480, 360, 4, 1.0f}, {600, 800, 5, 0.6f}, {640, 360, 9, 1.0f}, {997, 571, 7, 0.8f},
+    };
+    for (const COVER_CASE& c : cases) {
+        CutPuzzle p(c.w, c.h, c.count, c.distortion);
+        ASSERT_TRUE(p.gfx.ok);
+        p.Cut();
+        const std::vector<uint32_t> mask = p.Texels(p.puzzle->grid->GetTexture());
+        const auto line = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < c.w && y < c.h && (mask[static_cast<size_t>(y) * c.w + x] >> 24) == 0;
+        };
+        const std::vector<int> opaque = Coverage(p, c.w, c.h, 254);
+        const std::vector<int> shown = Coverage(p, c.w, c.h, 230);
+        int lost = 0, doubled = 0, linesLost = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const size_t i = static_cast<size_t>(y) * c.w + x;
+                if (line(x, y)) {
+                    linesLost += shown[i] == 0;
+                    continue;
+                }
+                lost += opaque[i] == 0;
+                const bool walledIn = line(x - 1, y) + line(x + 1, y) + line(x, y - 1) + line(x, y + 1) >= 3;
+                doubled += opaque[i] > 1 && !walledIn;
+            }
+        const std::string name = std::to_string(c.w) + "x" + std::to_string(c.h) + " by " + std::to_string(c.count);
+        EXPECT_EQ(lost, 0) << name;
+        EXPECT_EQ(doubled, 0) << name;
+        EXPECT_EQ(linesLost, 0) << name;
+    }
+}
+
+TEST(PuzzleCut, PreviewLinesAreThreeTexelsWide)
+{
+    CutPuzzle p(400, 300, 3);
+    ASSERT_TRUE(p.gfx.ok);
+    PUZZLE_PIECES_SYSTEM& puzzle = *p.puzzle;
+    puzzle.DrawGrid(0xFFFFFFFF, 1, 0);
+    const std::vector<uint32_t> t = p.Texels(puzzle.grid->GetTexture());
+    const auto at = [&](int x, int y) { return t[static_cast<size_t>(y) * 400 + x]; };
+    int white = 0, sides = 0, clear = 0, other = 0;
+    for (int y = 1; y < 299; ++y)
+        for (int x = 1; x < 399; ++x) {
+            const uint32_t v = at(x, y);
+            const bool nextToWhite = at(x - 1, y) == 0xFFFFFFFFu || at(x + 1, y) == 0xFFFFFFFFu ||
+                                     at(x, y - 1) == 0xFFFFFFFFu || at(x, y + 1) == 0xFFFFFFFFu;
+            white += v == 0xFFFFFFFFu;
+            sides += v == 0x77FFFFFFu && nextToWhite;
+            clear += v == 0x00FFFFFFu && !nextToWhite;
+            other += v != 0xFFFFFFFFu && !(v == 0x77FFFFFFu && nextToWhite) && !(v == 0x00FFFFFFu && !nextToWhite);
+        }
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(white, 5 * 300);  // five inner edges of at least 300 texels
+    EXPECT_GT(sides, white);
+    EXPECT_EQ(at(50, 50), 0x00FFFFFFu);
+}
+
+} // namespace
