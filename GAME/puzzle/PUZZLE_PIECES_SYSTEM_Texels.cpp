@@ -86,6 +86,17 @@ void BevelRows(const BEVEL& b)
     }
 }
 
+// The count of fully opaque neighbours, without bounds checks inside the
+// texture: the soft outline asks it of every transparent texel.
+int OpaqueAround(const uint32_t* t, JST::iPOINT size, int x, int y)
+{
+    if (x <= 0 || y <= 0 || x >= size.x - 1 || y >= size.y - 1)
+        return PUZZLE_PIECES_SYSTEM::GetPowerPixel(t, size, y, x, 255);
+    const size_t i = static_cast<size_t>(y) * size.x + x;
+    const size_t w = static_cast<size_t>(size.x);
+    return (Alpha(t[i - 1]) == 255) + (Alpha(t[i + 1]) == 255) + (Alpha(t[i - w]) == 255) + (Alpha(t[i + w]) == 255);
+}
+
 } // namespace
 
 void PUZZLE_PIECES_SYSTEM::DrawBeauty(unsigned long texture, JST::iPOINT size)
@@ -157,7 +168,7 @@ void PUZZLE_PIECES_SYSTEM::SmoothAlpha(unsigned long texture)
             uint32_t& texel = t[static_cast<size_t>(y) * size.x + x];
             if (Alpha(texel) != 0)
                 continue;
-            const int k = GetPowerPixel(t, size, y, x, 255);
+            const int k = OpaqueAround(t, size, x, y);
             if (k == 1)
                 thin.push_back({x, y});
             else if (k == 2)

@@ -18,8 +18,7 @@ unsigned long TEXTURE_STORE::Add(int w, int h, std::vector<uint32_t> texels)
     tex.w = w;
     tex.h = h;
     tex.texels = std::move(texels);
-    if (OnRenderThread())
-        Upload(tex);
+    // Uploaded when first bound: most new textures are written right away.
     return handle;
 }
 

@@ -1,0 +1,89 @@
+// Cost of cutting a whole picture into pieces, as a puzzle starts: the
+// grid, every piece's copy, bevel and soft outline, and the pieces made.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "ST/core/ST_GAME.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A picture with detail everywhere, written where the puzzle can load it.
+std::string WritePicture(int w, int h)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texels[static_cast<size_t>(y) * w + x] =
+                0xFF000040u | static_cast<uint32_t>((x * 3) & 0xFF) << 16 | static_cast<uint32_t>((y * 5) & 0xFF) << 8;
+    const std::string path = "/tmp/kusochki-bench-cut-" + std::to_string(getpid()) + "-" + std::to_string(w) + ".png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+struct RESULT {
+    double ms;
+    size_t pieces;
+};
+
+RESULT CutOnce(const std::string& path, int count)
+{
+    GAME::PUZZLE_PIECES_SYSTEM puzzle;
+    puzzle.Init(path.c_str(), count, 0, nullptr, true, 1.0f, 0);
+    const auto start = Clock::now();
+    puzzle.Narezator();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return {ms, puzzle.pieces.size()};
+}
+
+void Bench(int w, int h, int count)
+{
+    const std::string path = WritePicture(w, h);
+    RESULT best{1e30, 0};
+    // Best of five: a busy machine only ever makes a run slower.
+    for (int round = 0; round < 5; ++round) {
+        const RESULT r = CutOnce(path, count);
+        if (r.ms < best.ms)
+            best = r;
+    }
+    std::remove(path.c_str());
+    const std::string name = "narezator_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(count);
+    std::printf("bench: %s %.1f ms\n", name.c_str(), best.ms);
+    std::printf("bench: %s_pieces %zu pieces\n", name.c_str(), best.pieces);
+    std::printf("bench: %s_rate %.0f pieces/s\n", name.c_str(), static_cast<double>(best.pieces) / best.ms * 1000.0);
+}
+
+} // namespace
+
+int main()
+{
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    int result = 0;
+    {
+        QAL::ST_GAME game;
+        QAL::JGAMENAME = &game;
+        game.window.window = SDL_CreateWindow("bench", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (game.window.window == nullptr || game.gfx.Init(game.window.window) != 0) {
+            result = 1;
+        } else {
+            game.gfx.SetAdaptScreen(1024, 768);
+            Bench(800, 600, 3);
+            Bench(800, 600, 15);
+            Bench(1920, 1080, 15);
+            Bench(1920, 1080, 25);
+        }
+        QAL::JGAMENAME = nullptr;
+    }
+    return result;
+}
