@@ -43,6 +43,11 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight
     packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
     picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
     QAL::QALGFX& gfx = Game().gfx;
+    // A picture that failed to load stays empty: there is nothing to cut.
+    if (picture->GetTexture() == gfx.GetDefaultTexture()) {
+        picture->SetTexture(0);
+        picture->size = picture->texSize = {0, 0};
+    }
     const JST::iPOINT size = gfx.GetTextureWH(picture->GetTexture());
     gridTexture = size.x > 0 && size.y > 0 ? gfx.TextureCreate(size.x, size.y) : 0;
     grid = gridTexture != 0 ? std::make_unique<JSPRITE>(gridTexture) : std::make_unique<JSPRITE>();
