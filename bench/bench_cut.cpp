@@ -10,8 +10,8 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include "BenchGame.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/core/ST_GAME.h"
 
 namespace {
 
@@ -68,22 +68,10 @@ void Bench(int w, int h, int count)
 
 int main()
 {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    int result = 0;
-    {
-        QAL::ST_GAME game;
-        QAL::JGAMENAME = &game;
-        game.window.window = SDL_CreateWindow("bench", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (game.window.window == nullptr || game.gfx.Init(game.window.window) != 0) {
-            result = 1;
-        } else {
-            game.gfx.SetAdaptScreen(1024, 768);
-            Bench(800, 600, 3);
-            Bench(800, 600, 15);
-            Bench(1920, 1080, 15);
-            Bench(1920, 1080, 25);
-        }
-        QAL::JGAMENAME = nullptr;
-    }
-    return result;
+    return WithGame(1024, 768, [](QAL::ST_GAME&) {
+        Bench(800, 600, 3);
+        Bench(800, 600, 15);
+        Bench(1920, 1080, 15);
+        Bench(1920, 1080, 25);
+    });
 }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "BenchGame.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "ST/core/ST_GAME.h"
 
@@ -92,28 +93,17 @@ double DrawEdges(int count)
 
 int main()
 {
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    int result = 0;
-    {
-        QAL::ST_GAME game;
-        QAL::JGAMENAME = &game;
-        game.window.window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (game.window.window == nullptr || game.gfx.Init(game.window.window) != 0) {
-            result = 1;
-        } else {
-            // Best of three: a busy machine only ever makes a run slower.
-            double whole = 1e30, all = 1e30, edges = 1e30;
-            for (int round = 0; round < 3; ++round) {
-                whole = std::min(whole, CopyWholePicture(game.gfx, 2048));
-                all = std::min(all, CopyAllPieces(game.gfx, 1920, 1080, 11, 6));
-                edges = std::min(edges, DrawEdges(1000));
-            }
-            std::printf("bench: copy_piece_2048x2048 %.1f ms\n", whole);
-            std::printf("bench: copy_piece_2048x2048_rate %.1f Mtexel/s\n", 2048.0 * 2048.0 / whole / 1000.0);
-            std::printf("bench: copy_all_pieces_1920x1080_66 %.1f ms\n", all);
-            std::printf("bench: draw_bezier7_180px %.2f us/edge\n", edges);
+    return WithGame(64, 64, [](QAL::ST_GAME& game) {
+        // Best of three: a busy machine only ever makes a run slower.
+        double whole = 1e30, all = 1e30, edges = 1e30;
+        for (int round = 0; round < 3; ++round) {
+            whole = std::min(whole, CopyWholePicture(game.gfx, 2048));
+            all = std::min(all, CopyAllPieces(game.gfx, 1920, 1080, 11, 6));
+            edges = std::min(edges, DrawEdges(1000));
         }
-        QAL::JGAMENAME = nullptr;
-    }
-    return result;
+        std::printf("bench: copy_piece_2048x2048 %.1f ms\n", whole);
+        std::printf("bench: copy_piece_2048x2048_rate %.1f Mtexel/s\n", 2048.0 * 2048.0 / whole / 1000.0);
+        std::printf("bench: copy_all_pieces_1920x1080_66 %.1f ms\n", all);
+        std::printf("bench: draw_bezier7_180px %.2f us/edge\n", edges);
+    });
 }
