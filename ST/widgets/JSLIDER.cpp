@@ -1,14 +1,12 @@
 #include "ST/widgets/JSLIDER.h"
 
-#include <string>
-
 #include "ST/core/Trace.h"
 
 namespace QAL {
 
 JSLIDER::JSLIDER(const char* image) : SLIDER_TRACK(image, false)
 {
-    Trace("sliderX = " + std::to_string(static_cast<int>(knobX)));
+    Trace("sliderX = " + Num(knobX));
 }
 
 JSLIDER::~JSLIDER()

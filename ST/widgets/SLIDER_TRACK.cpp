@@ -13,16 +13,16 @@ namespace QAL {
 
 namespace {
 
-std::string Num(float f)
+float Trunc(float f) { return static_cast<float>(static_cast<int>(f)); }
+
+} // namespace
+
+std::string SLIDER_TRACK::Num(float f)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
     return text;
 }
-
-float Trunc(float f) { return static_cast<float>(static_cast<int>(f)); }
-
-} // namespace
 
 SLIDER_TRACK::SLIDER_TRACK(const char* image, bool turned) : JSPRITE(image, 0), turned(turned)
 {

@@ -8,6 +8,8 @@
 // s + W/8 .. s + L - W/8 (the knob range), W being the strip's width even
 // when the art is turned. Percent v = 0..100 over the knob range; value
 // rv = minimum + (maximum - minimum) * v / 100.
+#include <string>
+
 #include "ST/core/ST_INPUT.h"
 #include "ST/gfx/JSPRITE.h"
 
@@ -45,6 +47,8 @@ public:
     float PercentOfValue(float rv) const;
 
 protected:
+    // A number as the log lines show it.
+    static std::string Num(float f);
     // Grabbing and dragging the knob. True while a drag goes on, with
     // result 1 if the percent changed.
     bool Drag(int& result);
