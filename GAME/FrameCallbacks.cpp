@@ -3,17 +3,44 @@
 #include <initializer_list>
 
 #include "GAME/Effects.h"
+#include "GAME/Loader.h"
 #include "GAME/Sounds.h"
+#include "ST/core/Globals.h"
+#include "ST/core/ST_GAME.h"
+
+namespace {
+
+// The game's cursor stands in for the system's from the first frame after
+// loading; later the player's settings may bring the system's back.
+void HideSystemCursorOnce()
+{
+    static bool hidden = false;
+    if (!hidden && Game != nullptr) {
+        Game->ShowCursor(false);
+        hidden = true;
+    }
+}
+
+} // namespace
 
 int Updatenjlkxfdg()
 {
     GAME::UpdateParticles();
+    if (Mouse != nullptr) {
+        HideSystemCursorOnce();
+        Mouse->Update(0, 0.0f);
+    }
     return 0;
 }
 
 void Renderjbxoig() {}
 
-void PostRndr() {}
+// The cursor last, over everything.
+void PostRndr()
+{
+    if (Mouse != nullptr)
+        Mouse->Render(0);
+}
 
 // The music waits while the window is in the background. The tracks exist
 // only once the loader has made them.

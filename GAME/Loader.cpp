@@ -25,6 +25,7 @@ JSPRITE* sprRotPzl = nullptr;
 JSPRITE* sprNotRotPzl = nullptr;
 JSPRITE* sprInfoBack = nullptr;
 JSPRITE* blackTranslucent = nullptr;
+JMOUSEB* Mouse = nullptr;
 
 namespace {
 
@@ -86,6 +87,12 @@ void LoadSharedSprites()
     }
     Fill(infoTexture, 0xBBFFFFFFu);
     whiteSplain->SetSize(1.1f, 1.1f);
+    {
+        std::lock_guard lock(cs);
+        Mouse = new JMOUSEB(chCURNAME);
+    }
+    // The image's top-left corner is the pointer's tip.
+    Mouse->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
     {
         std::lock_guard lock(cs);
         loading->progress = 12;

@@ -5,6 +5,7 @@
 #include "GAME/LOADING_SCREEN.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
+#include "ST/widgets/JMOUSEB.h"
 
 void Initgoizflhgz(void*);
 
@@ -19,3 +20,4 @@ extern JSPRITE* sprRotPzl;
 extern JSPRITE* sprNotRotPzl;
 extern JSPRITE* sprInfoBack;
 extern JSPRITE* blackTranslucent;
+extern JMOUSEB* Mouse;  // the game's cursor, drawn last

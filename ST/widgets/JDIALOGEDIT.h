@@ -1,0 +1,43 @@
+#pragma once
+// The new-player dialog: a window with a title, a prompt, a text box and
+// OK and Cancel buttons, always centred on the logical screen.
+#include "ST/gfx/JFONT.h"
+#include "ST/gfx/JSPRITE.h"
+#include "ST/sound/ST_A.h"
+#include "ST/widgets/JBUTTONMAP4.h"
+#include "ST/widgets/JTEXTBOX.h"
+
+namespace QAL {
+
+class JDIALOGEDIT : public JSPRITE {
+public:
+    JFONT* font = nullptr;        // title and text box; not owned (the game shares it)
+    JFONT* promptFont = nullptr;  // the prompt; the dialog's font until the owner sets another
+    JBUTTONMAP4* okButton = nullptr;      // owned
+    JBUTTONMAP4* cancelButton = nullptr;  // owned
+    JTEXTBOX* textBox = nullptr;          // owned
+    // The name entered, UTF-8; held until the owner takes it.
+    char* result = nullptr;
+    ST_A* clickSound = nullptr;   // played on OK and Cancel; not owned
+
+    // The first two arguments are not used.
+    JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* font);
+    ~JDIALOGEDIT() override;
+    JDIALOGEDIT(const JDIALOGEDIT&) = delete;
+    JDIALOGEDIT& operator=(const JDIALOGEDIT&) = delete;
+
+    // 1 a name was entered, -1 cancelled or nothing entered, 0 still open.
+    int Update(int, float) override;
+    int Render(int) override;
+    void SetPos(int x, int y);
+    void Reset();
+    // The name entered, now the caller's (delete[]); null if none is waiting.
+    char* TakeResult();
+
+private:
+    void Click();
+    int Answer();
+    void RenderTexts();
+};
+
+} // namespace QAL

@@ -1,0 +1,48 @@
+#include "ST/widgets/JSLIDER.h"
+
+#include "ST/core/Trace.h"
+
+namespace QAL {
+
+JSLIDER::JSLIDER(const char* image) : SLIDER_TRACK(image, false)
+{
+    Trace("sliderX = " + Num(knobX));
+}
+
+JSLIDER::~JSLIDER()
+{
+    Trace("jslider delete");
+}
+
+void JSLIDER::SetMin(int m)
+{
+    minimum = static_cast<float>(m);
+    value = minimum;
+}
+
+void JSLIDER::SetValue(int p)
+{
+    percent = static_cast<float>(p);
+    value = minimum + (maximum - minimum) / 100.0f * percent;
+    knobX = KnobFor(percent);
+}
+
+int JSLIDER::Update(int, float)
+{
+    int result = 0;
+    if (Drag(result))
+        return result;
+    if (OnStartCap())
+        return StepDown(true);
+    if (OnEndCap())
+        return StepUp(true);
+    return 0;
+}
+
+int JSLIDER::Render(int)
+{
+    DrawTrack();
+    return 0;
+}
+
+} // namespace QAL
