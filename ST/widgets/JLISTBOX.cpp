@@ -49,6 +49,9 @@ int JLISTBOX::Update(int, float)
         scroll->SetMax(count - visibleRows);
         offset = scroll->GetValue();
     } else {
+        // Shrunk to fit: the bar hides rather than offering scrolling that
+        // does nothing.
+        scroll->SetMaxMin(0, 0);
         offset = 0;
     }
     if (input->Lkm() == 0)

@@ -24,7 +24,7 @@ std::string SLIDER_TRACK::Num(float f)
     return text;
 }
 
-SLIDER_TRACK::SLIDER_TRACK(const char* image, bool turned) : JSPRITE(image, 0), turned(turned)
+SLIDER_TRACK::SLIDER_TRACK(const char* image, bool isTurned) : JSPRITE(image, 0), turned(isTurned)
 {
     input = GetGame()->GetInput();
     stripW = static_cast<float>(gfx->GetTextureW(GetTexture()));
@@ -33,7 +33,7 @@ SLIDER_TRACK::SLIDER_TRACK(const char* image, bool turned) : JSPRITE(image, 0), 
     grabRadius = stripH / 2.0f;
     knobX = startX;
     knobY = startY;
-    KnobAlong() = StartAlong() + stripW / 8.0f;
+    PlaceKnob(0.0f);
 }
 
 void SLIDER_TRACK::SetPos(float x, float y)
@@ -47,13 +47,13 @@ void SLIDER_TRACK::SetPos(float x, float y)
 
 float SLIDER_TRACK::KnobFor(float v) const
 {
-    return StartAlong() + stripW / 8.0f + v * (length - stripW / 4.0f) / 100.0f;
+    return KnobLow() + v * (length - stripW / 4.0f) / 100.0f;
 }
 
 float SLIDER_TRACK::PercentFor(float knob) const
 {
     const float span = (length - stripW / 4.0f) / 100.0f;
-    return span > 0.0f ? (knob - StartAlong() - stripW / 8.0f) / span : 0.0f;
+    return span > 0.0f ? (knob - KnobLow()) / span : 0.0f;
 }
 
 float SLIDER_TRACK::ValueFor(float v) const
@@ -83,9 +83,7 @@ bool SLIDER_TRACK::Drag(int& result)
     }
     lastPercent = percent;
     const float pointer = static_cast<float>(turned ? input->GetMouseY() : input->GetMouseX());
-    const float low = StartAlong() + stripW / 8.0f;
-    const float high = StartAlong() + length - stripW / 8.0f;
-    KnobAlong() = std::max(low, std::min(pointer, high));
+    KnobAlong() = std::max(KnobLow(), std::min(pointer, KnobHigh()));
     percent = PercentFor(KnobAlong());
     value = ValueFor(percent);
     result = percent != lastPercent ? 1 : 0;
@@ -119,7 +117,7 @@ int SLIDER_TRACK::StepDown(bool log)
     if (log)
         Trace("--a v=" + Num(percent) + " rv=" + Num(value));
     percent = PercentOfValue(value);
-    KnobAlong() = std::max(KnobFor(percent), StartAlong() + stripW / 8.0f);
+    KnobAlong() = std::max(KnobFor(percent), KnobLow());
     return 1;
 }
 
@@ -133,7 +131,7 @@ int SLIDER_TRACK::StepUp(bool log)
     if (log)
         Trace("++a v=" + Num(percent) + " rv=" + Num(value));
     percent = PercentOfValue(value);
-    KnobAlong() = std::min(KnobFor(percent), StartAlong() + length - stripW / 8.0f);
+    KnobAlong() = std::min(KnobFor(percent), KnobHigh());
     return 1;
 }
 

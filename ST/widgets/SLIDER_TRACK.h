@@ -33,7 +33,7 @@ public:
     float grabRadius = 0.0f;
     ST_INPUT* input = nullptr;
 
-    SLIDER_TRACK(const char* image, bool turned);
+    SLIDER_TRACK(const char* image, bool isTurned);
 
     int Message(int) override { return 1; }
     // Moves the track start; the knob keeps its percent.
@@ -65,6 +65,8 @@ private:
 
     float& KnobAlong() { return turned ? knobY : knobX; }
     float StartAlong() const { return turned ? startY : startX; }
+    float KnobLow() const { return StartAlong() + stripW / 8.0f; }
+    float KnobHigh() const { return StartAlong() + length - stripW / 8.0f; }
     void PlaceKnob(float v);
     bool PressedNear(float along) const;
     void DrawPiece(float texLeft, float width, float along, float across);

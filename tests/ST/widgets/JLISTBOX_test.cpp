@@ -143,8 +143,13 @@ TEST_F(JLISTBOXTest, DeletingTheTopOfAScrolledListScrollsUpAndSelectsTheNext)
     EXPECT_EQ(list->offset, 1);
     EXPECT_STREQ(list->GetSelectedString(), "D");
 
+    list->DelElement();
+    s.Step(*list);
+    EXPECT_EQ(list->scroll->maximum, 0.0f) << "five rows left: the bar hides";
+    EXPECT_EQ(list->offset, 0);
+
     list->selected = 0;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(list->DelElement(), 0);
     EXPECT_EQ(list->DelElement(), 1) << "empty";
     EXPECT_EQ(list->GetSelectedString(), nullptr);
