@@ -24,10 +24,12 @@ QAL::ST_GAME& Game()
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() : scoreView(big)
 {
     SetClip(Game().GetScreenWidth(), Game().GetScreenHeight());
+    MakePlayField();
 }
 
 PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
 {
+    FreePlayField();
     for (PUZZLE_PIECES* p : pieces)
         delete p;
 }
@@ -116,6 +118,15 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
     } else if (stage == STAGE_PLAY) {
         QAL::Trace(" state=4 ");
         SetFrame();
+        if (magnifierSprite)
+            magnifierSprite->SetTexture(Game().gfx.GetScreen());
+        if (table) {
+            table->SetSizePix(right - left, bottom - top);
+            table->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+            table->pos = {static_cast<float>(Game().GetScreenWidth() / 2),
+                          static_cast<float>(Game().GetScreenHeight() / 2)};
+            table->StreckenTexelz();
+        }
     }
     QAL::Trace("Reset ok");
 }
@@ -182,13 +193,8 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float)
         stage = STAGE_PLAY;
         Reset(0);
         return 0;
-    case STAGE_PLAY: {
-        const float dt = Game().GetDt();
-        playTime += dt;
-        timeSinceJoin += dt;
-        scoreView.Update();
-        return joinsMissing == 1 ? 1 : 0;
-    }
+    case STAGE_PLAY:
+        return UpdatePlay();
     default:
         return 0;
     }
@@ -204,8 +210,7 @@ int PUZZLE_PIECES_SYSTEM::Render(int)
         RenderGrid();
         break;
     case STAGE_PLAY:
-        Debug();
-        RenderPieces();
+        RenderPlay();
         break;
     default:
         break;

@@ -14,9 +14,21 @@
 
 #include "GAME/puzzle/PUZZLE_PIECES.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
+#include "GAME/puzzle/REG.h"
+#include "GAME/screens/PUZZLE_POCKET.h"
+#include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
+#include "ST/gfx/STE.h"
 #include "ST/gfx/STO.h"
 #include "ST/gfx/iPOINT.h"
+
+class PARTIC_CIRCLE;
+namespace QAL {
+class PARTIC;
+}
+
+// The small font, made by the puzzle; null while there is none.
+extern QAL::JFONT* smallFont;
 
 namespace GAME {
 
@@ -81,6 +93,37 @@ public:
     int flashCount = 0;
     PUZZLE_SCORE scoreView;
 
+    // Tools of the play panel; all off at the start.
+    bool pictureView = false;
+    bool litleFrameShown = false;
+    bool magnifier = false;
+    int hint1Row = -1, hint1Col = -1, hint2Row = -1, hint2Col = -1;
+    float hintTimer = 0.0f;
+
+    // The player's hands.
+    int held = 0;                 // 1-based drawing-order position; 0 = none
+    JST::iPOINT lastMouse{0, 0};
+    int bandX0 = 0, bandY0 = 0, bandX1 = 0, bandY1 = 0;
+    bool selecting = false;
+    bool bandInPocket = false;    // the last press began over the pocket
+    bool firstHelpClosed = false; // set by the controller: the pocket help may follow
+
+    // What the play field shows besides the pieces.
+    std::unique_ptr<JSPRITE> table;
+    std::unique_ptr<JSPRITE> scorePanel;
+    std::unique_ptr<JSPRITE> bonus;
+    std::unique_ptr<JSPRITE> trail;
+    std::unique_ptr<JSPRITE> selection;
+    std::unique_ptr<JSPRITE> magnifierSprite;
+    std::unique_ptr<PUZZLE_POCKET> pocket;
+    std::vector<JST::STE*> effects;  // owned
+    std::unique_ptr<QAL::JFONT> smallFontOwned;
+
+    // The end of a puzzle.
+    std::unique_ptr<REG> winRecord;  // filled by LevelWin
+    bool winOpen = false;            // the puzzle-complete window is up
+    std::string savePath;            // the save this puzzle was resumed from
+
     // Made empty: no picture, no pieces, the play area from the screen.
     PUZZLE_PIECES_SYSTEM();
     ~PUZZLE_PIECES_SYSTEM() override;
@@ -90,6 +133,8 @@ public:
     int Update(int, float) override;
     int Render(int) override;
     int Message(int) override { return 0; }
+    void PostRender();
+    void Exit() {}
 
     // Set-up.
     void Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings, bool rotation,
@@ -157,14 +202,64 @@ public:
     void DisablePieces(int index);
     void eCreateGlue(int x, int y, const std::string& text);
 
+    // The player's hands.
+    int PlayerActivity();
+    int WhoIn(int x, int y) const;
+    void SelectionStart();
+    void CheckTheSelection();
+    void CheckCountAllocation();
+    void VK(bool into);
+    void VKoffNSTR(int group);
+    bool IsHinted(const PUZZLE_PIECES& p) const;
+
+    // The frame loop of play.
+    void Routin();
+    void BorderToCenter();
+    void LevelWin();
+
     // Drawing.
     void RenderFrame();
     void RenderGrid();
     void RenderPieces();
     int DrawPieceShadowNstr(int index);
+    void Odnoklasniki();
+    void RenderLitleFrame();
+    void SetColored(unsigned long color);
+
+    // Short-lived effects.
+    void eAdd(JST::STE* effect);
+    void UpdateEffects();
+    void RenderEffects();
+    void eCreateExpense(const std::string& text, int x, int y);
+    void eCreateBulletPartic(int x, int y);
 
 private:
     unsigned long gridTexture = 0;
+    PARTIC_CIRCLE* ownHelp = nullptr;  // the emitters this puzzle made
+    PARTIC_CIRCLE* ownGlue = nullptr;
+    QAL::PARTIC* ownBullet = nullptr;
+
+    void MakePlayField();
+    void FreePlayField();
+    int UpdatePlay();
+    void RenderPlay();
+    void PieceUpkeep();
+    void KeepOnTable(PUZZLE_PIECES& p, float dt);
+    void RunTimers(float dt);
+    void EmitHintSparkles();
+    void DrawLifted();
+    void DrawSelectionBand();
+    void DrawMagnifier();
+    int RightPress(int x, int y);
+    int LeftPress(int x, int y, bool overPocket);
+    void LeftHeld(int x, int y);
+    int LeftRelease(bool overPocket);
+    void Hover(int x, int y, bool overPocket);
+    int DropSingle(PUZZLE_PIECES& p, bool overPocket);
+    void IntoPocket(PUZZLE_PIECES& p);
+    bool PocketOpen() const { return pocket && pocket->open; }
+    JST::fPOINT ShownAt(const PUZZLE_PIECES& p) const;
+    void FillRecord(REG& r) const;
 
     std::vector<JST::iPOINT> Lattice(int cols, int rws, int cw, int ch, int w, int h) const;
     void PlaceSprites(int availableHeight);

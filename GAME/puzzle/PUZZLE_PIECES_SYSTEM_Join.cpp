@@ -315,12 +315,4 @@ void PUZZLE_PIECES_SYSTEM::DisablePieces(int index)
             piece->locked = true;
 }
 
-// The burst of glue where two pieces met. The floating points and the trail
-// to the score belong to the play field's effects.
-void PUZZLE_PIECES_SYSTEM::eCreateGlue(int x, int y, const std::string&)
-{
-    if (partGlue != nullptr)
-        partGlue->ShootAt(GLUE_BURST, x, y);
-}
-
 } // namespace GAME

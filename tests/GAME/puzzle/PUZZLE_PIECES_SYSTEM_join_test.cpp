@@ -62,11 +62,11 @@ protected:
             joined = true;
         return joined;
     }
-    // Time passing in play.
+    // Time passing in play, the pieces staying where the test put them.
     void Wait(float seconds)
     {
-        p.gfx.game.timer.delta = seconds;
-        puzzle.Update(0, 0.0f);
+        puzzle.timeSinceJoin += seconds;
+        puzzle.playTime += seconds;
     }
     // Places joined beforehand into one group, laid out exactly.
     void Group(std::initializer_list<int> places, int group)
@@ -230,7 +230,7 @@ TEST_F(Joining, LastJoinCompletesThePicture)
     EXPECT_EQ(puzzle.flashIndex, 0);
     EXPECT_EQ(puzzle.frameSize, 20);
     EXPECT_EQ(puzzle.waveIndex, -1) << "no border wave once the picture is complete";
-    Wait(0.1f);
+    p.gfx.game.timer.delta = 0.01f;
     EXPECT_EQ(puzzle.Update(0, 0.0f), 1) << "the controller hears the picture is complete";
 }
 

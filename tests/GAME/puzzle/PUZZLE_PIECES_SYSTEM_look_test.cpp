@@ -1,7 +1,7 @@
 // The cut seen on screen: every piece drawn at its home place. With
 // KUSOCHKI_SHOTS set to a folder the frame and a zoomed crop are saved
 // there; KUSOCHKI_SHOT_PICTURE names a photo to cut instead of the test
-// pattern.
+// pattern, and KUSOCHKI_SHOT_GAP the gap between the pieces.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,7 +50,8 @@ std::vector<uint32_t> Zoom(const std::vector<uint32_t>& frame, int frameW, int x
 TEST(PuzzleLook, PiecesAtHomeShowThePictureTexelForPixel)
 {
     const char* photo = std::getenv("KUSOCHKI_SHOT_PICTURE");
-    const int screenW = 900, screenH = 700, gap = 6;
+    const int screenW = 900, screenH = 700;
+    const int gap = std::getenv("KUSOCHKI_SHOT_GAP") != nullptr ? std::atoi(std::getenv("KUSOCHKI_SHOT_GAP")) : 6;
     CutPuzzle p(kW, kH, 6, 0.8f, false, screenW, screenH, Photo(photo));
     ASSERT_TRUE(p.gfx.ok);
     GAME::PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();

@@ -1,0 +1,313 @@
+// What the play field is made of besides the pieces, and how it is drawn:
+// the table, the score panel, the pocket, the effects and the magnifier.
+#include <algorithm>
+#include <cmath>
+
+#include "GAME/Effects.h"
+#include "GAME/Loader.h"
+#include "GAME/Sounds.h"
+#include "GAME/puzzle/PARTICLE_BULLET.h"
+#include "GAME/puzzle/PUZZLE_EXPENSE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "ST/core/ST_GAME.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/iFile.h"
+
+QAL::JFONT* smallFont = nullptr;
+
+namespace GAME {
+
+namespace {
+
+QAL::ST_GAME& Game()
+{
+    return *QAL::GetGame();
+}
+
+// Selects a pack for the loads of one scope.
+class USE_PACK {
+public:
+    USE_PACK(char* pack, char* password) : oldPack(QAL::ifile.currentPack), oldPass(QAL::ifile.currentPass)
+    {
+        QAL::ifile.currentPack = pack;
+        QAL::ifile.currentPass = password;
+    }
+    ~USE_PACK()
+    {
+        QAL::ifile.currentPack = oldPack;
+        QAL::ifile.currentPass = oldPass;
+    }
+    USE_PACK(const USE_PACK&) = delete;
+    USE_PACK& operator=(const USE_PACK&) = delete;
+
+private:
+    char* oldPack;
+    char* oldPass;
+};
+
+std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
+{
+    QAL::QALGFX& gfx = Game().gfx;
+    const unsigned long t = gfx.TextureCreate(w, h);
+    if (uint32_t* texels = gfx.TextureLock(t)) {
+        std::fill_n(texels, w * h, argb);
+        gfx.TextureUnlock(t);
+    }
+    return std::make_unique<JSPRITE>(t);
+}
+
+void Play(QAL::ST_A* sound)
+{
+    if (sound != nullptr)
+        sound->Render(0);
+}
+
+} // namespace
+
+void PUZZLE_PIECES_SYSTEM::MakePlayField()
+{
+    {
+        USE_PACK gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        table = std::make_unique<JSPRITE>(chFrontColor, 0);
+    }
+    {
+        USE_PACK level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        scorePanel = std::make_unique<JSPRITE>(chUP_SCORE_PANEL, 0);
+        scorePanel->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
+        scorePanel->CompressTexture();
+    }
+    {
+        USE_PACK fx(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+        bonus = std::make_unique<JSPRITE>(chBONUS, 0);
+        bonus->SetSize(0.5f, 0.5f);
+        trail = std::make_unique<JSPRITE>(chPARTIC_SNOW_CURSOR, 0);
+        trail->SetColor(static_cast<int>(0x88FFFFFFu));
+        trail->SetSize(0.4f, 0.4f);
+        trail->SetBlendMode(QAL::JENUM::BLEND_ADD);
+        smallFontOwned = std::make_unique<QAL::JFONT>("Tahtah.fnt", 0);
+        smallFontOwned->SetColor(static_cast<int>(0xFFFF0000u));
+        smallFont = smallFontOwned.get();
+        delete partHelp;
+        delete partGlue;
+        delete ePartBullet;
+        partHelp = ownHelp = CreatePartHelp();
+        partGlue = ownGlue = CreatePartGlue();
+        ePartBullet = ownBullet = CreatePartBullet();
+    }
+    selection = Filled(10, 10, 0x661E90FFu);
+    selection->SetSizePix(0, 0);
+    magnifierSprite = std::make_unique<JSPRITE>(Game().gfx.GetScreen());
+    magnifierSprite->SetSizePix(200, 150);
+    magnifierSprite->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+    magnifierSprite->SetBlendMode(QAL::JENUM::BLEND_SOLID);
+    pocket = std::make_unique<PUZZLE_POCKET>();
+    if (eBack1 != nullptr)
+        eBack1->Stop();
+    Play(eBack2);
+}
+
+void PUZZLE_PIECES_SYSTEM::FreePlayField()
+{
+    Play(eBack1);
+    if (eBack2 != nullptr)
+        eBack2->Stop();
+    for (JST::STE* e : effects)
+        delete e;
+    effects.clear();
+    // Only what this puzzle made: another may have replaced it since.
+    if (partHelp == ownHelp) {
+        delete partHelp;
+        partHelp = nullptr;
+    }
+    if (partGlue == ownGlue) {
+        delete partGlue;
+        partGlue = nullptr;
+    }
+    if (ePartBullet == ownBullet) {
+        delete ePartBullet;
+        ePartBullet = nullptr;
+    }
+    if (smallFont == smallFontOwned.get())
+        smallFont = nullptr;
+    // The renderer's scene texture is not the sprite's to free.
+    if (magnifierSprite)
+        magnifierSprite->SetTexture(0);
+}
+
+void PUZZLE_PIECES_SYSTEM::SetColored(unsigned long color)
+{
+    if (table)
+        table->SetColor(static_cast<int>(static_cast<uint32_t>(color)));
+}
+
+void PUZZLE_PIECES_SYSTEM::eAdd(JST::STE* effect)
+{
+    effects.push_back(effect);
+}
+
+void PUZZLE_PIECES_SYSTEM::UpdateEffects()
+{
+    for (size_t i = 0; i < effects.size();) {
+        if (effects[i]->Update() == -1) {
+            delete effects[i];
+            effects.erase(effects.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderEffects()
+{
+    for (JST::STE* e : effects)
+        e->Render();
+}
+
+void PUZZLE_PIECES_SYSTEM::eCreateGlue(int x, int y, const std::string& text)
+{
+    if (partGlue != nullptr)
+        partGlue->ShootAt(GLUE_BURST, x, y);
+    eCreateExpense(text, x, y);
+    eCreateBulletPartic(x, y);
+}
+
+void PUZZLE_PIECES_SYSTEM::eCreateExpense(const std::string& text, int x, int y)
+{
+    eAdd(new PUZZLE_EXPENSE(expenseFont, text, x, y));
+}
+
+// The trail runs up to the score panel.
+void PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y)
+{
+    const JST::fPOINT from{static_cast<float>(x), static_cast<float>(y)};
+    const JST::fPOINT to{static_cast<float>(Game().GetScreenWidth() / 2), 1.0f};
+    eAdd(new PARTICLE_BULLET(ePartBullet, trail.get(), from, to));
+}
+
+JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const PUZZLE_PIECES& p) const
+{
+    JST::fPOINT at = p.GetPos();
+    if (p.inPocket != 0 && pocket) {
+        at.x += pocket->SlideX();
+        at.y += pocket->SlideY();
+    }
+    return at;
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderPlay()
+{
+    Debug();
+    QAL::QALGFX& gfx = Game().gfx;
+    if (table)
+        table->Render(0);
+    if (pictureView && picture) {
+        picture->SetColor(static_cast<int>(0xAAFFFFFFu));
+        picture->Render(0);
+    }
+    RenderPieces();
+    if (partHelp != nullptr)
+        partHelp->Render(0);
+    if (scorePanel) {
+        scorePanel->Render(static_cast<float>(Game().GetScreenWidth() / 2), 0.0f);
+        scoreView.Render(Game().GetScreenWidth() / 2, scorePanel->size.y / 3 + 5);
+    }
+    RenderLitleFrame();
+    if (pocket)
+        pocket->Render();
+    Odnoklasniki();
+    if (pocket)
+        pocket->RenderButton();
+    if (selecting)
+        DrawSelectionBand();
+    gfx.SetAnisotropic(false);
+    if (partGlue != nullptr)
+        partGlue->Render(0);
+    if (ePartBullet != nullptr)
+        ePartBullet->Render(0);
+    RenderEffects();
+}
+
+// Above the pocket: its own pieces, then whatever the player lifts.
+void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
+{
+    Game().gfx.SetAnisotropic(true);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        PUZZLE_PIECES* p = *it;
+        if (p->inPocket == 0)
+            continue;
+        const JST::fPOINT at = ShownAt(*p);
+        p->RenderShadow(at.x, at.y);
+        p->Render(at.x, at.y);
+    }
+    DrawLifted();
+}
+
+void PUZZLE_PIECES_SYSTEM::DrawLifted()
+{
+    for (int i = static_cast<int>(order.size()) - 1; i >= 0;) {
+        PUZZLE_PIECES* p = order[i];
+        if (p->inPocket != 0 || p->lift <= 0.0f) {
+            --i;
+        } else if (p->group != 0) {
+            i = DrawPieceShadowNstr(i);
+        } else {
+            p->RenderShadow();
+            p->Render();
+            --i;
+        }
+    }
+}
+
+// The floating preview is drawn here once the play panel makes it.
+void PUZZLE_PIECES_SYSTEM::RenderLitleFrame() {}
+
+void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
+{
+    QAL::QALGFX& gfx = Game().gfx;
+    selection->Render(0);
+    const float x0 = static_cast<float>(bandX0), y0 = static_cast<float>(bandY0);
+    const float x1 = static_cast<float>(bandX1), y1 = static_cast<float>(bandY1);
+    constexpr unsigned long kEdge = 0xFF1E90FFu;
+    gfx.RenderLine(x0, y0, x1, y0, kEdge);
+    gfx.RenderLine(x1, y0, x1, y1, kEdge);
+    gfx.RenderLine(x1, y1, x0, y1, kEdge);
+    gfx.RenderLine(x0, y1, x0, y0, kEdge);
+}
+
+void PUZZLE_PIECES_SYSTEM::PostRender()
+{
+    if (magnifier)
+        DrawMagnifier();
+}
+
+// A 140 x 105 patch of the finished scene around the pointer, shown at
+// 200 x 150 in a frame.
+void PUZZLE_PIECES_SYSTEM::DrawMagnifier()
+{
+    QAL::QALGFX& gfx = Game().gfx;
+    const int sw = Game().GetScreenWidth(), sh = Game().GetScreenHeight();
+    const int x = std::clamp(Game().input.GetMouseX(), 0, sw);
+    const int y = std::clamp(Game().input.GetMouseY(), 0, sh);
+    const JST::iPOINT back = gfx.GetTextureWH(gfx.GetScreen());
+    if (back.x <= 0 || back.y <= 0 || sw <= 0 || sh <= 0)
+        return;
+    // Screen pixels to texture coordinates: the back buffer holds the whole screen.
+    const float kx = 1.0f / static_cast<float>(sw);
+    const float ky = 1.0f / static_cast<float>(sh);
+    magnifierSprite->SetTexture(gfx.GetScreen());
+    magnifierSprite->SetTexelCoord(static_cast<float>(x - 70) * kx, static_cast<float>(y - 52) * ky,
+                                   static_cast<float>(x + 70) * kx, static_cast<float>(y + 53) * ky);
+    gfx.SetAnisotropic(true);
+    magnifierSprite->Render(static_cast<float>(x), static_cast<float>(y));
+    const auto cx = [sw](int v) { return static_cast<float>(v < 0 ? 1 : (v > sw ? sw - 1 : v)); };
+    const auto cy = [sh](int v) { return static_cast<float>(v < 0 ? 1 : (v > sh ? sh - 1 : v)); };
+    constexpr unsigned long kFrame = 0xFF1A4780u;
+    const float l = cx(x - 100), r = cx(x + 100), t = cy(y - 75), b = cy(y + 75);
+    gfx.RenderLine(l, t, r, t, kFrame);
+    gfx.RenderLine(r, t, r, b, kFrame);
+    gfx.RenderLine(r, b, l, b, kFrame);
+    gfx.RenderLine(l, b, l, t, kFrame);
+}
+
+} // namespace GAME

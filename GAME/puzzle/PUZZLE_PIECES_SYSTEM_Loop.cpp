@@ -1,0 +1,234 @@
+// The frame loop of play: what happens every update, the timed animations
+// after joins, and the end of a finished puzzle.
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "GAME/Effects.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "ST/core/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/iFile.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kPush = 1000.0f;      // pixels per second back onto the table
+constexpr float kFlashEvery = 0.3f;   // seconds per win flash
+
+QAL::ST_GAME& Game()
+{
+    return *QAL::GetGame();
+}
+
+} // namespace
+
+int PUZZLE_PIECES_SYSTEM::UpdatePlay()
+{
+    const float dt = Game().GetDt();
+    playTime += dt;
+    timeSinceJoin += dt;
+    scoreView.Update();
+    Routin();
+    UpdateEffects();
+    if (selecting)
+        CheckTheSelection();
+    if (flashIndex == -2) {
+        if (!winOpen) {
+            LevelWin();
+            return 54;
+        }
+        // The puzzle-complete window answers here once it exists.
+        return 0;
+    }
+    if (pocket) {
+        const int r = pocket->Update();
+        if (r == 1) {
+            pocketUsed = true;
+            HelpOff();
+            ResetAllocation();
+            selecting = false;
+            return 0;
+        }
+        if (r == -2)
+            return 0;
+    }
+    const int r = PlayerActivity();
+    if (r == 126 || r == 1004 || r == 1005 || r == 1007)
+        return r;
+    return joinsMissing == 1 ? 1 : 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::Routin()
+{
+    const float dt = Game().GetDt();
+    PieceUpkeep();
+    EmitHintSparkles();
+    if (FrameComplete())
+        BorderToCenter();
+    RunTimers(dt);
+    hintTimer += dt;
+    if (trail)
+        trail->angle += 6.0f * dt;
+}
+
+void PUZZLE_PIECES_SYSTEM::PieceUpkeep()
+{
+    const float dt = Game().GetDt();
+    for (PUZZLE_PIECES* p : pieces) {
+        p->Update(borderOnly);
+        p->hover = false;
+        KeepOnTable(*p, dt);
+    }
+    if (droppedGroup != -1) {
+        const bool landed = std::any_of(pieces.begin(), pieces.end(), [this](const PUZZLE_PIECES* p) {
+            return p->group == droppedGroup && p->lift == 0.0f;
+        });
+        if (landed) {
+            SwapStrUp(droppedGroup, false);
+            droppedGroup = -1;
+        }
+    }
+}
+
+// A piece left beyond the edge of the table, or of the pocket, drifts back.
+void PUZZLE_PIECES_SYSTEM::KeepOnTable(PUZZLE_PIECES& p, float dt)
+{
+    const JST::fPOINT at = p.GetPos();
+    const float step = kPush * dt;
+    float dx = 0.0f, dy = 0.0f;
+    if (p.inPocket != 0) {
+        if (!pocket)
+            return;
+        if (at.x > static_cast<float>(pocket->pocketWidth) - static_cast<float>(p.cellW) / 1.2f)
+            dx = -step;
+        if (at.y > static_cast<float>(pocket->pocketHeight) - static_cast<float>(p.cellH) / 1.2f)
+            dy = -step;
+    } else {
+        if (p.lift != 0.0f || p.speedX != 0 || p.speedY != 0)
+            return;
+        const float margin = static_cast<float>(p.cellW / 2);
+        if (at.x < static_cast<float>(left) + margin)
+            dx = step;
+        else if (at.x > static_cast<float>(right) - margin)
+            dx = -step;
+        if (at.y < static_cast<float>(top) + margin)
+            dy = step;
+        else if (at.y > static_cast<float>(bottom) - margin)
+            dy = -step;
+    }
+    if (dx != 0.0f || dy != 0.0f)
+        p.Move(dx, dy);
+}
+
+void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
+{
+    const float every = static_cast<float>(pieces.size()) * 0.003f;
+    if (!helpActive || partHelp == nullptr || hintTimer < every)
+        return;
+    hintTimer = 0.0f;
+    for (const PUZZLE_PIECES* p : pieces) {
+        if (!IsHinted(*p))
+            continue;
+        const JST::fPOINT at = ShownAt(*p);
+        partHelp->zoneRadius = static_cast<int>(std::min(0.7f * static_cast<float>(p->cellW),
+                                                         0.7f * static_cast<float>(p->cellH)));
+        partHelp->ShootAt(1, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
+{
+    if (glowTimer > kPi) {
+        glowTimer = 0.0f;
+        glowGroup = -1;
+    }
+    if (glowGroup != -1)
+        glowTimer += kPi * dt;
+    if (waveIndex >= 0) {
+        waveTimer += dt;
+        if (waveTimer > waveStep) {
+            waveTimer = 0.0f;
+            if (++waveIndex >= static_cast<int>(borderRing.size()))
+                waveIndex = -2;
+        }
+    }
+    if (flashIndex >= 0) {
+        flashTimer += dt;
+        if (flashTimer > kFlashEvery) {
+            flashTimer = 0.0f;
+            if (flashCount > 0 && !pieces.empty()) {
+                --flashCount;
+                flashIndex = Game().random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
+            } else {
+                flashIndex = -2;
+            }
+        }
+    }
+}
+
+// The finished frame turns upright and settles where the picture would be.
+void PUZZLE_PIECES_SYSTEM::BorderToCenter()
+{
+    SetFrame();
+    if (pieces.empty() || !picture || pieces[0]->group == 0)
+        return;
+    PUZZLE_PIECES& corner = *pieces[0];
+    if (corner.rotation != 0 && !corner.IsTurning()) {
+        const JST::fPOINT c = corner.GetPos();
+        RotStr(corner.group, c.x, c.y);
+    }
+    const float w = static_cast<float>(picture->size.x) * picture->scale.x;
+    const float h = static_cast<float>(picture->size.y) * picture->scale.y;
+    const int homeX = static_cast<int>(picture->pos.x - w / 2.0f + static_cast<float>(corner.cellW) / 2.0f);
+    const int homeY = static_cast<int>(picture->pos.y - h / 2.0f + static_cast<float>(corner.cellH) / 2.0f);
+    const JST::fPOINT at = corner.GetPos();
+    MoveStr(corner.group, static_cast<float>(homeX) - at.x, static_cast<float>(homeY) - at.y, true);
+}
+
+void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    r[REG::DAY] = local.tm_mday;
+    r[REG::MONTH] = local.tm_mon + 1;
+    r[REG::YEAR] = local.tm_year + 1900;
+    const int seconds = static_cast<int>(playTime);
+    r[REG::HOURS] = seconds / 3600;
+    r[REG::MINUTES] = seconds / 60 % 60;
+    r[REG::SECONDS] = seconds % 60;
+    r[REG::PIECES] = columns * rows;
+    r[REG::SCORE] = score;
+    r[REG::SPEED_SUM] = speedSum;
+    r[REG::HINTS] = hintsUsed;
+    r[REG::ROTATION] = rotationAllowed ? 1 : 0;
+}
+
+void PUZZLE_PIECES_SYSTEM::LevelWin()
+{
+    if (pocket && pocket->open) {
+        pocket->open = false;
+        pocket->slide = -1;
+        pocket->pocketButton->Activate(true);
+    }
+    if (player != nullptr) {
+        player->piecesCollected += frameSize;
+        player->totalScore += score;
+        player->playSeconds += static_cast<int>(playTime);
+        player->puzzlesCompleted += 1;
+        // The new trophy levels are worked out here once trophies exist.
+    }
+    winRecord = std::make_unique<REG>();
+    FillRecord(*winRecord);
+    // The puzzle-complete window takes the record here once it exists.
+    winOpen = true;
+    if (!savePath.empty())
+        QAL::ifile.FileDel(savePath.c_str());
+    QAL::Trace("Level win OK");
+}
+
+} // namespace GAME

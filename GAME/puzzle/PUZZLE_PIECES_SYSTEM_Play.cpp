@@ -1,0 +1,353 @@
+// The player's hands: picking, dragging, turning and dropping pieces, the
+// rubber band and the pocket layer.
+#include <algorithm>
+#include <set>
+
+#include "GAME/Sounds.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/GAMETOOLS.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "ST/core/ST_GAME.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr int kHintEnded = 1004;
+constexpr int kMagnifierOff = 1007;
+constexpr int kPocketHelp = 126;
+
+QAL::ST_GAME& Game()
+{
+    return *QAL::GetGame();
+}
+
+void Play(QAL::ST_A* sound)
+{
+    if (sound != nullptr)
+        sound->Render(0);
+}
+
+} // namespace
+
+bool PUZZLE_PIECES_SYSTEM::IsHinted(const PUZZLE_PIECES& p) const
+{
+    return helpActive && ((p.row == hint1Row && p.column == hint1Col) || (p.row == hint2Row && p.column == hint2Col));
+}
+
+// Pieces in the pocket are tested where they are shown.
+int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) const
+{
+    for (size_t i = 0; i < order.size(); ++i) {
+        const PUZZLE_PIECES& p = *order[i];
+        if (borderOnly && !p.border && p.group == 0)
+            continue;
+        if (p.inPocket != 0 && !PocketOpen())
+            continue;
+        const JST::fPOINT at = ShownAt(p);
+        if (GAMETOOLS::InsideObj(p.outline.get(), at.x, at.y, static_cast<float>(x), static_cast<float>(y)))
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::PlayerActivity()
+{
+    QAL::ST_INPUT& in = Game().input;
+    int x = 0, y = 0;
+    in.GetMousePos(&x, &y);
+    const bool overPocket = pocket && pocket->MouseInPocket();
+    if (held != 0)
+        holdTime += Game().GetDt();
+    // The floating preview takes the pointer first once the play panel makes it.
+    if (in.Rkm() == 1 && !selecting)
+        return RightPress(x, y);
+    if (in.Lkm() == 1 && !selecting)
+        return LeftPress(x, y, overPocket);
+    if (in.Lkm() >= 2) {
+        LeftHeld(x, y);
+        return 0;
+    }
+    if (in.Lkm() == -1)
+        return LeftRelease(overPocket);
+    Hover(x, y, overPocket);
+    return 0;
+}
+
+int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
+{
+    if (magnifier) {
+        magnifier = false;
+        return kMagnifierOff;
+    }
+    if (!rotationAllowed) {
+        Play(eElRotationWrong);
+        return 0;
+    }
+    const int index = held != 0 ? held : WhoIn(x, y);
+    if (index == 0) {
+        if (!helpActive)
+            return 0;
+        HelpOff();
+        return kHintEnded;
+    }
+    PUZZLE_PIECES& p = *order[index - 1];
+    const float px = static_cast<float>(x), py = static_cast<float>(y);
+    if (p.inPocket != 0 && !PocketOpen()) {
+        Play(eElRotationWrong);
+    } else if (p.selected) {
+        Play(eElRotation);
+        for (PUZZLE_PIECES* s : pieces)
+            if (s->selected && !s->IsTurning())
+                s->ChangeRot(px, py);
+    } else if (IsFrameMember(p)) {
+        Play(eElRotationWrong);
+        return 0;
+    } else if (p.group != 0) {
+        Play(eElRotation);
+        RotStr(p.group, px, py);
+    } else if (p.inPocket != 0 && bandInPocket) {
+        Play(eElRotationWrong);
+        return 0;
+    } else if (!p.IsTurning()) {
+        Play(eElRotation);
+        p.ChangeRot(px, py);
+    }
+    if (IsHinted(p))
+        return 0;
+    HelpOff();
+    return kHintEnded;
+}
+
+int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
+{
+    if (magnifier) {
+        magnifier = false;
+        return kMagnifierOff;
+    }
+    bandInPocket = overPocket;
+    lastMouse = {x, y};
+    const int index = WhoIn(x, y);
+    if (index == 0) {
+        if (!(overPocket && !PocketOpen()))
+            SelectionStart();
+        return 0;
+    }
+    PUZZLE_PIECES& p = *order[index - 1];
+    if (player != nullptr && player->showFaq && firstHelpClosed)
+        return kPocketHelp;
+    if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || IsFrameMember(p)) {
+        SelectionStart();
+        return 0;
+    }
+    int result = 0;
+    holdTime = 0.0f;
+    if (p.selected) {
+        SwapVstr();
+        Play(eElPickUp);
+        if (PocketOpen())
+            VK(true);
+    } else if (p.group != 0) {
+        GlowNstr(p.group);
+        SwapStrDown(p.group, index - 1, true);
+        Play(eElPickUp);
+    } else {
+        order.erase(order.begin() + (index - 1));
+        order.push_front(&p);
+        p.liftDir = 1;
+        p.hover = true;
+        if (PocketOpen())
+            p.inPocket = 1;
+        Play(eElPickUp);
+        if (helpActive && !IsHinted(p)) {
+            HelpOff();
+            result = kHintEnded;
+        }
+        ResetAllocation();
+    }
+    // Held even when the hint was ended: the piece is already up.
+    held = IndexOf(&p) + 1;
+    return result;
+}
+
+void PUZZLE_PIECES_SYSTEM::LeftHeld(int x, int y)
+{
+    if (held != 0) {
+        PUZZLE_PIECES& p = *order[held - 1];
+        if (p.group != 0)
+            GlowNstr(p.group);
+        else
+            p.hover = true;
+        PieceMove(held - 1, static_cast<float>(x - lastMouse.x), static_cast<float>(y - lastMouse.y));
+        lastMouse = {x, y};
+        held = IndexOf(&p) + 1;
+        return;
+    }
+    if (!selecting)
+        return;
+    bandX1 = x;
+    bandY1 = y;
+    selection->pos = {static_cast<float>(std::min(bandX0, bandX1)), static_cast<float>(std::min(bandY0, bandY1))};
+    selection->SetHotSpot(0, 0);
+    selection->SetSizePix(std::abs(bandX1 - bandX0), std::abs(bandY1 - bandY0));
+}
+
+int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
+{
+    if (selecting) {
+        selection->SetSizePix(0, 0);
+        selecting = false;
+        CheckCountAllocation();
+        return 0;
+    }
+    if (held == 0)
+        return 0;
+    PUZZLE_PIECES& p = *order[held - 1];
+    Play(eElPut);
+    selection->SetSizePix(0, 0);
+    const bool placed = player != nullptr && player->fastCollector && !overPocket && TestFastCollector(held - 1);
+    int result = 0;
+    if (p.selected) {
+        ChangeShadowVstr(-1);
+        if (overPocket) {
+            VK(true);
+            HelpOff();
+            ResetAllocation();
+            result = kHintEnded;
+        } else {
+            VK(false);
+        }
+    } else if (IsFrameMember(p)) {
+    } else if (p.group != 0) {
+        droppedGroup = p.group;
+        SwapStrDown(p.group, held - 1, true);
+        ChangeShadow(-1, p.group, false);
+        GlueNstr(IndexOf(&p));
+        if (!order.empty())
+            GlowNstr(order.front()->group);
+    } else {
+        result = DropSingle(p, overPocket);
+    }
+    if (placed && result == 0)
+        SwapDown(IndexOf(&p));
+    held = 0;
+    holdTime = 0.0f;
+    return result;
+}
+
+// A single piece joins what it can; failing that, over the pocket it goes in.
+int PUZZLE_PIECES_SYSTEM::DropSingle(PUZZLE_PIECES& p, bool overPocket)
+{
+    p.inPocket = 0;
+    p.liftDir = -1;
+    p.hover = true;
+    bool joined = false;
+    while (Banzai(IndexOf(&p)))
+        joined = true;
+    if (joined) {
+        HelpOff();
+        return kHintEnded;
+    }
+    if (!overPocket)
+        return 0;
+    HelpOff();
+    IntoPocket(p);
+    return kHintEnded;
+}
+
+// Into the pocket layer; a closed pocket takes it at a random place inside.
+void PUZZLE_PIECES_SYSTEM::IntoPocket(PUZZLE_PIECES& p)
+{
+    p.inPocket = 1;
+    if (PocketOpen() || pieces.empty() || !pocket)
+        return;
+    const int cw = pieces[0]->cellW;
+    QAL::ST_RANDOM& random = Game().random;
+    const int x = random.GetRandomI(0, std::max(0, pocket->pocketWidth - cw), 0);
+    const int y = random.GetRandomI(0, std::max(0, pocket->pocketHeight - cw), 0);
+    p.SetPos(x, y);
+}
+
+void PUZZLE_PIECES_SYSTEM::Hover(int x, int y, bool overPocket)
+{
+    if (magnifier)
+        return;
+    const int index = WhoIn(x, y);
+    if (index == 0)
+        return;
+    PUZZLE_PIECES& p = *order[index - 1];
+    if (p.group != 0) {
+        if (!IsFrameMember(p) && p.group != glowGroup && !(overPocket && p.inPocket == 0))
+            GlowNstr(p.group);
+    } else if (!overPocket || (p.inPocket != 0 && pocket && pocket->slide == 0)) {
+        p.hover = true;
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::SelectionStart()
+{
+    QAL::ST_INPUT& in = Game().input;
+    bandX0 = bandX1 = in.GetMouseX();
+    bandY0 = bandY1 = in.GetMouseY();
+    if (selection)
+        selection->SetSizePix(0, 0);
+    held = 0;
+    selecting = true;
+    ResetAllocation();
+}
+
+void PUZZLE_PIECES_SYSTEM::CheckTheSelection()
+{
+    ResetAllocation();
+    for (size_t i = 0; i < order.size(); ++i) {
+        PUZZLE_PIECES& p = *order[i];
+        if (p.selected || IsFrameMember(p) || p.locked || (p.inPocket != 0 && !PocketOpen()))
+            continue;
+        if ((p.inPocket != 0) != bandInPocket)
+            continue;
+        if (!p.PieceInFrame(bandX0, bandY0, bandX1, bandY1))
+            continue;
+        if (p.group != 0 && (!bandInPocket || p.inPocket != 0))
+            VidelStr(static_cast<int>(i));
+        else
+            p.selected = true;
+    }
+}
+
+// A selection of one group or one piece is no selection.
+void PUZZLE_PIECES_SYSTEM::CheckCountAllocation()
+{
+    std::set<int> groups;
+    int singles = 0;
+    for (const PUZZLE_PIECES* p : pieces) {
+        if (!p->selected)
+            continue;
+        if (p->group != 0)
+            groups.insert(p->group);
+        else
+            ++singles;
+    }
+    if (static_cast<int>(groups.size()) + singles < 2)
+        ResetAllocation();
+}
+
+void PUZZLE_PIECES_SYSTEM::VK(bool into)
+{
+    for (PUZZLE_PIECES* p : pieces) {
+        if (!p->selected || p->group != 0)
+            continue;
+        if (into)
+            IntoPocket(*p);
+        else
+            p->inPocket = 0;
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::VKoffNSTR(int group)
+{
+    for (PUZZLE_PIECES* p : pieces)
+        if (p->group == group)
+            p->inPocket = 0;
+}
+
+} // namespace GAME
