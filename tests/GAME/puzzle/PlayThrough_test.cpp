@@ -1,0 +1,202 @@
+// Whole puzzles assembled through the real input object, frame by frame,
+// as a player would: fly-in, picking, turning, dragging, dropping, joins,
+// the frame, the border wave, the win flashes and the end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "CaptureStdout.h"
+#include "CutPuzzle.h"
+
+namespace {
+
+using GAME::PUZZLE_PIECES;
+using GAME::PUZZLE_PIECES_SYSTEM;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class PlayTable {
+public:
+    CutPuzzle p;
+    PUZZLE_PIECES_SYSTEM& puzzle;
+    QAL::ST_INPUT& in;
+    std::vector<int> codes;
+    int maxWave = -1;
+    bool waveDone = false;
+    int flashesSeen = 0;
+    int flashFrames = 0;  // frames while the win flashes ran
+
+    explicit PlayTable(bool rotation)
+        : p(300, 300, 3, 0.5f, rotation), puzzle(*p.puzzle), in(p.gfx.game.input)
+    {
+        puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        Frame();  // cuts
+        Frames(2.5f);  // the pieces fly in
+    }
+
+    // One frame of the game: events are already queued; update, then
+    // re-align groups as drawing does, then age the input.
+    int Frame()
+    {
+        p.gfx.game.timer.delta = kFrame;
+        const int previousFlashes = puzzle.flashCount;
+        const int r = puzzle.Update(0, 0.0f);
+        puzzle.Debug();
+        in.Update(0);
+        codes.push_back(r);
+        maxWave = std::max(maxWave, puzzle.waveIndex);
+        waveDone |= puzzle.waveIndex == -2;
+        flashesSeen += std::max(0, previousFlashes - puzzle.flashCount);
+        flashFrames += puzzle.flashIndex >= 0;
+        return r;
+    }
+    void Frames(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i)
+            Frame();
+    }
+
+    PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+
+    // A point where this piece is the topmost under the pointer.
+    bool Grip(const PUZZLE_PIECES& piece, JST::iPOINT& at)
+    {
+        const int cx = piece.GetPosX(), cy = piece.GetPosY();
+        for (int r = 0; r < piece.cellW / 2; r += 3)
+            for (int dy = -r; dy <= r; dy += 3)
+                for (int dx = -r; dx <= r; dx += 3)
+                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.IndexOf(&piece) + 1) {
+                        at = {cx + dx, cy + dy};
+                        return true;
+                    }
+        return false;
+    }
+
+    void TurnUpright(PUZZLE_PIECES& piece)
+    {
+        for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
+            JST::iPOINT at{};
+            ASSERT_TRUE(Grip(piece, at));
+            in.EventMouseMove(at.x, at.y);
+            Frame();
+            in.EventMouseRkm(true);
+            Frame();
+            in.EventMouseRkm(false);
+            Frames(0.3f);
+        }
+        EXPECT_EQ(piece.rotation, 0);
+    }
+
+    // Press on the piece, move in steps to put its centre at (x, y), let go.
+    void Drag(PUZZLE_PIECES& piece, int x, int y)
+    {
+        JST::iPOINT at{};
+        ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
+        in.EventMouseMove(at.x, at.y);
+        Frame();
+        in.EventMouseLkm(true);
+        Frame();
+        ASSERT_EQ(puzzle.held, puzzle.IndexOf(&piece) + 1) << "picked up";
+        EXPECT_EQ(puzzle.held, 1) << "brought to the front";
+        const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
+        int mx = at.x, my = at.y;
+        while (mx != toX || my != toY) {
+            mx += std::clamp(toX - mx, -25, 25);
+            my += std::clamp(toY - my, -25, 25);
+            in.EventMouseMove(mx, my);
+            Frame();
+        }
+        EXPECT_NEAR(piece.GetPosX(), x, 1);
+        EXPECT_NEAR(piece.GetPosY(), y, 1);
+        in.EventMouseLkm(false);
+        Frame();
+        EXPECT_EQ(puzzle.held, 0);
+        Frames(0.6f);  // lands
+    }
+
+    // Next to a placed neighbour, a few pixels off.
+    void PlaceBeside(int place, int neighbour, int dx, int dy)
+    {
+        PUZZLE_PIECES& n = At(neighbour);
+        TurnUpright(At(place));
+        const int joinsBefore = puzzle.joinsMade;
+        Drag(At(place), n.GetPosX() + dx * 100 + 3, n.GetPosY() + dy * 100 - 4);
+        EXPECT_GT(puzzle.joinsMade, joinsBefore) << "place " << place << " joined";
+        EXPECT_EQ(At(place).group, At(neighbour).group);
+    }
+
+    void Assemble()
+    {
+        TurnUpright(At(0));
+        Drag(At(0), 300, 250);
+        // Around the frame clockwise, then the middle.
+        PlaceBeside(1, 0, 1, 0);
+        PlaceBeside(2, 1, 1, 0);
+        PlaceBeside(5, 2, 0, 1);
+        PlaceBeside(8, 5, 0, 1);
+        PlaceBeside(7, 8, -1, 0);
+        PlaceBeside(6, 7, -1, 0);
+        EXPECT_EQ(puzzle.waveIndex, -1);
+        PlaceBeside(3, 6, 0, -1);
+        EXPECT_TRUE(puzzle.FrameComplete());
+        Frames(2.0f);  // the frame settles home, the border wave runs
+        EXPECT_EQ(maxWave, 7);
+        EXPECT_TRUE(waveDone);
+        PlaceBeside(4, 1, 0, 1);
+    }
+
+    void CheckWin()
+    {
+        EXPECT_EQ(puzzle.joinsMissing, 1);
+        EXPECT_EQ(puzzle.joinsMade, 8);
+        EXPECT_GE(puzzle.flashIndex, 0) << "the win flashes run";
+        int frames = 0;
+        while (Frame() != 54 && frames++ < 1000) {
+        }
+        EXPECT_EQ(flashesSeen, 12);
+        // The winning join's own flash, then twelve random ones 0.3 s apart.
+        EXPECT_NEAR(flashFrames * kFrame, 13 * 0.3f, 0.1f);
+        EXPECT_TRUE(puzzle.winOpen);
+        ASSERT_TRUE(puzzle.winRecord);
+        EXPECT_EQ((*puzzle.winRecord)[GAME::REG::PIECES], 9);
+        EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.score);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), 54), 1);
+        // Nothing lost: one group, every piece exactly at its place.
+        const PUZZLE_PIECES& corner = At(0);
+        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
+            EXPECT_EQ(piece->group, corner.group);
+            EXPECT_EQ(piece->GetPosX() - corner.GetPosX(), 100 * piece->column);
+            EXPECT_EQ(piece->GetPosY() - corner.GetPosY(), 100 * piece->row);
+        }
+        // The finished frame went to the picture's place.
+        EXPECT_EQ(corner.GetPosX(), 512 - 150 + 50);
+        EXPECT_EQ(corner.GetPosY(), 384 - 150 + 50);
+    }
+};
+
+TEST(PlayThrough, AssembleWithoutTurning)
+{
+    PlayTable t(false);
+    ASSERT_TRUE(t.p.gfx.ok);
+    ASSERT_EQ(t.puzzle.pieces.size(), 9u);
+    for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
+        EXPECT_EQ(piece->rotation, 0);
+    t.Assemble();
+    EXPECT_GT(t.puzzle.score, 8 * 12);
+    t.CheckWin();
+}
+
+TEST(PlayThrough, AssembleTurningPiecesWithTheRightButton)
+{
+    PlayTable t(true);
+    ASSERT_TRUE(t.p.gfx.ok);
+    int turned = 0;
+    for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
+        turned += piece->rotation != 0;
+    EXPECT_GE(turned, 3);
+    t.Assemble();
+    t.CheckWin();
+}
+
+} // namespace
