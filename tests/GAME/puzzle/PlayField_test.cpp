@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "CaptureStdout.h"
+#include "CutPuzzle.h"
+#include "GAME/puzzle/PARTICLE_BULLET.h"
+#include "GAME/puzzle/PUZZLE_EXPENSE.h"
+
+namespace {
+
+using GAME::PUZZLE_PIECES;
+using GAME::PUZZLE_PIECES_SYSTEM;
+
+// A 5 x 4 puzzle of 100 px cells in play, its pieces laid out 150 px apart
+// so that none touches another, and the mouse of each frame.
+class PlayField : public ::testing::Test {
+protected:
+    CutPuzzle p{500, 400, 4};
+    PUZZLE_PIECES_SYSTEM& puzzle = *p.puzzle;
+    QAL::ST_INPUT& in = p.gfx.game.input;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.gfx.ok);
+        {
+            CaptureStdout quiet;
+            puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+            puzzle.Update(0, 0.0f);
+        }
+        for (PUZZLE_PIECES* piece : puzzle.pieces) {
+            const int place = piece->row * 5 + piece->column;
+            piece->SetPos(150 + 150 * (place % 5), 150 + 130 * (place / 5));
+        }
+    }
+
+    int Frame(float dt = 1.0f / 60.0f)
+    {
+        p.gfx.game.timer.delta = dt;
+        CaptureStdout quiet;
+        const int r = puzzle.Update(0, 0.0f);
+        in.Update(0);
+        return r;
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+    PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+    void MoveTo(int x, int y)
+    {
+        in.EventMouseMove(x, y);
+        Frame();
+    }
+    void Press(int x, int y)
+    {
+        MoveTo(x, y);
+        in.EventMouseLkm(true);
+        Frame();
+    }
+    void DragTo(int x, int y)
+    {
+        int mx = in.GetMouseX(), my = in.GetMouseY();
+        while (mx != x || my != y) {
+            mx += std::clamp(x - mx, -30, 30);
+            my += std::clamp(y - my, -30, 30);
+            MoveTo(mx, my);
+        }
+    }
+    void Release()
+    {
+        in.EventMouseLkm(false);
+        Frame();
+    }
+    void Band(int x0, int y0, int x1, int y1)
+    {
+        Press(x0, y0);
+        ASSERT_TRUE(puzzle.selecting);
+        DragTo(x1, y1);
+        Release();
+    }
+    int Selected() const
+    {
+        return static_cast<int>(std::count_if(puzzle.pieces.begin(), puzzle.pieces.end(),
+                                              [](const PUZZLE_PIECES* q) { return q->selected; }));
+    }
+};
+
+TEST_F(PlayField, PressPicksTheFrontPieceOfTwo)
+{
+    At(3).SetPos(500, 400);
+    At(12).SetPos(520, 400);
+    const PUZZLE_PIECES* front = puzzle.IndexOf(&At(3)) < puzzle.IndexOf(&At(12)) ? &At(3) : &At(12);
+    Press(510, 400);
+    EXPECT_EQ(puzzle.held, 1);
+    EXPECT_EQ(puzzle.order.front(), front);
+    EXPECT_EQ(front->liftDir, 1);
+    Release();
+    EXPECT_EQ(puzzle.held, 0);
+    EXPECT_EQ(front->liftDir, -1);
+}
+
+TEST_F(PlayField, PressOnEmptyTableStartsABandButNotOnTheClosedPocket)
+{
+    Press(960, 720);
+    EXPECT_TRUE(puzzle.selecting);
+    Release();
+    EXPECT_FALSE(puzzle.selecting);
+    const JBUTTONMAP4& button = *puzzle.pocket->pocketButton;
+    MoveTo(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
+    ASSERT_TRUE(puzzle.pocket->MouseInPocket());
+    in.EventMouseLkm(true);
+    Frame();
+    EXPECT_FALSE(puzzle.selecting);
+    Release();
+    EXPECT_TRUE(puzzle.pocket->open) << "the click opened the pocket";
+    EXPECT_TRUE(puzzle.pocketUsed);
+}
+
+TEST_F(PlayField, RubberBandSelectsTwoUnitsOrNothing)
+{
+    // Around one single piece: nothing.
+    Band(80, 80, 220, 220);
+    EXPECT_EQ(Selected(), 0);
+    // Around two single pieces: both.
+    Band(80, 80, 370, 220);
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_TRUE(At(0).selected && At(1).selected);
+    // Around one group: nothing; the group and a piece: all three.
+    At(5).group = At(6).group = 9;
+    puzzle.SwapStrUp(9, false);
+    Band(80, 230, 370, 360);
+    EXPECT_EQ(Selected(), 0);
+    Band(80, 230, 520, 360);
+    EXPECT_EQ(Selected(), 3);
+}
+
+TEST_F(PlayField, DroppedSelectionDoesNotJoin)
+{
+    Band(230, 80, 520, 220);  // places 1 and 2
+    ASSERT_EQ(Selected(), 2);
+    // Drag 2 to 3 px short of its right neighbour, the selection with it.
+    Press(450, 150);
+    ASSERT_NE(puzzle.held, 0);
+    DragTo(450 + 150 - 100 + 3, 150);  // place 2 one cell left of place 3
+    Release();
+    EXPECT_EQ(At(3).GetPosX() - At(2).GetPosX(), 97) << "right beside its neighbour";
+    EXPECT_EQ(puzzle.joinsMade, 0);
+    EXPECT_EQ(At(2).group, 0);
+    EXPECT_EQ(At(1).GetPosX(), 300 + 53) << "the selection moved together";
+}
+
+TEST_F(PlayField, PieceDroppedOnTheClosedPocketGoesInside)
+{
+    Press(600, 150);  // place 3
+    ASSERT_EQ(puzzle.order.front(), &At(3));
+    const JBUTTONMAP4& button = *puzzle.pocket->pocketButton;
+    DragTo(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
+    ASSERT_TRUE(puzzle.pocket->MouseInPocket());
+    Release();
+    EXPECT_EQ(At(3).inPocket, 1);
+    EXPECT_GE(At(3).GetPosX(), 0);
+    EXPECT_LE(At(3).GetPosX(), puzzle.pocket->pocketWidth - 100);
+    EXPECT_GE(At(3).GetPosY(), 0);
+    EXPECT_LE(At(3).GetPosY(), puzzle.pocket->pocketHeight - 100);
+    EXPECT_EQ(puzzle.WhoIn(600, 150), 0);
+    // Closed, the pocket hides it from the pointer.
+    const JST::fPOINT shown{At(3).GetPos().x + puzzle.pocket->SlideX(), At(3).GetPos().y + puzzle.pocket->SlideY()};
+    EXPECT_NE(puzzle.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y)), puzzle.IndexOf(&At(3)) + 1);
+}
+
+TEST_F(PlayField, PieceOffTheTableDriftsBack)
+{
+    At(4).SetPos(20, 300);  // the table's edge is at 50, its centre may come to 100
+    Frame(0.01f);
+    EXPECT_FLOAT_EQ(At(4).GetPos().x, 30.0f);
+    for (int i = 0; i < 20; ++i)
+        Frame(0.01f);
+    EXPECT_GE(At(4).GetPos().x, 100.0f);
+    EXPECT_LT(At(4).GetPos().x, 110.0f);
+    const float settled = At(4).GetPos().x;
+    Frame(0.01f);
+    EXPECT_EQ(At(4).GetPos().x, settled);
+}
+
+TEST_F(PlayField, PocketSlidesOvershootsAndSnaps)
+{
+    PUZZLE_POCKET& pocket = *puzzle.pocket;
+    const JBUTTONMAP4& button = *pocket.pocketButton;
+    in.EventMouseMove(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
+    in.Update(0);
+    in.EventMouseLkm(true);
+    EXPECT_EQ(pocket.Update(), -2) << "pressed on the button";
+    in.Update(0);
+    EXPECT_EQ(pocket.Update(), -2) << "held on the button";
+    in.Update(0);
+    in.EventMouseLkm(false);
+    EXPECT_EQ(pocket.Update(), 1);
+    in.Update(0);
+    EXPECT_TRUE(pocket.open);
+    EXPECT_EQ(pocket.slide, 1);
+    p.gfx.game.timer.delta = 0.1f;  // a fifth of the way per update
+    float last = pocket.offsetX;
+    int updates = 0;
+    while (pocket.slide != 0 && updates++ < 20) {
+        last = pocket.offsetX;
+        pocket.Update();
+    }
+    EXPECT_GT(last, static_cast<float>(pocket.innerWidth)) << "one frame's travel past the stop";
+    EXPECT_EQ(pocket.offsetX, static_cast<float>(pocket.innerWidth));
+    EXPECT_EQ(pocket.offsetY, static_cast<float>(pocket.innerHeight));
+    EXPECT_EQ(pocket.SlideX(), 0.0f);
+    pocket.open = false;
+    pocket.slide = -1;
+    for (updates = 0; pocket.slide != 0 && updates < 20; ++updates)
+        pocket.Update();
+    EXPECT_EQ(pocket.offsetX, 20.0f);
+    EXPECT_EQ(pocket.offsetY, 20.0f);
+}
+
+TEST(PlayTimers, BorderWaveStepsOverTheRing)
+{
+    CutPuzzle p(1000, 800, 8);  // 10 x 8
+    ASSERT_TRUE(p.gfx.ok);
+    PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
+    ASSERT_EQ(puzzle.borderRing.size(), 32u);
+    EXPECT_FLOAT_EQ(puzzle.waveStep, 0.05f);
+    puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
+    puzzle.waveIndex = 0;
+    p.gfx.game.timer.delta = 0.01f;
+    int updates = 0;
+    std::vector<int> startedAt(32, -1);
+    while (puzzle.waveIndex != -2 && updates < 1000) {
+        CaptureStdout quiet;
+        puzzle.Update(0, 0.0f);
+        ++updates;
+        if (puzzle.waveIndex >= 0 && startedAt[puzzle.waveIndex] == -1)
+            startedAt[puzzle.waveIndex] = updates;
+    }
+    // Each piece lights for just over a step: 6 updates of 10 ms.
+    EXPECT_EQ(startedAt[1], 6);
+    EXPECT_EQ(startedAt[31] - startedAt[30], 6);
+    EXPECT_NEAR(updates * 0.01f, 32 * 0.06f, 0.02f);
+}
+
+TEST(PlayEffects, ScoreIgnoresZeroAndRollsInTwoSeconds)
+{
+    GameGfx g(32, 32);
+    GAME::PUZZLE_SCORE score;
+    score.SetScore(0);
+    score.SetScore(-5);
+    EXPECT_EQ(score.target, 0);
+    EXPECT_EQ(score.speed, 0.0f);
+    score.SetScore(100);
+    g.game.timer.delta = 0.5f;
+    score.Update();
+    EXPECT_FLOAT_EQ(score.shown, 25.0f);
+    for (int i = 0; i < 4; ++i)
+        score.Update();
+    EXPECT_FLOAT_EQ(score.shown, 100.0f);
+}
+
+TEST(PlayEffects, FloatingTextAndTrailEndOnTime)
+{
+    GameGfx g(1024, 768);
+    ASSERT_TRUE(g.ok);
+    g.game.timer.delta = 0.25f;
+    GAME::PUZZLE_EXPENSE text(nullptr, "+12", 100, 100);
+    int updates = 1;
+    while (text.Update() == 0)
+        ++updates;
+    EXPECT_EQ(updates, 5) << "removed in the first update after its second";
+
+    GAME::PARTICLE_BULLET atTop(nullptr, nullptr, {300.0f, 0.5f}, {512.0f, 1.0f});
+    EXPECT_EQ(atTop.Update(), -1);
+    g.game.timer.delta = 0.05f;
+    GAME::PARTICLE_BULLET rising(nullptr, nullptr, {300.0f, 500.0f}, {512.0f, 1.0f});
+    updates = 1;
+    while (rising.Update() == 0)
+        ++updates;
+    EXPECT_NEAR(updates * 0.05f, 0.55f, 0.06f) << "half a second up, then gone";
+}
+
+} // namespace
