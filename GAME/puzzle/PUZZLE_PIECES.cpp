@@ -31,6 +31,7 @@ void PUZZLE_PIECES::InitPiece(const PIECE_OPT& opt)
     sprite = std::make_unique<JSPRITE>(opt.texture);
     // Texel for pixel: neighbours must meet without a seam.
     sprite->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
+    TrimToContent();
     sprite->pos = {static_cast<float>(opt.startX), static_cast<float>(opt.startY)};
     destX = opt.scatterX;
     destY = opt.scatterY;
@@ -52,6 +53,39 @@ void PUZZLE_PIECES::InitPiece(const PIECE_OPT& opt)
     rotation = opt.rotation;
     sprite->angle = static_cast<float>(rotation) * 1.570796325f;
     TurnOutline(sprite->angle);
+}
+
+// The quad shrinks to the texels that show: the clear margin left for
+// tabs is most of a piece texture, and would be blended for nothing in
+// every frame. The hot spot stays on the same texel.
+void PUZZLE_PIECES::TrimToContent()
+{
+    QAL::QALGFX& gfx = *sprite->gfx;
+    const unsigned long texture = sprite->GetTexture();
+    const JST::iPOINT size = gfx.GetTextureWH(texture);
+    const uint32_t* t = gfx.TextureLock(texture);
+    if (t == nullptr || size.x <= 0 || size.y <= 0)
+        return;
+    int left = size.x, top = size.y, right = -1, bottom = -1;
+    for (int y = 0; y < size.y; ++y) {
+        const uint32_t* row = t + static_cast<size_t>(y) * size.x;
+        for (int x = 0; x < size.x; ++x) {
+            if ((row[x] >> 24) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return;
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+    const JST::iPOINT hot = sprite->hotSpot;
+    sprite->SetSizePix(right - left + 1, bottom - top + 1);
+    sprite->SetTexelCoord(static_cast<float>(left) / w, static_cast<float>(top) / h,
+                          static_cast<float>(right + 1) / w, static_cast<float>(bottom + 1) / h);
+    sprite->SetHotSpot(hot.x - left, hot.y - top);
 }
 
 void PUZZLE_PIECES::SetPoints(QAL::QALCUTVECTOR* points)

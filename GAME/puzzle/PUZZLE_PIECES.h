@@ -69,6 +69,7 @@ public:
     void RenderShadow(float x, float y);
 
 private:
+    void TrimToContent();
     void TurnOutline(float angle);
     void TurnOutlineQuarter();
     void Fly(float& pos, int dest, int& speed, float dt);

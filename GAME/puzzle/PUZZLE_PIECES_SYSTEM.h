@@ -18,6 +18,7 @@
 #include "GAME/screens/PUZZLE_POCKET.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
+#include "ST/gfx/CACHED_LAYER.h"
 #include "ST/gfx/STE.h"
 #include "ST/gfx/STO.h"
 #include "ST/gfx/iPOINT.h"
@@ -235,6 +236,10 @@ public:
 
 private:
     unsigned long gridTexture = 0;
+    // The table with the pieces lying on it, and the pocket with its
+    // pieces: drawn again only when they change.
+    QAL::CACHED_LAYER tableCache;
+    QAL::CACHED_LAYER pocketCache;
     PARTIC_CIRCLE* ownHelp = nullptr;  // the emitters this puzzle made
     PARTIC_CIRCLE* ownGlue = nullptr;
     QAL::PARTIC* ownBullet = nullptr;
@@ -243,6 +248,13 @@ private:
     void FreePlayField();
     int UpdatePlay();
     void RenderPlay();
+    void RenderTable();
+    bool TableAnimated() const;
+    uint64_t TableLook() const;
+    void RenderPocket();
+    bool PocketAnimated() const;
+    uint64_t PocketLook() const;
+    void AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const;
     void PieceUpkeep();
     void KeepOnTable(PUZZLE_PIECES& p, float dt);
     void RunTimers(float dt);

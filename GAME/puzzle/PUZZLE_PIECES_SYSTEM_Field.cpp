@@ -195,10 +195,8 @@ JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const PUZZLE_PIECES& p) const
     return at;
 }
 
-void PUZZLE_PIECES_SYSTEM::RenderPlay()
+void PUZZLE_PIECES_SYSTEM::RenderTable()
 {
-    Debug();
-    QAL::QALGFX& gfx = Game().gfx;
     if (table)
         table->Render(0);
     if (pictureView && picture) {
@@ -206,6 +204,95 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
         picture->Render(0);
     }
     RenderPieces();
+}
+
+// Pulsing highlights change the table every frame.
+bool PUZZLE_PIECES_SYSTEM::TableAnimated() const
+{
+    return glowGroup != -1 || waveIndex >= 0 || flashIndex >= 0 ||
+           std::any_of(pieces.begin(), pieces.end(), [](const PUZZLE_PIECES* p) { return p->glow; });
+}
+
+void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const
+{
+    h.Add(&p);
+    h.Add(p.GetPos());
+    h.Add(p.sprite ? p.sprite->angle : 0.0f);
+    h.Add(p.alpha);
+    h.Add(p.selected);
+    h.Add(p.hover);
+    h.Add(p.locked);
+}
+
+// A fingerprint of everything the table layer shows.
+uint64_t PUZZLE_PIECES_SYSTEM::TableLook() const
+{
+    QAL::LOOK_HASH h;
+    h.Add(Game().gfx.GetBackWidth());
+    h.Add(Game().gfx.GetBackHeight());
+    for (const JSPRITE* s : {table.get(), picture.get()}) {
+        if (s == nullptr)
+            continue;
+        h.Add(s->pos);
+        h.Add(s->scale);
+        h.Add(s->quad.color);
+        h.Add(s->quad.v[2].x);
+        h.Add(s->quad.v[2].y);
+    }
+    h.Add(pictureView);
+    for (const PUZZLE_PIECES* p : order) {
+        if (p->inPocket != 0 || p->lift > 0.0f)
+            h.Add(p);  // its place in the order still counts
+        else
+            AddPieceLook(h, *p);
+    }
+    return h.value;
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderPocket()
+{
+    if (!pocket)
+        return;
+    pocket->Render();
+    Game().gfx.SetAnisotropic(true);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        PUZZLE_PIECES* p = *it;
+        if (p->inPocket == 0)
+            continue;
+        const JST::fPOINT at = ShownAt(*p);
+        p->RenderShadow(at.x, at.y);
+        p->Render(at.x, at.y);
+    }
+}
+
+bool PUZZLE_PIECES_SYSTEM::PocketAnimated() const
+{
+    return pocket && pocket->slide != 0;
+}
+
+uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
+{
+    QAL::LOOK_HASH h;
+    h.Add(Game().gfx.GetBackWidth());
+    h.Add(Game().gfx.GetBackHeight());
+    h.Add(pocket->offsetX);
+    h.Add(pocket->offsetY);
+    h.Add(shadowSplain);
+    for (const PUZZLE_PIECES* p : order)
+        if (p->inPocket != 0) {
+            AddPieceLook(h, *p);
+            h.Add(p->glow);
+        }
+    return h.value + 1;  // never 0
+}
+
+void PUZZLE_PIECES_SYSTEM::RenderPlay()
+{
+    Debug();
+    QAL::QALGFX& gfx = Game().gfx;
+    // Most frames nothing on the table changes: it is drawn once into a
+    // layer and the layer is shown until it does. The same for the pocket.
+    tableCache.Show(gfx, TableAnimated(), TableLook(), [this] { RenderTable(); });
     if (partHelp != nullptr)
         partHelp->Render(0);
     if (scorePanel) {
@@ -213,8 +300,23 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
         scoreView.Render(Game().GetScreenWidth() / 2, scorePanel->size.y / 3 + 5);
     }
     RenderLitleFrame();
-    if (pocket)
-        pocket->Render();
+    if (pocket) {
+        const bool glowing = std::any_of(pieces.begin(), pieces.end(),
+                                         [](const PUZZLE_PIECES* p) { return p->inPocket != 0 && p->glow; });
+        // The pocket hangs from the top-left corner: only that corner is shown.
+        const float toBack = static_cast<float>(gfx.GetBackWidth()) / static_cast<float>(Game().GetScreenWidth());
+        float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
+        for (const PUZZLE_PIECES* p : pieces) {
+            if (p->inPocket == 0 || !p->sprite)
+                continue;
+            const JST::fPOINT at = ShownAt(*p);
+            const float reach = static_cast<float>(std::max(p->sprite->texSize.x, p->sprite->texSize.y)) + 12.0f;
+            right = std::max(right, at.x + reach);
+            bottom = std::max(bottom, at.y + reach);
+        }
+        pocketCache.Show(gfx, PocketAnimated() || glowing, PocketLook(), [this] { RenderPocket(); },
+                         static_cast<int>(right * toBack) + 1, static_cast<int>(bottom * toBack) + 1);
+    }
     Odnoklasniki();
     if (pocket)
         pocket->RenderButton();
@@ -228,18 +330,10 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     RenderEffects();
 }
 
-// Above the pocket: its own pieces, then whatever the player lifts.
+// Above the pocket (drawn with its pieces): whatever the player lifts.
 void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
 {
     Game().gfx.SetAnisotropic(true);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        PUZZLE_PIECES* p = *it;
-        if (p->inPocket == 0)
-            continue;
-        const JST::fPOINT at = ShownAt(*p);
-        p->RenderShadow(at.x, at.y);
-        p->Render(at.x, at.y);
-    }
     DrawLifted();
 }
 

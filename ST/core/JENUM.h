@@ -20,6 +20,8 @@ enum BLEND_MODE {
     BLEND_ADD_COLOR = 3,
     BLEND_POINT_ALPHA = 4,
     BLEND_POINT_ADD = 5,
+    // A layer drawn earlier (colours already weighted by their alpha) over the scene.
+    BLEND_LAYER = 6,
 };
 
 // Where a sprite's hot spot sits; also text alignment.

@@ -298,6 +298,30 @@ int QALGFX::BeginFrame()
     return 0;
 }
 
+bool QALGFX::BeginLayer(unsigned int fbo)
+{
+    if (frameState != FRAME_SCENE || fbo == 0)
+        return false;
+    Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
+
+unsigned long QALGFX::AddRenderTarget(unsigned int glTexture, int w, int h)
+{
+    return textures.AddTarget(glTexture, w, h);
+}
+
+void QALGFX::EndLayer()
+{
+    if (frameState != FRAME_SCENE)
+        return;
+    Flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+}
+
 int QALGFX::EndFrame()
 {
     if (frameState != FRAME_SCENE)
@@ -618,7 +642,7 @@ int QALGFX::SetBlendMode(int mode)
 {
     if (mode == blendMode)
         return 1;
-    if (mode < 0 || mode > 5)
+    if (mode < 0 || mode > JENUM::BLEND_LAYER)
         return 0;
     // Off the render thread (the loader setting up the loading screen) the
     // states wait for the next frame.
@@ -634,16 +658,23 @@ void QALGFX::ApplyBlendMode(int mode)
 {
     Flush();
     const bool additive = mode == 2 || mode == 3 || mode == 5;
+    // Alpha accumulates as coverage, so a layer drawn on a clear target
+    // composes over the scene exactly as its draws would have; the scene's
+    // own alpha is never shown.
     if (mode == 0) {
         glDisable(GL_BLEND);
+    } else if (mode == JENUM::BLEND_LAYER) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     } else {
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFuncSeparate(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, additive ? GL_ZERO : GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
     }
     // The point-alpha mode keeps whatever colour operation was set before.
     if (mode != 4)
         glUniform1i(shader.uAddColor, mode == 3 ? 1 : 0);
-    glUniform1i(shader.uPoint, mode >= 4 ? 1 : 0);
+    glUniform1i(shader.uPoint, mode == 4 || mode == 5 ? 1 : 0);
     blendMode = mode;
 }
 
@@ -748,6 +779,8 @@ void QALGFX::StageAsStored(const QALVERTEX4* v, int corners, int layer, unsigned
 
 int QALGFX::DrawStaged(int corners, unsigned long tex, int blend)
 {
+    if (anisoWanted)
+        SetAnisotropyHigh(StagedShrinks(corners, tex));
     BindTexture(tex);
     SetBlendMode(blend);
     return RenderBuffer(corners == 4 ? 1 : 0);
@@ -940,9 +973,40 @@ void QALGFX::SetAnisotropic(bool on)
     const GLint filter = on ? GL_LINEAR : GL_NEAREST;
     glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
-    // Some drivers filter anisotropically, smoothing, whatever the filter says.
-    if (maxAnisotropy > 1.0f)
-        glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, on ? maxAnisotropy : 1.0f);
+    // The anisotropy itself follows each draw (DrawStaged).
+    anisoWanted = on;
+    if (!on)
+        SetAnisotropyHigh(false);
+}
+
+// Anisotropic filtering only changes what a shrunk texture looks like; a
+// software rasteriser pays for it on every texel all the same, so it is up
+// only for draws that shrink their texture.
+void QALGFX::SetAnisotropyHigh(bool high)
+{
+    if (maxAnisotropy <= 1.0f || sampler == 0 || high == anisoHigh)
+        return;
+    Flush();
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY, high ? maxAnisotropy : 1.0f);
+    anisoHigh = high;
+}
+
+// Whether the staged corners show more texels than device pixels along
+// either edge from corner 0.
+bool QALGFX::StagedShrinks(int corners, unsigned long tex) const
+{
+    int tw = 0, th = 0;
+    if (!textures.Size(tex, &tw, &th))
+        return false;
+    const float px = adapt.logicalW > 0 ? static_cast<float>(backW) / static_cast<float>(adapt.logicalW) : 1.0f;
+    const float py = adapt.logicalH > 0 ? static_cast<float>(backH) / static_cast<float>(adapt.logicalH) : 1.0f;
+    const auto shrinks = [&](const QALVERTEX& a, const QALVERTEX& b) {
+        const float dx = (b.x - a.x) * px, dy = (b.y - a.y) * py;
+        const float pixels = std::sqrt(dx * dx + dy * dy);
+        const float du = (b.u - a.u) * static_cast<float>(tw), dv = (b.v - a.v) * static_cast<float>(th);
+        return std::sqrt(du * du + dv * dv) > pixels * 1.001f;
+    };
+    return shrinks(stage[0], stage[1]) || shrinks(stage[0], stage[corners == 4 ? 3 : 2]);
 }
 
 void QALGFX::ProjectToBackBuffer(float x, float y, float out[2]) const

@@ -82,6 +82,13 @@ public:
     unsigned long GetScreen() const { return sceneTexture; }
     unsigned long GetDefaultTexture() const { return defaultTexture; }
 
+    // Between BeginFrame and EndFrame: draws go to a layer's framebuffer
+    // (RENDER_LAYER, back-buffer sized, cleared to transparent) until EndLayer.
+    bool BeginLayer(unsigned int fbo);
+    // Lets sprites draw from a GL texture rendered to; freed with TextureFree.
+    unsigned long AddRenderTarget(unsigned int glTexture, int w, int h);
+    void EndLayer();
+
     int SetBlendMode(int mode);
     int GetBlendMode() const { return blendMode; }
     void BindTexture(unsigned long tex);
@@ -137,6 +144,8 @@ private:
     struct { int w = 0, h = 0; bool full = false; } videoMode;
     int blendMode = NO_BLEND_MODE;
     float maxAnisotropy = 1.0f;
+    bool anisoWanted = false;  // the game asked for smooth filtering
+    bool anisoHigh = false;    // the sampler's anisotropy is up
     bool toScene = false;
 
     QALSHADER shader;
@@ -169,6 +178,8 @@ private:
     void ReadBackBuffer(std::vector<uint32_t>& out);
     void ReadFramebuffer(GLenum buffer, std::vector<uint32_t>& out, int* w, int* h);
     void ApplyBlendMode(int mode);
+    bool StagedShrinks(int corners, unsigned long tex) const;
+    void SetAnisotropyHigh(bool high);
     void BeforeTextureChange();
     unsigned long TextureFailed(const std::string& line, int emptyLinesBefore);
     void StageAsStored(const QALVERTEX4* v, int corners, int layer, unsigned long color);

@@ -284,3 +284,71 @@ TEST(PlayEffects, FloatingTextAndTrailEndOnTime)
 }
 
 } // namespace
+
+namespace {
+
+int MaxChannelDiff(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    int worst = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                             static_cast<int>((b[i] >> shift) & 0xFF)));
+    return worst;
+}
+
+} // namespace
+
+// The table and its pieces are drawn once into a layer and shown from it
+// while nothing on them changes: the screen must look the same as when
+// they are drawn directly, and follow every change.
+TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
+{
+    CutPuzzle p(480, 360, 4, 0.8f, true);
+    ASSERT_TRUE(p.gfx.ok);
+    PUZZLE_PIECES_SYSTEM& puzzle = *p.puzzle;
+    {
+        CaptureStdout quiet;
+        puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        puzzle.Update(0, 0.0f);
+    }
+    puzzle.SetColored(0xFF5A7088u);
+    for (PUZZLE_PIECES* piece : puzzle.pieces)
+        piece->SetPos(piece->destX, piece->destY);
+    puzzle.pieces[3]->selected = true;
+    puzzle.pieces[5]->hover = true;
+    const auto draw = [&] { return p.gfx.Frame(0xFF101010, [&] { puzzle.Render(0); }); };
+    const auto layered = draw();
+    const auto again = draw();  // from the layer without drawing it again
+    puzzle.waveIndex = 0;  // a running animation: drawn directly
+    const auto direct = draw();
+    puzzle.waveIndex = -1;
+    EXPECT_EQ(layered, again);
+    EXPECT_LE(MaxChannelDiff(layered, direct), 1);
+
+    // A piece moved on the table shows at once.
+    PUZZLE_PIECES& moved = *puzzle.pieces[7];
+    const int x = moved.GetPosX(), y = moved.GetPosY();
+    moved.SetPos(x + 60, y);
+    const auto after = draw();
+    puzzle.waveIndex = 0;
+    EXPECT_LE(MaxChannelDiff(after, draw()), 1);
+    puzzle.waveIndex = -1;
+    EXPECT_GT(MaxChannelDiff(after, layered), 40);
+
+    // The open pocket with pieces in it, likewise.
+    PUZZLE_POCKET& pocket = *puzzle.pocket;
+    pocket.open = true;
+    pocket.offsetX = static_cast<float>(pocket.innerWidth);
+    pocket.offsetY = static_cast<float>(pocket.innerHeight);
+    for (int place : {1, 2, 9}) {
+        puzzle.pieces[place]->inPocket = 1;
+        puzzle.pieces[place]->SetPos(100 + 90 * place / 2, 120 + 20 * place);
+    }
+    const auto pocketLayered = draw();
+    pocket.slide = 1;  // sliding: drawn directly
+    const auto pocketDirect = draw();
+    pocket.slide = 0;
+    EXPECT_LE(MaxChannelDiff(pocketLayered, pocketDirect), 1);
+    EXPECT_GT(MaxChannelDiff(pocketLayered, after), 40);
+}

@@ -1,0 +1,105 @@
+// Cost of one frame of play (update, scene, post pass with the magnifier)
+// at 1024 x 768 with 48, 300 and 1100 pieces scattered, a held group of up
+// to 20 pieces lifted, a tenth of the pieces in the open pocket. The
+// "_animated" figures are frames in which the table changes every frame (a
+// join's glow): everything on it is drawn again.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include "BenchGame.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string WritePicture(int w, int h)
+{
+    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texels[static_cast<size_t>(y) * w + x] =
+                0xFF000040u | static_cast<uint32_t>((x * 3) & 0xFF) << 16 | static_cast<uint32_t>((y * 5) & 0xFF) << 8;
+    const std::string path = "/tmp/kusochki-bench-play-" + std::to_string(getpid()) + ".png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+void Frame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
+{
+    game.timer.delta = 1.0f / 90.0f;
+    puzzle.Update(0, 0.0f);
+    game.input.Update(0);
+    QAL::QALGFX& gfx = game.gfx;
+    if (gfx.BeginFrame() == 0) {
+        puzzle.Render(0);
+        gfx.EndFrame();
+        gfx.BeginPostFrame();
+        puzzle.PostRender();
+        gfx.EndPostFrame();
+    }
+}
+
+// Best of five runs of 60 frames: a busy machine only ever makes a run slower.
+double MillisPerFrame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
+{
+    for (int i = 0; i < 10; ++i)
+        Frame(game, puzzle);
+    double best = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 60; ++i)
+            Frame(game, puzzle);
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 60.0);
+    }
+    return best;
+}
+
+void Bench(QAL::ST_GAME& game, int w, int h, int count)
+{
+    const std::string path = WritePicture(w, h);
+    GAME::PUZZLE_PIECES_SYSTEM puzzle;
+    puzzle.Init(path.c_str(), count, 0, nullptr, true, 1.0f, 0);
+    std::remove(path.c_str());
+    puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    puzzle.Update(0, 0.0f);
+    int lifted = 0;
+    for (size_t i = 0; i < puzzle.pieces.size(); ++i) {
+        GAME::PUZZLE_PIECES& p = *puzzle.pieces[i];
+        p.SetPos(p.destX, p.destY);
+        if (i % 10 == 3 && lifted < 20) {
+            p.lift = 1.0f;
+            ++lifted;
+        } else if (i % 10 == 7) {
+            p.inPocket = 1;
+        }
+    }
+    puzzle.pocket->open = true;
+    puzzle.pocket->slide = 1;
+    puzzle.magnifier = true;
+    game.input.EventMouseMove(512, 384);
+    const std::string name = "play_frame_" + std::to_string(puzzle.pieces.size()) + "_pieces";
+    std::printf("bench: %s %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
+    puzzle.waveIndex = 0;
+    puzzle.waveStep = 1e9f;  // the border wave stays on its first piece
+    std::printf("bench: %s_animated %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
+}
+
+} // namespace
+
+int main()
+{
+    return WithGame(1024, 768, [](QAL::ST_GAME& game) {
+        Bench(game, 800, 600, 6);
+        Bench(game, 800, 600, 15);
+        Bench(game, 1920, 1080, 25);
+    });
+}
