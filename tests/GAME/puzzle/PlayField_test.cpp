@@ -5,6 +5,8 @@
 
 #include "CaptureStdout.h"
 #include "CutPuzzle.h"
+#include "GAME/Sounds.h"
+#include "WavFile.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 
@@ -351,4 +353,85 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     pocket.slide = 0;
     EXPECT_LE(MaxChannelDiff(pocketLayered, pocketDirect), 1);
     EXPECT_GT(MaxChannelDiff(pocketLayered, after), 40);
+}
+
+namespace {
+
+// The play field with the turn sounds as real (silent) sounds that
+// remember being played.
+class Turning : public PlayField {
+protected:
+    const std::string wav = SilentWav(2205);
+    QAL::ST_A right{wav.data(), static_cast<unsigned>(wav.size())};
+    QAL::ST_A wrong{wav.data(), static_cast<unsigned>(wav.size())};
+    QAL::ST_A* saved[2] = {eElRotation, eElRotationWrong};
+
+    void SetUp() override
+    {
+        PlayField::SetUp();
+        eElRotation = &right;
+        eElRotationWrong = &wrong;
+    }
+    void TearDown() override
+    {
+        eElRotation = saved[0];
+        eElRotationWrong = saved[1];
+    }
+    int RightClick(int x, int y)
+    {
+        right.channel = wrong.channel = -1;
+        MoveTo(x, y);
+        in.EventMouseRkm(true);
+        const int r = Frame();
+        in.EventMouseRkm(false);
+        Frame();
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(Turning, RightClickTurnsOnlyWhatMayTurn)
+{
+    puzzle.rotationAllowed = false;
+    EXPECT_EQ(RightClick(150, 150), 0);
+    EXPECT_GE(wrong.channel, 0);
+    EXPECT_FALSE(At(0).IsTurning());
+
+    puzzle.rotationAllowed = true;
+    RightClick(150, 150);
+    EXPECT_GE(right.channel, 0);
+    EXPECT_TRUE(At(0).IsTurning() || At(0).rotation != 0);
+
+    // A hinted piece keeps the hint; any other ends it.
+    Frames(30);
+    puzzle.helpActive = true;
+    puzzle.hint1Row = 0;
+    puzzle.hint1Col = 1;
+    puzzle.hint2Row = 0;
+    puzzle.hint2Col = 2;
+    EXPECT_EQ(RightClick(300, 150), 0);
+    EXPECT_TRUE(puzzle.helpActive);
+    EXPECT_EQ(RightClick(600, 150), 1004);
+    EXPECT_FALSE(puzzle.helpActive);
+}
+
+TEST_F(Turning, FinishedFrameCannotBeTakenOrTurned)
+{
+    puzzle.rotationAllowed = true;
+    for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
+        At(place).group = 3;
+    puzzle.borderParts = 1;
+    puzzle.groupCounter = 3;
+    Frames(2);  // the frame goes to the picture's place
+    const int x = At(0).GetPosX(), y = At(0).GetPosY();
+    EXPECT_EQ(x, 512 - 250 + 50);
+    Press(x, y);
+    EXPECT_EQ(puzzle.held, 0);
+    EXPECT_TRUE(puzzle.selecting) << "a rubber band instead";
+    Release();
+    EXPECT_EQ(RightClick(x, y), 0);
+    EXPECT_GE(wrong.channel, 0);
+    EXPECT_FALSE(At(0).IsTurning());
+    EXPECT_EQ(At(0).GetPosX(), x);
 }

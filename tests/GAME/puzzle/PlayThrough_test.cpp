@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "CaptureStdout.h"
 #include "CutPuzzle.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 
 namespace {
 
@@ -182,9 +184,20 @@ TEST(PlayThrough, AssembleWithoutTurning)
     ASSERT_EQ(t.puzzle.pieces.size(), 9u);
     for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
         EXPECT_EQ(piece->rotation, 0);
+    GAME::PUZZLE_PLAYER_PROFILE player;
+    player.totalScore = 1000;
+    t.puzzle.player = &player;
+    t.puzzle.savePath = t.p.dir.Path("resumed.sav");
+    WritePng(t.puzzle.savePath, 1, 1, 0u);
     t.Assemble();
     EXPECT_GT(t.puzzle.score, 8 * 12);
     t.CheckWin();
+    // The player's lifetime totals, and the save it was resumed from is gone.
+    EXPECT_EQ(player.piecesCollected, 9);
+    EXPECT_EQ(player.totalScore, 1000 + t.puzzle.score);
+    EXPECT_EQ(player.puzzlesCompleted, 1);
+    EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.playTime));
+    EXPECT_FALSE(std::filesystem::exists(t.puzzle.savePath));
 }
 
 TEST(PlayThrough, AssembleTurningPiecesWithTheRightButton)

@@ -60,7 +60,7 @@ TEST(QALGFX, BlendModeCache)
     EXPECT_EQ(g.GetBlendMode(), QALGFX::NO_BLEND_MODE) << "the first call always applies";
     EXPECT_EQ(g.SetBlendMode(QAL::JENUM::BLEND_ADD), 0);
     EXPECT_EQ(g.SetBlendMode(QAL::JENUM::BLEND_ADD), 1);
-    EXPECT_EQ(g.SetBlendMode(6), 0);
+    EXPECT_EQ(g.SetBlendMode(QAL::JENUM::BLEND_LAYER + 1), 0);
     EXPECT_EQ(g.GetBlendMode(), QAL::JENUM::BLEND_ADD);
     EXPECT_EQ(g.SetBlendMode(-1), 0);
     EXPECT_EQ(g.GetBlendMode(), QAL::JENUM::BLEND_ADD);
