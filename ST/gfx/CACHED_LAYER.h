@@ -27,6 +27,11 @@ public:
             draw();
             return;
         }
+        // A layer made anew holds nothing yet.
+        if (layer.generation != generation) {
+            generation = layer.generation;
+            look = 0;
+        }
         if (now != look && gfx.BeginLayer(layer.fbo)) {
             draw();
             gfx.EndLayer();
@@ -37,6 +42,7 @@ public:
 
 private:
     std::unique_ptr<JSPRITE> sprite;
+    int generation = 0;
 
     void Compose(QALGFX& gfx, int right, int bottom);
 };

@@ -43,6 +43,7 @@ bool RENDER_LAYER::Fit(QALGFX& gfx)
     w = bw;
     h = bh;
     texture = gfx.AddRenderTarget(glTexture, bw, bh);
+    ++generation;
     return true;
 }
 

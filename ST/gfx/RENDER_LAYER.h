@@ -14,6 +14,7 @@ public:
     unsigned int fbo = 0;
     int w = 0;
     int h = 0;
+    int generation = 0;  // grows each time the layer is made anew
 
     RENDER_LAYER() = default;
     RENDER_LAYER(const RENDER_LAYER&) = delete;
