@@ -17,20 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A picture with detail everywhere, written where the puzzle can load it.
-std::string WritePicture(int w, int h)
-{
-    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            texels[static_cast<size_t>(y) * w + x] =
-                0xFF000040u | static_cast<uint32_t>((x * 3) & 0xFF) << 16 | static_cast<uint32_t>((y * 5) & 0xFF) << 8;
-    const std::string path = "/tmp/kusochki-bench-cut-" + std::to_string(getpid()) + "-" + std::to_string(w) + ".png";
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
-}
 
 struct RESULT {
     double ms;
@@ -49,7 +35,7 @@ RESULT CutOnce(const std::string& path, int count)
 
 void Bench(int w, int h, int count)
 {
-    const std::string path = WritePicture(w, h);
+    const std::string path = WriteBenchPicture(w, h, "cut");
     RESULT best{1e30, 0};
     // Best of five: a busy machine only ever makes a run slower.
     for (int round = 0; round < 5; ++round) {

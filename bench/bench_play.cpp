@@ -19,19 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string WritePicture(int w, int h)
-{
-    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            texels[static_cast<size_t>(y) * w + x] =
-                0xFF000040u | static_cast<uint32_t>((x * 3) & 0xFF) << 16 | static_cast<uint32_t>((y * 5) & 0xFF) << 8;
-    const std::string path = "/tmp/kusochki-bench-play-" + std::to_string(getpid()) + ".png";
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
-}
 
 void Frame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
 {
@@ -65,7 +52,7 @@ double MillisPerFrame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
 
 void Bench(QAL::ST_GAME& game, int w, int h, int count)
 {
-    const std::string path = WritePicture(w, h);
+    const std::string path = WriteBenchPicture(w, h, "play");
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
     puzzle.Init(path.c_str(), count, 0, nullptr, true, 1.0f, 0);
     std::remove(path.c_str());

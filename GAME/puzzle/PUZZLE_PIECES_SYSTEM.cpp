@@ -245,9 +245,16 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
 void PUZZLE_PIECES_SYSTEM::RenderPieces()
 {
     Game().gfx.SetAnisotropic(true);
+    DrawTablePieces(false);
+}
+
+// From the back to the front, the pieces on the table that are lifted or
+// lie still; a group draws all its members at once.
+void PUZZLE_PIECES_SYSTEM::DrawTablePieces(bool lifted)
+{
     for (int i = static_cast<int>(order.size()) - 1; i >= 0;) {
         PUZZLE_PIECES* p = order[i];
-        if (p->inPocket != 0 || p->lift > 0.0f) {
+        if (p->inPocket != 0 || (p->lift > 0.0f) != lifted) {
             --i;
         } else if (p->group != 0) {
             i = DrawPieceShadowNstr(i);

@@ -259,7 +259,7 @@ private:
     void KeepOnTable(PUZZLE_PIECES& p, float dt);
     void RunTimers(float dt);
     void EmitHintSparkles();
-    void DrawLifted();
+    void DrawTablePieces(bool lifted);
     void DrawSelectionBand();
     void DrawMagnifier();
     int RightPress(int x, int y);

@@ -334,23 +334,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
 void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
 {
     Game().gfx.SetAnisotropic(true);
-    DrawLifted();
-}
-
-void PUZZLE_PIECES_SYSTEM::DrawLifted()
-{
-    for (int i = static_cast<int>(order.size()) - 1; i >= 0;) {
-        PUZZLE_PIECES* p = order[i];
-        if (p->inPocket != 0 || p->lift <= 0.0f) {
-            --i;
-        } else if (p->group != 0) {
-            i = DrawPieceShadowNstr(i);
-        } else {
-            p->RenderShadow();
-            p->Render();
-            --i;
-        }
-    }
+    DrawTablePieces(true);
 }
 
 // The floating preview is drawn here once the play panel makes it.

@@ -27,22 +27,4 @@ void JSLIDER::SetValue(int p)
     knobX = KnobFor(percent);
 }
 
-int JSLIDER::Update(int, float)
-{
-    int result = 0;
-    if (Drag(result))
-        return result;
-    if (OnStartCap())
-        return StepDown(true);
-    if (OnEndCap())
-        return StepUp(true);
-    return 0;
-}
-
-int JSLIDER::Render(int)
-{
-    DrawTrack();
-    return 0;
-}
-
 } // namespace QAL

@@ -18,22 +18,4 @@ void JVSLIDER::SetValue(int r)
     knobY = KnobFor(percent);
 }
 
-int JVSLIDER::Update(int, float)
-{
-    int result = 0;
-    if (Drag(result))
-        return result;
-    if (OnStartCap())
-        return StepDown(true);
-    if (OnEndCap())
-        return StepUp(true);
-    return 0;
-}
-
-int JVSLIDER::Render(int)
-{
-    DrawTrack();
-    return 0;
-}
-
 } // namespace QAL

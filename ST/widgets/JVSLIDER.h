@@ -17,8 +17,6 @@ public:
     void SetValue(int r);
 
     // 1 when the value or the knob moved.
-    int Update(int, float) override;
-    int Render(int) override;
 };
 
 } // namespace QAL

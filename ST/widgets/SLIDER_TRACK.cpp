@@ -159,4 +159,22 @@ void SLIDER_TRACK::DrawTrack()
     DrawPiece(0.75f, stripW / 4.0f, (turned ? knobY : knobX) - eighth, turned ? knobX : knobY);
 }
 
+int SLIDER_TRACK::Update(int, float)
+{
+    int result = 0;
+    if (Drag(result))
+        return result;
+    if (OnStartCap())
+        return StepDown(true);
+    if (OnEndCap())
+        return StepUp(true);
+    return 0;
+}
+
+int SLIDER_TRACK::Render(int)
+{
+    DrawTrack();
+    return 0;
+}
+
 } // namespace QAL

@@ -36,6 +36,9 @@ public:
     SLIDER_TRACK(const char* image, bool isTurned);
 
     int Message(int) override { return 1; }
+    // Drags the knob, or steps on a press on either cap; 1 if it moved.
+    int Update(int, float) override;
+    int Render(int) override;
     // Moves the track start; the knob keeps its percent.
     virtual void SetPos(float x, float y);
     // The knob is not moved.

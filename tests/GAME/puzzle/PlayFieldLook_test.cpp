@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BakedData.h"
 #include "CaptureStdout.h"
 #include "GameGfx.h"
 #include "PngFile.h"
@@ -31,17 +32,6 @@ using GAME::PUZZLE_PIECES_SYSTEM;
 
 constexpr int kW = 1024, kH = 768;
 
-fs::path GameFolder()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
-}
-
-void UsePack(char* pack, char* password)
-{
-    QAL::ifile.currentPack = pack;
-    QAL::ifile.currentPass = password;
-}
-
 // The game's data as the loader leaves it: fonts and the shared sprites.
 class Baked {
 public:
@@ -53,12 +43,8 @@ public:
 
     Baked()
     {
-        const fs::path game = GameFolder();
-        if (!g.ok || !fs::exists(game / "DATA" / "level"))
+        if (!g.ok || !LinkBakedData({"PuzzleComix.fnt", "Font_big.fnt", "Tahtah.fnt", "numbers.fnt"}))
             return;
-        fs::create_directory_symlink(game / "DATA", "DATA");
-        for (const char* fnt : {"PuzzleComix.fnt", "Font_big.fnt", "Tahtah.fnt", "numbers.fnt"})
-            fs::create_symlink(game / fnt, fnt);
         CaptureStdout quiet;
         LoadConfig();
         UsePack(C_NAME_PACK_FONTS, C_PAS_FONTS);

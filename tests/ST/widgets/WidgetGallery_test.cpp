@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "BakedData.h"
 #include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/files/ConfigFile.h"
@@ -31,18 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The baked working folder beside the test program's folder in the build.
-fs::path GameFolder()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
-}
-
-void UsePack(char* pack, char* password)
-{
-    QAL::ifile.currentPack = pack;
-    QAL::ifile.currentPass = password;
-}
-
 // The game's working folder as the game sees it: its packs and font
 // descriptions, with the configuration files written with their defaults.
 class Gallery {
@@ -55,12 +44,8 @@ public:
 
     Gallery(int w, int h) : s(w, h)
     {
-        const fs::path game = GameFolder();
-        if (!fs::exists(game / "DATA" / "gui"))
+        if (!LinkBakedData({"PuzzleComix.fnt", "Font_big.fnt"}))
             return;
-        fs::create_directory_symlink(game / "DATA", "DATA");
-        for (const char* fnt : {"PuzzleComix.fnt", "Font_big.fnt"})
-            fs::create_symlink(game / fnt, fnt);
         baked = true;
         CaptureStdout traced;
         LoadConfig();
