@@ -1,8 +1,8 @@
 // Cost of one frame of play (update, scene, post pass with the magnifier)
 // at 1024 x 768 with 48, 300 and 1100 pieces scattered, a held group of up
 // to 20 pieces lifted, a tenth of the pieces in the open pocket. The
-// "_animated" figures are frames in which the table changes every frame (a
-// join's glow): everything on it is drawn again.
+// "_redrawn" figures draw everything every frame, as happens while pulsing
+// highlights lie in the middle of the pile.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -75,9 +75,8 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count)
     game.input.EventMouseMove(512, 384);
     const std::string name = "play_frame_" + std::to_string(puzzle.pieces.size()) + "_pieces";
     std::printf("bench: %s %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
-    puzzle.waveIndex = 0;
-    puzzle.waveStep = 1e9f;  // the border wave stays on its first piece
-    std::printf("bench: %s_animated %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
+    puzzle.layersOff = true;
+    std::printf("bench: %s_redrawn %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
 }
 
 } // namespace

@@ -249,10 +249,11 @@ void PUZZLE_PIECES_SYSTEM::RenderPieces()
 }
 
 // From the back to the front, the pieces on the table that are lifted or
-// lie still; a group draws all its members at once.
-void PUZZLE_PIECES_SYSTEM::DrawTablePieces(bool lifted)
+// lie still, of the drawing-order positions from..to-1; a group draws all
+// its members at once.
+void PUZZLE_PIECES_SYSTEM::DrawTablePieces(bool lifted, int from, int to)
 {
-    for (int i = static_cast<int>(order.size()) - 1; i >= 0;) {
+    for (int i = std::min(to, static_cast<int>(order.size())) - 1; i >= from;) {
         PUZZLE_PIECES* p = order[i];
         if (p->inPocket != 0 || (p->lift > 0.0f) != lifted) {
             --i;

@@ -124,6 +124,7 @@ public:
     std::unique_ptr<REG> winRecord;  // filled by LevelWin
     bool winOpen = false;            // the puzzle-complete window is up
     std::string savePath;            // the save this puzzle was resumed from
+    bool layersOff = false;          // draw without the render layers (to compare)
 
     // Made empty: no picture, no pieces, the play area from the screen.
     PUZZLE_PIECES_SYSTEM();
@@ -226,6 +227,8 @@ public:
     void Odnoklasniki();
     void RenderLitleFrame();
     void SetColored(unsigned long color);
+    // Whether the last frame showed the table's still pieces from the layer.
+    bool TableFromLayer() const { return tableCache.look != 0; }
 
     // Short-lived effects.
     void eAdd(JST::STE* effect);
@@ -240,6 +243,8 @@ private:
     // pieces: drawn again only when they change.
     QAL::CACHED_LAYER tableCache;
     QAL::CACHED_LAYER pocketCache;
+
+    enum PULSE { PULSE_NONE, PULSE_FRONT, PULSE_BACK, PULSE_SCATTERED };
     PARTIC_CIRCLE* ownHelp = nullptr;  // the emitters this puzzle made
     PARTIC_CIRCLE* ownGlue = nullptr;
     QAL::PARTIC* ownBullet = nullptr;
@@ -248,9 +253,10 @@ private:
     void FreePlayField();
     int UpdatePlay();
     void RenderPlay();
-    void RenderTable();
-    bool TableAnimated() const;
-    uint64_t TableLook() const;
+    void RenderTableBase();
+    bool Pulsing(const PUZZLE_PIECES& p) const;
+    PULSE FindPulse(int& split) const;
+    uint64_t TableLook(int from, int to, bool withBase) const;
     void RenderPocket();
     bool PocketAnimated() const;
     uint64_t PocketLook() const;
@@ -259,7 +265,7 @@ private:
     void KeepOnTable(PUZZLE_PIECES& p, float dt);
     void RunTimers(float dt);
     void EmitHintSparkles();
-    void DrawTablePieces(bool lifted);
+    void DrawTablePieces(bool lifted, int from = 0, int to = 1 << 30);
     void DrawSelectionBand();
     void DrawMagnifier();
     int RightPress(int x, int y);

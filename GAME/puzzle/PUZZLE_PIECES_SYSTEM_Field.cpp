@@ -195,7 +195,7 @@ JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const PUZZLE_PIECES& p) const
     return at;
 }
 
-void PUZZLE_PIECES_SYSTEM::RenderTable()
+void PUZZLE_PIECES_SYSTEM::RenderTableBase()
 {
     if (table)
         table->Render(0);
@@ -203,14 +203,54 @@ void PUZZLE_PIECES_SYSTEM::RenderTable()
         picture->SetColor(static_cast<int>(0xAAFFFFFFu));
         picture->Render(0);
     }
-    RenderPieces();
 }
 
-// Pulsing highlights change the table every frame.
-bool PUZZLE_PIECES_SYSTEM::TableAnimated() const
+// A highlight that changes every frame.
+bool PUZZLE_PIECES_SYSTEM::Pulsing(const PUZZLE_PIECES& p) const
 {
-    return glowGroup != -1 || waveIndex >= 0 || flashIndex >= 0 ||
-           std::any_of(pieces.begin(), pieces.end(), [](const PUZZLE_PIECES* p) { return p->glow; });
+    return p.glow || (glowGroup != -1 && p.group == glowGroup) ||
+           (waveIndex >= 0 && waveIndex < static_cast<int>(borderRing.size()) && borderRing[waveIndex] == &p) ||
+           (flashIndex >= 0 && flashIndex < static_cast<int>(pieces.size()) && pieces[flashIndex] == &p);
+}
+
+// Where the pulsing pieces lie among those on the table, counting a group
+// as pulsing when any member does: none, all at the front, all at the back
+// (split is the first drawing-order position after, or of, them), or mixed.
+PUZZLE_PIECES_SYSTEM::PULSE PUZZLE_PIECES_SYSTEM::FindPulse(int& split) const
+{
+    std::vector<int> groups;
+    bool any = false;
+    for (const PUZZLE_PIECES* p : pieces) {
+        if (p->inPocket != 0 || p->lift > 0.0f || !Pulsing(*p))
+            continue;
+        any = true;
+        if (p->group != 0)
+            groups.push_back(p->group);
+    }
+    if (!any)
+        return PULSE_NONE;
+    const auto pulsing = [&](const PUZZLE_PIECES* p) {
+        return p->group != 0 ? std::find(groups.begin(), groups.end(), p->group) != groups.end() : Pulsing(*p);
+    };
+    int changes = 0, firstChange = 0;
+    int previous = -1;  // 0 still, 1 pulsing; -1 before the first table piece
+    bool startsPulsing = false;
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+        const PUZZLE_PIECES* p = order[i];
+        if (p->inPocket != 0 || p->lift > 0.0f)
+            continue;
+        const int now = pulsing(p) ? 1 : 0;
+        if (previous == -1) {
+            startsPulsing = now == 1;
+        } else if (now != previous && changes++ == 0) {
+            firstChange = i;
+        }
+        previous = now;
+    }
+    if (changes > 1)
+        return PULSE_SCATTERED;
+    split = changes == 0 ? (startsPulsing ? static_cast<int>(order.size()) : 0) : firstChange;
+    return startsPulsing ? PULSE_FRONT : PULSE_BACK;
 }
 
 void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const
@@ -224,14 +264,18 @@ void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& 
     h.Add(p.locked);
 }
 
-// A fingerprint of everything the table layer shows.
-uint64_t PUZZLE_PIECES_SYSTEM::TableLook() const
+// A fingerprint of what the table layer shows: the table (withBase) and
+// the pieces of the drawing-order positions from..to-1.
+uint64_t PUZZLE_PIECES_SYSTEM::TableLook(int from, int to, bool withBase) const
 {
     QAL::LOOK_HASH h;
     h.Add(Game().gfx.GetBackWidth());
     h.Add(Game().gfx.GetBackHeight());
+    h.Add(from);
+    h.Add(to);
+    h.Add(withBase);
     for (const JSPRITE* s : {table.get(), picture.get()}) {
-        if (s == nullptr)
+        if (s == nullptr || !withBase)
             continue;
         h.Add(s->pos);
         h.Add(s->scale);
@@ -240,7 +284,8 @@ uint64_t PUZZLE_PIECES_SYSTEM::TableLook() const
         h.Add(s->quad.v[2].y);
     }
     h.Add(pictureView);
-    for (const PUZZLE_PIECES* p : order) {
+    for (int i = from; i < to && i < static_cast<int>(order.size()); ++i) {
+        const PUZZLE_PIECES* p = order[i];
         if (p->inPocket != 0 || p->lift > 0.0f)
             h.Add(p);  // its place in the order still counts
         else
@@ -292,7 +337,36 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     QAL::QALGFX& gfx = Game().gfx;
     // Most frames nothing on the table changes: it is drawn once into a
     // layer and the layer is shown until it does. The same for the pocket.
-    tableCache.Show(gfx, TableAnimated(), TableLook(), [this] { RenderTable(); });
+    const int n = static_cast<int>(order.size());
+    int split = 0;
+    const PULSE pulse = layersOff ? PULSE_SCATTERED : FindPulse(split);
+    const auto pieceRange = [this, &gfx](int from, int to) {
+        gfx.SetAnisotropic(true);
+        DrawTablePieces(false, from, to);
+    };
+    if (pulse == PULSE_NONE) {
+        tableCache.Show(gfx, false, TableLook(0, n, true), [&] {
+            RenderTableBase();
+            pieceRange(0, n);
+        });
+    } else if (pulse == PULSE_FRONT) {
+        // Pulsing pieces on top (a hint, a fresh join): the rest from the layer.
+        tableCache.Show(gfx, false, TableLook(split, n, true), [&] {
+            RenderTableBase();
+            pieceRange(split, n);
+        });
+        pieceRange(0, split);
+    } else if (pulse == PULSE_BACK) {
+        // Pulsing pieces at the bottom (the frame's wave): the rest over them from the layer.
+        RenderTableBase();
+        pieceRange(split, n);
+        tableCache.Show(gfx, false, TableLook(0, split, false), [&] { pieceRange(0, split); });
+    } else {
+        tableCache.Show(gfx, true, 0, [&] {
+            RenderTableBase();
+            pieceRange(0, n);
+        });
+    }
     if (partHelp != nullptr)
         partHelp->Render(0);
     if (scorePanel) {
@@ -314,7 +388,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
             right = std::max(right, at.x + reach);
             bottom = std::max(bottom, at.y + reach);
         }
-        pocketCache.Show(gfx, PocketAnimated() || glowing, PocketLook(), [this] { RenderPocket(); },
+        pocketCache.Show(gfx, PocketAnimated() || glowing || layersOff, PocketLook(), [this] { RenderPocket(); },
                          static_cast<int>(right * toBack) + 1, static_cast<int>(bottom * toBack) + 1);
     }
     Odnoklasniki();

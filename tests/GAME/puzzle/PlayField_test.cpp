@@ -320,23 +320,42 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     puzzle.pieces[3]->selected = true;
     puzzle.pieces[5]->hover = true;
     const auto draw = [&] { return p.gfx.Frame(0xFF101010, [&] { puzzle.Render(0); }); };
+    const auto direct = [&] {
+        puzzle.layersOff = true;
+        const auto frame = draw();
+        puzzle.layersOff = false;
+        return frame;
+    };
     const auto layered = draw();
     const auto again = draw();  // from the layer without drawing it again
-    puzzle.waveIndex = 0;  // a running animation: drawn directly
-    const auto direct = draw();
-    puzzle.waveIndex = -1;
+    EXPECT_TRUE(puzzle.TableFromLayer());
     EXPECT_EQ(layered, again);
-    EXPECT_LE(MaxChannelDiff(layered, direct), 1);
+    EXPECT_LE(MaxChannelDiff(layered, direct()), 1);
 
     // A piece moved on the table shows at once.
     PUZZLE_PIECES& moved = *puzzle.pieces[7];
     const int x = moved.GetPosX(), y = moved.GetPosY();
     moved.SetPos(x + 60, y);
     const auto after = draw();
-    puzzle.waveIndex = 0;
-    EXPECT_LE(MaxChannelDiff(after, draw()), 1);
-    puzzle.waveIndex = -1;
+    EXPECT_LE(MaxChannelDiff(after, direct()), 1);
     EXPECT_GT(MaxChannelDiff(after, layered), 40);
+
+    // Pulsing highlights on top, at the bottom, or in between.
+    puzzle.order.front()->glow = true;  // a hint brings its pieces to the front
+    EXPECT_LE(MaxChannelDiff(draw(), direct()), 1);
+    EXPECT_TRUE(puzzle.TableFromLayer()) << "the rest still from the layer";
+    puzzle.order.front()->glow = false;
+    puzzle.order[puzzle.order.size() - 1]->group = puzzle.order[puzzle.order.size() - 2]->group = 9;
+    puzzle.glowGroup = 9;  // a glowing group at the bottom, half way through its glow
+    puzzle.glowTimer = 1.5f;
+    EXPECT_LE(MaxChannelDiff(draw(), direct()), 1);
+    EXPECT_TRUE(puzzle.TableFromLayer());
+    puzzle.order[5]->glow = true;  // and one in between: all drawn directly
+    EXPECT_LE(MaxChannelDiff(draw(), direct()), 1);
+    EXPECT_FALSE(puzzle.TableFromLayer());
+    puzzle.order[5]->glow = false;
+    puzzle.glowGroup = -1;
+    puzzle.glowTimer = 0.0f;
 
     // The open pocket with pieces in it, likewise.
     PUZZLE_POCKET& pocket = *puzzle.pocket;
