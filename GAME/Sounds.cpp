@@ -128,6 +128,12 @@ void SetVolume(float v)
             (*slot.sound)->setVolume(v);
 }
 
+void PlaySound(QAL::ST_A* sound)
+{
+    if (sound != nullptr)
+        sound->Render(0);
+}
+
 void SetVolumeMelody(float v)
 {
     for (QAL::ST_A* track : {eBack1, eBack2})

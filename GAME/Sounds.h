@@ -33,6 +33,9 @@ extern QAL::ST_A* eToolOff;
 
 namespace GAME {
 
+// Plays a sound that may not have been made yet (before loading, in tests).
+void PlaySound(QAL::ST_A* sound);
+
 // Loads all 27 from the music pack, in order, reporting progress through
 // setProgress between them. Runs on the loader thread.
 void LoadSounds(void (*setProgress)(int percent));

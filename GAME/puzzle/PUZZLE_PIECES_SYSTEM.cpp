@@ -242,10 +242,10 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
     grid->Render(0);
 }
 
-void PUZZLE_PIECES_SYSTEM::RenderPieces()
+void PUZZLE_PIECES_SYSTEM::RenderPieces(int from, int to)
 {
     Game().gfx.SetAnisotropic(true);
-    DrawTablePieces(false);
+    DrawTablePieces(false, from, to);
 }
 
 // From the back to the front, the pieces on the table that are lifted or

@@ -222,7 +222,8 @@ public:
     // Drawing.
     void RenderFrame();
     void RenderGrid();
-    void RenderPieces();
+    // The still pieces of the drawing-order positions from..to-1.
+    void RenderPieces(int from = 0, int to = 1 << 30);
     int DrawPieceShadowNstr(int index);
     void Odnoklasniki();
     void RenderLitleFrame();
@@ -261,7 +262,7 @@ private:
     bool PocketAnimated() const;
     uint64_t PocketLook() const;
     void AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const;
-    void PieceUpkeep();
+    void PieceUpkeep(float dt);
     void KeepOnTable(PUZZLE_PIECES& p, float dt);
     void RunTimers(float dt);
     void EmitHintSparkles();
@@ -284,7 +285,7 @@ private:
     void ScatterPiece(PIECE_OPT& opt);
     void ReorderGroup(int group, bool toFront);
     void MoveNextTo(PUZZLE_PIECES& a, const PUZZLE_PIECES& b);
-    bool InFramePlayArea(const PUZZLE_PIECES& p, float dx, float dy, bool xAxis) const;
+    bool StaysInPlayArea(const PUZZLE_PIECES& p, float dx, float dy, bool xAxis) const;
     bool IsFrameMember(const PUZZLE_PIECES& p) const;
     void RecountLoaded();
     void BookSizes(const PUZZLE_PIECES& p, const PUZZLE_PIECES& q);

@@ -10,9 +10,9 @@
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/core/ST_GAME.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
-#include "ST/files/iFile.h"
 
 QAL::JFONT* smallFont = nullptr;
 
@@ -25,27 +25,6 @@ QAL::ST_GAME& Game()
     return *QAL::GetGame();
 }
 
-// Selects a pack for the loads of one scope.
-class USE_PACK {
-public:
-    USE_PACK(char* pack, char* password) : oldPack(QAL::ifile.currentPack), oldPass(QAL::ifile.currentPass)
-    {
-        QAL::ifile.currentPack = pack;
-        QAL::ifile.currentPass = password;
-    }
-    ~USE_PACK()
-    {
-        QAL::ifile.currentPack = oldPack;
-        QAL::ifile.currentPass = oldPass;
-    }
-    USE_PACK(const USE_PACK&) = delete;
-    USE_PACK& operator=(const USE_PACK&) = delete;
-
-private:
-    char* oldPack;
-    char* oldPass;
-};
-
 std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
 {
     QAL::QALGFX& gfx = Game().gfx;
@@ -57,28 +36,22 @@ std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
     return std::make_unique<JSPRITE>(t);
 }
 
-void Play(QAL::ST_A* sound)
-{
-    if (sound != nullptr)
-        sound->Render(0);
-}
-
 } // namespace
 
 void PUZZLE_PIECES_SYSTEM::MakePlayField()
 {
     {
-        USE_PACK gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
         table = std::make_unique<JSPRITE>(chFrontColor, 0);
     }
     {
-        USE_PACK level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
         scorePanel = std::make_unique<JSPRITE>(chUP_SCORE_PANEL, 0);
         scorePanel->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
         scorePanel->CompressTexture();
     }
     {
-        USE_PACK fx(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+        QAL::PACK_SCOPE fx(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
         bonus = std::make_unique<JSPRITE>(chBONUS, 0);
         bonus->SetSize(0.5f, 0.5f);
         trail = std::make_unique<JSPRITE>(chPARTIC_SNOW_CURSOR, 0);
@@ -104,12 +77,12 @@ void PUZZLE_PIECES_SYSTEM::MakePlayField()
     pocket = std::make_unique<PUZZLE_POCKET>();
     if (eBack1 != nullptr)
         eBack1->Stop();
-    Play(eBack2);
+    PlaySound(eBack2);
 }
 
 void PUZZLE_PIECES_SYSTEM::FreePlayField()
 {
-    Play(eBack1);
+    PlaySound(eBack1);
     if (eBack2 != nullptr)
         eBack2->Stop();
     for (JST::STE* e : effects)
@@ -340,31 +313,24 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     const int n = static_cast<int>(order.size());
     int split = 0;
     const PULSE pulse = layersOff ? PULSE_SCATTERED : FindPulse(split);
-    const auto pieceRange = [this, &gfx](int from, int to) {
-        gfx.SetAnisotropic(true);
-        DrawTablePieces(false, from, to);
-    };
-    if (pulse == PULSE_NONE) {
-        tableCache.Show(gfx, false, TableLook(0, n, true), [&] {
-            RenderTableBase();
-            pieceRange(0, n);
-        });
-    } else if (pulse == PULSE_FRONT) {
+    if (pulse == PULSE_FRONT) {
         // Pulsing pieces on top (a hint, a fresh join): the rest from the layer.
         tableCache.Show(gfx, false, TableLook(split, n, true), [&] {
             RenderTableBase();
-            pieceRange(split, n);
+            RenderPieces(split, n);
         });
-        pieceRange(0, split);
+        RenderPieces(0, split);
     } else if (pulse == PULSE_BACK) {
         // Pulsing pieces at the bottom (the frame's wave): the rest over them from the layer.
         RenderTableBase();
-        pieceRange(split, n);
-        tableCache.Show(gfx, false, TableLook(0, split, false), [&] { pieceRange(0, split); });
+        RenderPieces(split, n);
+        tableCache.Show(gfx, false, TableLook(0, split, false), [&] { RenderPieces(0, split); });
     } else {
-        tableCache.Show(gfx, true, 0, [&] {
+        // Nothing pulses, or pulsing pieces lie in the middle: all or nothing.
+        const bool scattered = pulse == PULSE_SCATTERED;
+        tableCache.Show(gfx, scattered, scattered ? 0 : TableLook(0, n, true), [&] {
             RenderTableBase();
-            pieceRange(0, n);
+            RenderPieces(0, n);
         });
     }
     if (partHelp != nullptr)

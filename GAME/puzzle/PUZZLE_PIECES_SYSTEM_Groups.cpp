@@ -52,7 +52,7 @@ void PUZZLE_PIECES_SYSTEM::MoveStr(int group, float dx, float dy, bool evenFrame
 
 // False if moving a loose selected piece along this axis would push its
 // centre further out of the play area less half a cell.
-bool PUZZLE_PIECES_SYSTEM::InFramePlayArea(const PUZZLE_PIECES& p, float dx, float dy, bool xAxis) const
+bool PUZZLE_PIECES_SYSTEM::StaysInPlayArea(const PUZZLE_PIECES& p, float dx, float dy, bool xAxis) const
 {
     const float margin = static_cast<float>(p.cellW / 2);
     const JST::fPOINT at = p.GetPos();
@@ -73,9 +73,9 @@ void PUZZLE_PIECES_SYSTEM::MoveVstr(float dx, float dy)
             continue;
         float mx = dx, my = dy;
         if (p->group == 0 && p->lift == 0.0f && !p->IsTurning()) {
-            if (!InFramePlayArea(*p, dx, dy, true))
+            if (!StaysInPlayArea(*p, dx, dy, true))
                 mx = 0.0f;
-            if (!InFramePlayArea(*p, dx, dy, false))
+            if (!StaysInPlayArea(*p, dx, dy, false))
                 my = 0.0f;
         }
         p->Move(mx, my);

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kReach = 9;  // pixels of slack in a join
 
-void Play(QAL::ST_A* sound)
-{
-    if (sound != nullptr)
-        sound->Render(0);
-}
-
 int Distance(const PUZZLE_PIECES& a, const PUZZLE_PIECES& b)
 {
     const double dx = a.GetPosX() - b.GetPosX();
@@ -239,11 +233,11 @@ void PUZZLE_PIECES_SYSTEM::PlayJoinSound()
     if (timeSinceJoin <= 0.0f)
         return;
     if (partSum >= 11)
-        Play(eConHi);
+        PlaySound(eConHi);
     else if (partSize1 == 1 || partSize2 == 1)
-        Play(eConLo);
+        PlaySound(eConLo);
     else
-        Play(eConMi);
+        PlaySound(eConMi);
 }
 
 void PUZZLE_PIECES_SYSTEM::BookWin()
@@ -252,7 +246,7 @@ void PUZZLE_PIECES_SYSTEM::BookWin()
     if (flashIndex == -1) {
         flashIndex = 0;
         flashTimer = 0.0f;
-        Play(eLevelWin);
+        PlaySound(eLevelWin);
     }
 }
 

@@ -65,7 +65,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 void PUZZLE_PIECES_SYSTEM::Routin()
 {
     const float dt = Game().GetDt();
-    PieceUpkeep();
+    PieceUpkeep(dt);
     EmitHintSparkles();
     if (FrameComplete())
         BorderToCenter();
@@ -75,9 +75,8 @@ void PUZZLE_PIECES_SYSTEM::Routin()
         trail->angle += 6.0f * dt;
 }
 
-void PUZZLE_PIECES_SYSTEM::PieceUpkeep()
+void PUZZLE_PIECES_SYSTEM::PieceUpkeep(float dt)
 {
-    const float dt = Game().GetDt();
     for (PUZZLE_PIECES* p : pieces) {
         p->Update(borderOnly);
         p->hover = false;

@@ -22,12 +22,6 @@ QAL::ST_GAME& Game()
     return *QAL::GetGame();
 }
 
-void Play(QAL::ST_A* sound)
-{
-    if (sound != nullptr)
-        sound->Render(0);
-}
-
 } // namespace
 
 bool PUZZLE_PIECES_SYSTEM::IsHinted(const PUZZLE_PIECES& p) const
@@ -81,7 +75,7 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
         return kMagnifierOff;
     }
     if (!rotationAllowed) {
-        Play(eElRotationWrong);
+        PlaySound(eElRotationWrong);
         return 0;
     }
     const int index = held != 0 ? held : WhoIn(x, y);
@@ -94,23 +88,23 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
     PUZZLE_PIECES& p = *order[index - 1];
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     if (p.inPocket != 0 && !PocketOpen()) {
-        Play(eElRotationWrong);
+        PlaySound(eElRotationWrong);
     } else if (p.selected) {
-        Play(eElRotation);
+        PlaySound(eElRotation);
         for (PUZZLE_PIECES* s : pieces)
             if (s->selected && !s->IsTurning())
                 s->ChangeRot(px, py);
     } else if (IsFrameMember(p)) {
-        Play(eElRotationWrong);
+        PlaySound(eElRotationWrong);
         return 0;
     } else if (p.group != 0) {
-        Play(eElRotation);
+        PlaySound(eElRotation);
         RotStr(p.group, px, py);
     } else if (p.inPocket != 0 && bandInPocket) {
-        Play(eElRotationWrong);
+        PlaySound(eElRotationWrong);
         return 0;
     } else if (!p.IsTurning()) {
-        Play(eElRotation);
+        PlaySound(eElRotation);
         p.ChangeRot(px, py);
     }
     if (IsHinted(p))
@@ -144,13 +138,13 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
     holdTime = 0.0f;
     if (p.selected) {
         SwapVstr();
-        Play(eElPickUp);
+        PlaySound(eElPickUp);
         if (PocketOpen())
             VK(true);
     } else if (p.group != 0) {
         GlowNstr(p.group);
         SwapStrDown(p.group, index - 1, true);
-        Play(eElPickUp);
+        PlaySound(eElPickUp);
     } else {
         order.erase(order.begin() + (index - 1));
         order.push_front(&p);
@@ -158,7 +152,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
         p.hover = true;
         if (PocketOpen())
             p.inPocket = 1;
-        Play(eElPickUp);
+        PlaySound(eElPickUp);
         if (helpActive && !IsHinted(p)) {
             HelpOff();
             result = kHintEnded;
@@ -203,7 +197,7 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
     if (held == 0)
         return 0;
     PUZZLE_PIECES& p = *order[held - 1];
-    Play(eElPut);
+    PlaySound(eElPut);
     selection->SetSizePix(0, 0);
     const bool placed = player != nullptr && player->fastCollector && !overPocket && TestFastCollector(held - 1);
     int result = 0;

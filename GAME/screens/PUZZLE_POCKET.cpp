@@ -5,15 +5,9 @@
 #include "ST/core/ST_GAME.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
-#include "ST/files/iFile.h"
+#include "ST/files/PACK_SCOPE.h"
 
 namespace {
-
-void Play(QAL::ST_A* sound)
-{
-    if (sound != nullptr)
-        sound->Render(0);
-}
 
 std::unique_ptr<JSPRITE> Part(const char* file, QAL::JENUM::HOT_SPOT hot, int w, int h)
 {
@@ -31,10 +25,7 @@ std::unique_ptr<JSPRITE> Part(const char* file, QAL::JENUM::HOT_SPOT hot, int w,
 PUZZLE_POCKET::PUZZLE_POCKET()
 {
     QAL::ST_GAME& game = *QAL::GetGame();
-    char* const pack = QAL::ifile.currentPack;
-    char* const pass = QAL::ifile.currentPass;
-    QAL::ifile.currentPack = C_NAME_PACK_POCKET;
-    QAL::ifile.currentPass = C_PAS_POCKET;
+    const QAL::PACK_SCOPE pocketPack(C_NAME_PACK_POCKET, C_PAS_POCKET);
     pocketWidth = static_cast<int>(static_cast<float>(game.GetScreenWidth()) * 0.6f);
     pocketHeight = static_cast<int>(static_cast<float>(game.GetScreenHeight()) * 0.6f);
     corner = Part(chPOCKETFIX, QAL::JENUM::HOT_LEFT_TOP, 0, 0);
@@ -53,19 +44,17 @@ PUZZLE_POCKET::PUZZLE_POCKET()
     body = Part(chPOCKETTILEWH, QAL::JENUM::HOT_RIGHT_BOTTOM, innerWidth, innerHeight);
     pocketButton = std::make_unique<JBUTTONMAP4>(chBTNPOCKET);
     pocketButton->SetPos(pocketButton->frameSize.x / 2, pocketButton->frameSize.y / 2);
-    QAL::ifile.currentPack = pack;
-    QAL::ifile.currentPass = pass;
 }
 
 void PUZZLE_POCKET::Toggle()
 {
     if (open) {
-        Play(eClosePocket);
+        GAME::PlaySound(eClosePocket);
         open = false;
         slide = -1;
         pocketButton->Activate(true);
     } else {
-        Play(eUsePocket);
+        GAME::PlaySound(eUsePocket);
         open = true;
         slide = 1;
         // The pressed look stays while the pocket is open.
