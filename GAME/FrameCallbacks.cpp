@@ -5,8 +5,8 @@
 #include "GAME/Effects.h"
 #include "GAME/Loader.h"
 #include "GAME/Sounds.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 
 namespace {
 

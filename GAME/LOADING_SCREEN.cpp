@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GAME/Loader.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Edition.h"
 #include "ST/files/PackPasswords.h"
@@ -39,7 +39,7 @@ LOADING_SCREEN::LOADING_SCREEN()
     logo1 = LoadLogo(first.c_str());
     progress = 0;
 
-    const JST::iPOINT middle = QAL::GetGame()->middle;
+    const JST::iPOINT middle = Game->middle;
     picture = FromPack(C_NAME_PACK_LOADING, C_PAS_LOADING, chLOADBACK);
     backdrop = FromPack(C_NAME_PACK_MENU, C_PAS_MENY, chMAIN_MENU_LENOLIUM);
     backdrop->SetSizePix(middle.x * 2, middle.y * 2);
@@ -55,7 +55,7 @@ JSPRITE* LOADING_SCREEN::LoadLogo(const char* file)
     if (!QAL::ifile.CheckFileExist(file))
         return nullptr;
     JSPRITE* logo = new JSPRITE(file, 0);
-    const JST::iPOINT middle = QAL::GetGame()->middle;
+    const JST::iPOINT middle = Game->middle;
     logo->SetPos(middle.x, middle.y);
     logoTime += LOGO_SECONDS;
     return logo;
@@ -99,7 +99,7 @@ int LOADING_SCREEN::Render(int)
 
 void LOADING_SCREEN::RenderLoadingView()
 {
-    const JST::iPOINT middle = QAL::GetGame()->middle;
+    const JST::iPOINT middle = Game->middle;
     backdrop->Render(0);
     picture->Render(static_cast<float>(middle.x), static_cast<float>(middle.y));
     if (loadingFont == nullptr)

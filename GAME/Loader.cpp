@@ -6,8 +6,8 @@
 
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/PackPasswords.h"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"

@@ -2,8 +2,8 @@
 
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Config.h"
 
@@ -11,15 +11,16 @@ namespace GAME {
 
 int StartUp()
 {
-    Game = QAL::GetGame();
-    qal = Game->GetGfx();
-    INPUTNAME = Game->GetInput();
+    // The one application object, made and bound here.
+    QAL::GetGame();
 
     // Init and everything after it read the configuration globals.
     LoadEdition();
     LoadConfig();
 
     QAL::Trace("Programm starting ");
+    if (!chWND_NAME.empty())
+        Game->SetGameName(chWND_NAME.c_str());
     Game->SetGameName(chTEXT_PRODUCT_NAME);
     Game->SetIni(&Initgoizflhgz);
     Game->SetRnd(&Renderjbxoig);

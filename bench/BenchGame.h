@@ -9,7 +9,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 
 // A w x h picture with detail everywhere, written as a PNG file in /tmp;
 // the caller removes it.
@@ -33,7 +33,7 @@ int WithGame(int w, int h, Body body)
 {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     QAL::ST_GAME game;
-    QAL::JGAMENAME = &game;
+    QAL::ST_GAME* previous = QAL::ST_GAME::Bind(&game);
     game.window.window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     int result = 1;
     if (game.window.window != nullptr && game.gfx.Init(game.window.window) == 0) {
@@ -41,6 +41,6 @@ int WithGame(int w, int h, Body body)
         body(game);
         result = 0;
     }
-    QAL::JGAMENAME = nullptr;
+    QAL::ST_GAME::Bind(previous);
     return result;
 }

@@ -9,7 +9,7 @@
 
 #include "BenchGame.h"
 #include "GAME/puzzle/GAMETOOLS.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/gfx/PARTIC.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/gfx/JSPRITE.h"
 
 namespace GAME {
@@ -16,7 +17,7 @@ int BONUS::Update()
 {
     if (life <= 0.0f)
         return -1;
-    const float dt = QAL::GetGame()->GetDt();
+    const float dt = Game->GetDt();
     life -= dt;
     pos.y -= 40.0f * dt;
     return 0;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GAME/puzzle/QALCUTVECTOR.h"
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace GAME::GAMETOOLS {
 

@@ -1,6 +1,7 @@
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/PARTIC.h"
 
@@ -12,14 +13,14 @@ PARTICLE_BULLET::PARTICLE_BULLET(QAL::PARTIC* particles, JSPRITE* headSprite, JS
     pos = from;
     boxLeft = -1000.0f;
     boxTop = -1000.0f;
-    boxRight = static_cast<float>(QAL::GetGame()->GetScreenWidth() + 1000);
+    boxRight = static_cast<float>(Game->GetScreenWidth() + 1000);
     boxBottom = to.y;
 }
 
 // Half a second to the target line, puffing all the way.
 int PARTICLE_BULLET::Update()
 {
-    const float dt = QAL::GetGame()->GetDt();
+    const float dt = Game->GetDt();
     clock += dt;
     if (pos.x > boxLeft && pos.x < boxRight && pos.y > boxTop && pos.y < boxBottom)
         return -1;

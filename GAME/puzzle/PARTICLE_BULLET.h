@@ -1,7 +1,7 @@
 #pragma once
 // A trail of particles from a join up to the score, led by a turning head.
 #include "ST/gfx/STE.h"
-#include "ST/gfx/fPOINT.h"
+#include "ST/core/fPOINT.h"
 
 class JSPRITE;
 namespace QAL {

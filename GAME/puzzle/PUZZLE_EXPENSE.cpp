@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/gfx/JFONT.h"
 
 namespace GAME {
@@ -16,7 +17,7 @@ int PUZZLE_EXPENSE::Update()
 {
     if (life <= 0.0f)
         return -1;
-    const float dt = QAL::GetGame()->GetDt();
+    const float dt = Game->GetDt();
     life -= dt;
     phase += dt * 3.14159265f / 2.0f;
     return 0;
@@ -27,7 +28,7 @@ void PUZZLE_EXPENSE::Render()
 {
     if (font == nullptr)
         return;
-    QAL::GetGame()->gfx.SetAnisotropic(true);
+    Game->gfx.SetAnisotropic(true);
     font->SetSize(1.0f + 2.0f * std::sin(phase));
     font->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y), text.c_str());
     font->SetSize(1.0f);

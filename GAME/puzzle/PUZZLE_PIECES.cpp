@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 
 namespace GAME {
 
@@ -21,7 +22,7 @@ uint32_t Argb(float a, float r, float g, float b)
 
 float FrameTime()
 {
-    return QAL::GetGame()->GetDt();
+    return Game->GetDt();
 }
 
 } // namespace
@@ -35,7 +36,7 @@ void PUZZLE_PIECES::InitPiece(const PIECE_OPT& opt)
     sprite->pos = {static_cast<float>(opt.startX), static_cast<float>(opt.startY)};
     destX = opt.scatterX;
     destY = opt.scatterY;
-    const float f = QAL::GetGame()->random.GetRandomF(0.5f, 0.8f, 0);
+    const float f = Game->random.GetRandomF(0.5f, 0.8f, 0);
     speedX = static_cast<int>(static_cast<float>(destX - opt.startX) * f);
     speedY = static_cast<int>(static_cast<float>(destY - opt.startY) * f);
     row = opt.row;
@@ -275,7 +276,7 @@ void PUZZLE_PIECES::DrawHighlights(bool plain)
     if (alpha < 1.0f)
         return;
     if (glow) {
-        const float t = static_cast<float>(QAL::GetGame()->timer.GetCurTime());
+        const float t = static_cast<float>(Game->timer.GetCurTime());
         RenderHelp(1.0f - std::sin(t * 0.005f));
     } else if (hover && !(plain && locked)) {
         RenderHelp(0.2f);

@@ -6,8 +6,8 @@
 #include "GAME/puzzle/PIECE_OPT.h"
 #include "GAME/puzzle/QALCUTVECTOR.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/gfx/fPOINT.h"
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/fPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace GAME {
 

@@ -5,25 +5,17 @@
 #include <string>
 
 #include "GAME/Loader.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/iFile.h"
 
 namespace GAME {
 
-namespace {
-
-QAL::ST_GAME& Game()
-{
-    return *QAL::GetGame();
-}
-
-} // namespace
-
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() : scoreView(big)
 {
-    SetClip(Game().GetScreenWidth(), Game().GetScreenHeight());
+    SetClip(Game->GetScreenWidth(), Game->GetScreenHeight());
     MakePlayField();
 }
 
@@ -44,7 +36,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight
     player = settings;
     packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
     picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     // A picture that failed to load stays empty: there is nothing to cut.
     if (picture->GetTexture() == gfx.GetDefaultTexture()) {
         picture->SetTexture(0);
@@ -96,7 +88,7 @@ void PUZZLE_PIECES_SYSTEM::PlaceSprites(int availableHeight)
 {
     if (!picture || !grid)
         return;
-    const int screenH = Game().GetScreenHeight();
+    const int screenH = Game->GetScreenHeight();
     const int a = availableHeight != 0 ? availableHeight : screenH;
     const int m = a - static_cast<int>(static_cast<float>(screenH) * 0.05f) * 2;
     const int h = picture->size.y;
@@ -104,7 +96,7 @@ void PUZZLE_PIECES_SYSTEM::PlaceSprites(int availableHeight)
         const float s = static_cast<float>(m) * 100.0f / static_cast<float>(h) / 100.0f;
         SetSize(s, s);
     }
-    const JST::fPOINT centre{static_cast<float>(Game().GetScreenWidth() / 2), static_cast<float>(a / 2)};
+    const JST::fPOINT centre{static_cast<float>(Game->GetScreenWidth() / 2), static_cast<float>(a / 2)};
     picture->pos = centre;
     grid->pos = centre;
 }
@@ -119,12 +111,12 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         QAL::Trace(" state=4 ");
         SetFrame();
         if (magnifierSprite)
-            magnifierSprite->SetTexture(Game().gfx.GetScreen());
+            magnifierSprite->SetTexture(Game->gfx.GetScreen());
         if (table) {
             table->SetSizePix(right - left, bottom - top);
             table->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
-            table->pos = {static_cast<float>(Game().GetScreenWidth() / 2),
-                          static_cast<float>(Game().GetScreenHeight() / 2)};
+            table->pos = {static_cast<float>(Game->GetScreenWidth() / 2),
+                          static_cast<float>(Game->GetScreenHeight() / 2)};
             table->StreckenTexelz();
         }
     }
@@ -134,8 +126,8 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
 void PUZZLE_PIECES_SYSTEM::SetFrame()
 {
     if (picture)
-        picture->pos = {static_cast<float>(Game().GetScreenWidth() / 2),
-                        static_cast<float>(Game().GetScreenHeight() / 2)};
+        picture->pos = {static_cast<float>(Game->GetScreenWidth() / 2),
+                        static_cast<float>(Game->GetScreenHeight() / 2)};
 }
 
 void PUZZLE_PIECES_SYSTEM::ResetRegistr()
@@ -229,7 +221,7 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
 {
     if (!picture || !grid)
         return;
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     gfx.SetAnisotropic(true);
     if (whiteSplain != nullptr) {
         whiteSplain->SetSizePix(picture->size.x + 65, picture->size.y + 65);
@@ -244,7 +236,7 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
 
 void PUZZLE_PIECES_SYSTEM::RenderPieces(int from, int to)
 {
-    Game().gfx.SetAnisotropic(true);
+    Game->gfx.SetAnisotropic(true);
     DrawTablePieces(false, from, to);
 }
 

@@ -21,7 +21,7 @@
 #include "ST/gfx/CACHED_LAYER.h"
 #include "ST/gfx/STE.h"
 #include "ST/gfx/STO.h"
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 class PARTIC_CIRCLE;
 namespace QAL {

@@ -7,7 +7,8 @@
 
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/ST_RANDOM.h"
 #include "ST/core/Trace.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kEar = 7;
 using EAR = std::array<JST::iPOINT, kEar>;
-
-QAL::ST_GAME& Game()
-{
-    return *QAL::GetGame();
-}
 
 float Distort(float distortion)
 {
@@ -176,7 +172,7 @@ void PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(int x0, int y0, int x1, int y1,
 
 void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long texture)
 {
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     if (texture == 0) {
         texture = gridTexture;
         GAMETOOLS::PillAll(0x00FFFFFF, gridTexture);
@@ -210,7 +206,7 @@ const JST::iPOINT* PUZZLE_PIECES_SYSTEM::Outline(int column, int row) const
 // The preview lines get a half-transparent texel on each side.
 void PUZZLE_PIECES_SYSTEM::DrawGrid3px(unsigned long colorKey)
 {
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     uint32_t* t = gfx.TextureLock(gridTexture);
     if (t == nullptr)
         return;
@@ -239,12 +235,12 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid3px(unsigned long colorKey)
 void PUZZLE_PIECES_SYSTEM::Narezator()
 {
     QAL::Trace("narezator ");
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     for (PUZZLE_PIECES* old : pieces)
         delete old;
     pieces.clear();
     order.clear();
-    Game().random.Seed(0.0f);
+    Game->random.Seed(0.0f);
     const unsigned long source = picture ? picture->GetTexture() : 0;
     const JST::iPOINT size = gfx.GetTextureWH(source);
     const unsigned long copy = size.x > 0 && size.y > 0 ? gfx.TextureCreate(size.x, size.y) : 0;
@@ -282,7 +278,7 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
             opt.cellW = cw;
             opt.cellH = ch;
             opt.border = r == 0 || r == rows - 1 || c == 0 || c == columns - 1;
-            opt.rotation = rotationAllowed ? Game().random.GetRandomI(0, 3, 0) : 0;
+            opt.rotation = rotationAllowed ? Game->random.GetRandomI(0, 3, 0) : 0;
             ScatterPiece(opt);
             auto* outline = new QAL::QALCUTVECTOR;
             GAMETOOLS::IpointToCutVector(p, outline, OUTLINE_POINTS);
@@ -304,13 +300,13 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
 // A resting place on the table, and a start outside the screen.
 void PUZZLE_PIECES_SYSTEM::ScatterPiece(PIECE_OPT& opt)
 {
-    QAL::ST_RANDOM& random = Game().random;
+    QAL::ST_RANDOM& random = Game->random;
     const int x0 = left + opt.cellW / 2;
     const int y0 = top + opt.cellH / 2;
     opt.scatterX = random.GetRandomI(x0, std::max(x0, right - opt.cellW / 2), 0);
     opt.scatterY = random.GetRandomI(y0, std::max(y0, bottom - opt.cellH / 2), 0);
-    const int cx = Game().GetScreenWidth() / 2;
-    const int cy = Game().GetScreenHeight() / 2;
+    const int cx = Game->GetScreenWidth() / 2;
+    const int cy = Game->GetScreenHeight() / 2;
     const float radius = static_cast<float>(std::max(cx, cy) + 200);
     const float a = random.GetRandomF(0.0f, 6.2831855f, 0);
     opt.startX = cx + static_cast<int>(std::cos(a) * radius);
@@ -320,7 +316,7 @@ void PUZZLE_PIECES_SYSTEM::ScatterPiece(PIECE_OPT& opt)
 unsigned long PUZZLE_PIECES_SYSTEM::CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height,
                                             int cw, int ch, int column, int row)
 {
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     const unsigned long texture = gfx.TextureCreate(width + 1, height + 1);
     if (texture == 0)
         return 0;

@@ -9,7 +9,8 @@
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
@@ -20,14 +21,9 @@ namespace GAME {
 
 namespace {
 
-QAL::ST_GAME& Game()
-{
-    return *QAL::GetGame();
-}
-
 std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
 {
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     const unsigned long t = gfx.TextureCreate(w, h);
     if (uint32_t* texels = gfx.TextureLock(t)) {
         std::fill_n(texels, w * h, argb);
@@ -70,7 +66,7 @@ void PUZZLE_PIECES_SYSTEM::MakePlayField()
     }
     selection = Filled(10, 10, 0x661E90FFu);
     selection->SetSizePix(0, 0);
-    magnifierSprite = std::make_unique<JSPRITE>(Game().gfx.GetScreen());
+    magnifierSprite = std::make_unique<JSPRITE>(Game->gfx.GetScreen());
     magnifierSprite->SetSizePix(200, 150);
     magnifierSprite->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     magnifierSprite->SetBlendMode(QAL::JENUM::BLEND_SOLID);
@@ -154,7 +150,7 @@ void PUZZLE_PIECES_SYSTEM::eCreateExpense(const std::string& text, int x, int y)
 void PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y)
 {
     const JST::fPOINT from{static_cast<float>(x), static_cast<float>(y)};
-    const JST::fPOINT to{static_cast<float>(Game().GetScreenWidth() / 2), 1.0f};
+    const JST::fPOINT to{static_cast<float>(Game->GetScreenWidth() / 2), 1.0f};
     eAdd(new PARTICLE_BULLET(ePartBullet, trail.get(), from, to));
 }
 
@@ -242,8 +238,8 @@ void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& 
 uint64_t PUZZLE_PIECES_SYSTEM::TableLook(int from, int to, bool withBase) const
 {
     QAL::LOOK_HASH h;
-    h.Add(Game().gfx.GetBackWidth());
-    h.Add(Game().gfx.GetBackHeight());
+    h.Add(Game->gfx.GetBackWidth());
+    h.Add(Game->gfx.GetBackHeight());
     h.Add(from);
     h.Add(to);
     h.Add(withBase);
@@ -272,7 +268,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
     if (!pocket)
         return;
     pocket->Render();
-    Game().gfx.SetAnisotropic(true);
+    Game->gfx.SetAnisotropic(true);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         PUZZLE_PIECES* p = *it;
         if (p->inPocket == 0)
@@ -291,8 +287,8 @@ bool PUZZLE_PIECES_SYSTEM::PocketAnimated() const
 uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
 {
     QAL::LOOK_HASH h;
-    h.Add(Game().gfx.GetBackWidth());
-    h.Add(Game().gfx.GetBackHeight());
+    h.Add(Game->gfx.GetBackWidth());
+    h.Add(Game->gfx.GetBackHeight());
     h.Add(pocket->offsetX);
     h.Add(pocket->offsetY);
     h.Add(shadowSplain);
@@ -307,7 +303,7 @@ uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
 void PUZZLE_PIECES_SYSTEM::RenderPlay()
 {
     Debug();
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     // Most frames nothing on the table changes: it is drawn once into a
     // layer and the layer is shown until it does. The same for the pocket.
     const int n = static_cast<int>(order.size());
@@ -336,15 +332,15 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     if (partHelp != nullptr)
         partHelp->Render(0);
     if (scorePanel) {
-        scorePanel->Render(static_cast<float>(Game().GetScreenWidth() / 2), 0.0f);
-        scoreView.Render(Game().GetScreenWidth() / 2, scorePanel->size.y / 3 + 5);
+        scorePanel->Render(static_cast<float>(Game->GetScreenWidth() / 2), 0.0f);
+        scoreView.Render(Game->GetScreenWidth() / 2, scorePanel->size.y / 3 + 5);
     }
     RenderLitleFrame();
     if (pocket) {
         const bool glowing = std::any_of(pieces.begin(), pieces.end(),
                                          [](const PUZZLE_PIECES* p) { return p->inPocket != 0 && p->glow; });
         // The pocket hangs from the top-left corner: only that corner is shown.
-        const float toBack = static_cast<float>(gfx.GetBackWidth()) / static_cast<float>(Game().GetScreenWidth());
+        const float toBack = static_cast<float>(gfx.GetBackWidth()) / static_cast<float>(Game->GetScreenWidth());
         float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
         for (const PUZZLE_PIECES* p : pieces) {
             if (p->inPocket == 0 || !p->sprite)
@@ -373,7 +369,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
 // Above the pocket (drawn with its pieces): whatever the player lifts.
 void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
 {
-    Game().gfx.SetAnisotropic(true);
+    Game->gfx.SetAnisotropic(true);
     DrawTablePieces(true);
 }
 
@@ -382,7 +378,7 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame() {}
 
 void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
 {
-    QAL::QALGFX& gfx = Game().gfx;
+    QAL::QALGFX& gfx = Game->gfx;
     selection->Render(0);
     const float x0 = static_cast<float>(bandX0), y0 = static_cast<float>(bandY0);
     const float x1 = static_cast<float>(bandX1), y1 = static_cast<float>(bandY1);
@@ -403,10 +399,10 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 // 200 x 150 in a frame.
 void PUZZLE_PIECES_SYSTEM::DrawMagnifier()
 {
-    QAL::QALGFX& gfx = Game().gfx;
-    const int sw = Game().GetScreenWidth(), sh = Game().GetScreenHeight();
-    const int x = std::clamp(Game().input.GetMouseX(), 0, sw);
-    const int y = std::clamp(Game().input.GetMouseY(), 0, sh);
+    QAL::QALGFX& gfx = Game->gfx;
+    const int sw = Game->GetScreenWidth(), sh = Game->GetScreenHeight();
+    const int x = std::clamp(Game->input.GetMouseX(), 0, sw);
+    const int y = std::clamp(Game->input.GetMouseY(), 0, sh);
     const JST::iPOINT back = gfx.GetTextureWH(gfx.GetScreen());
     if (back.x <= 0 || back.y <= 0 || sw <= 0 || sh <= 0)
         return;

@@ -8,7 +8,8 @@
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 
 namespace GAME {
@@ -279,8 +280,8 @@ bool PUZZLE_PIECES_SYSTEM::TestFastCollector(int index)
         return false;
     const float w = static_cast<float>(picture->size.x) * picture->scale.x;
     const float h = static_cast<float>(picture->size.y) * picture->scale.y;
-    const float cx = static_cast<float>(QAL::GetGame()->GetScreenWidth() / 2);
-    const float cy = static_cast<float>(QAL::GetGame()->GetScreenHeight() / 2);
+    const float cx = static_cast<float>(Game->GetScreenWidth() / 2);
+    const float cy = static_cast<float>(Game->GetScreenHeight() / 2);
     const int cw = pieces[0]->cellW;
     const int ch = pieces[0]->cellH;
     const int homeX = static_cast<int>(cx - w / 2.0f + static_cast<float>(cw) / 2.0f) + p.column * cw;

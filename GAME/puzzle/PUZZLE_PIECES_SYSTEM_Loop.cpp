@@ -7,7 +7,8 @@
 #include "GAME/Effects.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/iFile.h"
 
@@ -19,16 +20,11 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPush = 1000.0f;      // pixels per second back onto the table
 constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 
-QAL::ST_GAME& Game()
-{
-    return *QAL::GetGame();
-}
-
 } // namespace
 
 int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
-    const float dt = Game().GetDt();
+    const float dt = Game->GetDt();
     playTime += dt;
     timeSinceJoin += dt;
     scoreView.Update();
@@ -64,7 +60,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 
 void PUZZLE_PIECES_SYSTEM::Routin()
 {
-    const float dt = Game().GetDt();
+    const float dt = Game->GetDt();
     PieceUpkeep(dt);
     EmitHintSparkles();
     if (FrameComplete())
@@ -161,7 +157,7 @@ void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
             flashTimer = 0.0f;
             if (flashCount > 0 && !pieces.empty()) {
                 --flashCount;
-                flashIndex = Game().random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
+                flashIndex = Game->random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
             } else {
                 flashIndex = -2;
             }

@@ -7,7 +7,8 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 
 namespace GAME {
 
@@ -16,11 +17,6 @@ namespace {
 constexpr int kHintEnded = 1004;
 constexpr int kMagnifierOff = 1007;
 constexpr int kPocketHelp = 126;
-
-QAL::ST_GAME& Game()
-{
-    return *QAL::GetGame();
-}
 
 } // namespace
 
@@ -47,12 +43,12 @@ int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) const
 
 int PUZZLE_PIECES_SYSTEM::PlayerActivity()
 {
-    QAL::ST_INPUT& in = Game().input;
+    QAL::ST_INPUT& in = Game->input;
     int x = 0, y = 0;
     in.GetMousePos(&x, &y);
     const bool overPocket = pocket && pocket->MouseInPocket();
     if (held != 0)
-        holdTime += Game().GetDt();
+        holdTime += Game->GetDt();
     // The floating preview takes the pointer first once the play panel makes it.
     if (in.Rkm() == 1 && !selecting)
         return RightPress(x, y);
@@ -256,7 +252,7 @@ void PUZZLE_PIECES_SYSTEM::IntoPocket(PUZZLE_PIECES& p)
     if (PocketOpen() || pieces.empty() || !pocket)
         return;
     const int cw = pieces[0]->cellW;
-    QAL::ST_RANDOM& random = Game().random;
+    QAL::ST_RANDOM& random = Game->random;
     const int x = random.GetRandomI(0, std::max(0, pocket->pocketWidth - cw), 0);
     const int y = random.GetRandomI(0, std::max(0, pocket->pocketHeight - cw), 0);
     p.SetPos(x, y);
@@ -280,7 +276,7 @@ void PUZZLE_PIECES_SYSTEM::Hover(int x, int y, bool overPocket)
 
 void PUZZLE_PIECES_SYSTEM::SelectionStart()
 {
-    QAL::ST_INPUT& in = Game().input;
+    QAL::ST_INPUT& in = Game->input;
     bandX0 = bandX1 = in.GetMouseX();
     bandY0 = bandY1 = in.GetMouseY();
     if (selection)

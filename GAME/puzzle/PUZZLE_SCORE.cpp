@@ -1,6 +1,7 @@
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/files/StringTable.h"
 #include "ST/gfx/JFONT.h"
 
@@ -22,7 +23,7 @@ void PUZZLE_SCORE::Update()
         return;
     }
     if (shown != goal) {
-        shown += speed * QAL::GetGame()->GetDt();
+        shown += speed * Game->GetDt();
         // The last step may overshoot; the next update settles it.
     }
 }

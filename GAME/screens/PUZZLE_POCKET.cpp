@@ -2,7 +2,8 @@
 
 #include "GAME/Loader.h"
 #include "GAME/Sounds.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/PACK_SCOPE.h"
@@ -24,7 +25,7 @@ std::unique_ptr<JSPRITE> Part(const char* file, QAL::JENUM::HOT_SPOT hot, int w,
 
 PUZZLE_POCKET::PUZZLE_POCKET()
 {
-    QAL::ST_GAME& game = *QAL::GetGame();
+    QAL::ST_GAME& game = *Game;
     const QAL::PACK_SCOPE pocketPack(C_NAME_PACK_POCKET, C_PAS_POCKET);
     pocketWidth = static_cast<int>(static_cast<float>(game.GetScreenWidth()) * 0.6f);
     pocketHeight = static_cast<int>(static_cast<float>(game.GetScreenHeight()) * 0.6f);
@@ -78,7 +79,7 @@ int PUZZLE_POCKET::Update()
     const bool toggled = pocketButton->Update(0, 0.0f) == 1;
     if (toggled)
         Toggle();
-    const float dt = QAL::GetGame()->GetDt();
+    const float dt = Game->GetDt();
     const float step = static_cast<float>(slide) * 2.0f * dt;
     offsetX += step * static_cast<float>(pocketWidth);
     offsetY += step * static_cast<float>(pocketHeight);

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace QAL {
 

@@ -6,7 +6,7 @@
 // Key slot 20 is the shift marker: 1 while shift is held, never aged.
 #include <cstdint>
 
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace QAL {
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/FormatCheck.h"
 #include "ST/files/XmlValues.h"
 
+std::string chWND_NAME;
 char* chTEXT_MAIN_HEADER = nullptr;
 char* chTEXT_SETTINGS_GAME_HEADER = nullptr;
 char* chTEXT_SETTINGS_GAME_MUSIC = nullptr;
@@ -257,9 +256,7 @@ void ReadOptionalLine(const pugi::xml_node& root, const char* key, char*& text, 
 
 void ReadWindowName(const pugi::xml_node& root)
 {
-    const pugi::xml_node node = root.child("wnd_name");
-    if (node && Game != nullptr)
-        Game->SetGameName(node.attribute("value").value());
+    chWND_NAME = root.child("wnd_name").attribute("value").value();
 }
 
 } // namespace

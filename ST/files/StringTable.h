@@ -2,6 +2,8 @@
 // strings.xml: every text the player sees, each key read by name from the
 // attribute "var". Many are printf formats; see FormatCheck.h.
 // Filled by LoadConfig; texts are owned copies, null before it runs.
+#include <string>
+
 #include <pugixml.hpp>
 
 extern char* chTEXT_MAIN_HEADER;
@@ -111,6 +113,10 @@ extern int COPYRIGHT_POS_Y;
 extern char* chTEXT_COPYRIGHT2;
 extern int COPYRIGHT_TITLE_POS_X;
 extern int COPYRIGHT_TITLE_POS_Y;
+
+// The window title the file names (wnd_name), empty when it names none; the
+// entry point passes it on before setting the product name.
+extern std::string chWND_NAME;
 
 // Writes the default strings.xml into the working directory.
 void SaveDefaultStrings();

@@ -2,7 +2,7 @@
 // How the fixed logical screen sits inside the back buffer: one uniform
 // scale, centred, letterboxed. The renderer, the mouse translation and
 // later the cursor bars and the magnifier all use these numbers.
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace QAL {
 

@@ -1,6 +1,7 @@
 #include "ST/gfx/JANIMATION.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 
 namespace QAL {
 
@@ -14,8 +15,8 @@ int AtLeastOne(int n) { return n < 1 ? 1 : n; }
 JANIMATION::JANIMATION(const char* file, int rowCount, int columnCount, int frameCount, float framesPerUnit)
     : JSPRITE(file, 0)
 {
-    sheetWidth = GetGame()->LastTexWidth();
-    sheetHeight = GetGame()->LastTexHeight();
+    sheetWidth = App()->GetGfx()->lastTexW;
+    sheetHeight = App()->GetGfx()->lastTexH;
     rows = AtLeastOne(rowCount);
     columns = AtLeastOne(columnCount);
     frames = AtLeastOne(frameCount);
@@ -47,7 +48,7 @@ int JANIMATION::Update(int flag, float dt)
 {
     if (!playing)
         return 0;
-    const float step = (flag == 0 && dt == 0.0f) ? GetGame()->GetDt() : dt;
+    const float step = (flag == 0 && dt == 0.0f) ? App()->GetDt() : dt;
     accum += speed * step;
     if (accum > 1.0f)
         SetFrame(frame + 1);

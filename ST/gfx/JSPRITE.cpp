@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
 #include "ST/files/iFile.h"
 #include "ST/gfx/QALGFX.h"
@@ -39,18 +39,18 @@ void JSPRITE::InitQuad(int w, int h)
 
 JSPRITE::JSPRITE(const char* file, int)
 {
-    QAL::ST_GAME* game = QAL::GetGame();
+    QAL::ST_APP* game = QAL::App();
     gfx = game->GetGfx();
     const unsigned long texture = LoadTexture(gfx, file);
-    InitQuad(game->LastTexWidth(), game->LastTexHeight());
+    InitQuad(game->GetGfx()->lastTexW, game->GetGfx()->lastTexH);
     quad.tex = texture;
 }
 
 JSPRITE::JSPRITE(unsigned long texture)
 {
-    QAL::ST_GAME* game = QAL::GetGame();
+    QAL::ST_APP* game = QAL::App();
     gfx = game->GetGfx();
-    InitQuad(game->LastTexWidth(), game->LastTexHeight());
+    InitQuad(game->GetGfx()->lastTexW, game->GetGfx()->lastTexH);
     quad.tex = texture;
     // Short of the far edge, as the art was made for.
     const float right = texSize.x > 0 ? static_cast<float>(size.x) / static_cast<float>(texSize.x) - 0.01f : 0.0f;

@@ -3,7 +3,7 @@
 #include "ST/core/JENUM.h"
 #include "ST/gfx/QAL4.h"
 #include "ST/gfx/STO.h"
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace QAL {
 class QALGFX;

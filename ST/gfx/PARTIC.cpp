@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 #include "ST/core/Trace.h"
 #include "ST/files/iFile.h"
 
@@ -53,19 +54,19 @@ unsigned long LoadImage(QALGFX& gfx, const char* file)
 
 float Random(float a, float b)
 {
-    return GetGame()->random.GetRandomF(a, b, 0);
+    return App()->GetRandom().GetRandomF(a, b, 0);
 }
 
 } // namespace
 
 PARTIC::PARTIC(const char* file, JENUM::IMGTYPE, int maxCount)
 {
-    QALGFX& gfx = *GetGame()->GetGfx();
+    QALGFX& gfx = *App()->GetGfx();
     sys.texture = LoadImage(gfx, file);
     // A failed load leaves the last size of some unrelated image behind;
     // the stand-in texture's own height keeps the points small.
     const bool fellBack = sys.texture != 0 && sys.texture == gfx.GetDefaultTexture();
-    sys.sizeBase = fellBack ? gfx.GetTextureH(sys.texture) : GetGame()->LastTexHeight();
+    sys.sizeBase = fellBack ? gfx.GetTextureH(sys.texture) : App()->GetGfx()->lastTexH;
     sys.size = 0.15f;
     sys.maxCount = maxCount;
     SetType(JP_FALL);
@@ -74,14 +75,14 @@ PARTIC::PARTIC(const char* file, JENUM::IMGTYPE, int maxCount)
 PARTIC::~PARTIC()
 {
     Trace("~PARTIC");
-    GetGame()->GetGfx()->TextureFree(sys.texture);
+    App()->GetGfx()->TextureFree(sys.texture);
     FreeAll();
     Trace("~PARTIC OK!");
 }
 
 int PARTIC::Update(int, float)
 {
-    const float dt = GetGame()->GetDt();
+    const float dt = App()->GetDt();
     emitTime += dt;
     Emission();
     StealKill();
@@ -96,7 +97,7 @@ int PARTIC::Update(int, float)
 
 int PARTIC::Render(int)
 {
-    GetGame()->GetGfx()->RenderJPARTIC(&sys);
+    App()->GetGfx()->RenderJPARTIC(&sys);
     return 0;
 }
 
@@ -234,7 +235,7 @@ void PARTIC::FreeAll()
 
 void PARTIC::SetType(JPENUM preset)
 {
-    const JST::iPOINT middle = GetGame()->middle;
+    const JST::iPOINT middle = App()->middle;
     emitX = static_cast<float>(middle.x);
     emitY = static_cast<float>(middle.y);
     FreeAll();

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 
 void PARTIC_CIRCLE::SetZone(int x, int y, int r)
 {
@@ -13,7 +14,7 @@ void PARTIC_CIRCLE::SetZone(int x, int y, int r)
 
 JST::fPOINT PARTIC_CIRCLE::OnDisc(int cx, int cy) const
 {
-    QAL::ST_RANDOM& random = QAL::GetGame()->random;
+    QAL::ST_RANDOM& random = QAL::App()->GetRandom();
     // A negative radius would leave the generator an empty range.
     const int d = random.GetRandomI(0, zoneRadius > 0 ? zoneRadius : 0, 0);
     const float theta = random.GetRandomF(0.0f, 6.2831855f, 0);

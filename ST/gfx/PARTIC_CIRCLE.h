@@ -1,7 +1,7 @@
 #pragma once
 // An emitter whose new particles appear at random points of a disc.
 #include "ST/gfx/PARTIC.h"
-#include "ST/gfx/fPOINT.h"
+#include "ST/core/fPOINT.h"
 
 class PARTIC_CIRCLE : public QAL::PARTIC {
 public:

@@ -16,7 +16,7 @@
 #include "ST/gfx/QALVIEW.h"
 #include "ST/gfx/QALSHADER.h"
 #include "ST/gfx/TEXTURE_STORE.h"
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 namespace QAL {
 

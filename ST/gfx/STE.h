@@ -1,5 +1,5 @@
 #pragma once
-#include "ST/gfx/fPOINT.h"
+#include "ST/core/fPOINT.h"
 
 namespace JST {
 

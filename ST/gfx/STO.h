@@ -1,6 +1,6 @@
 #pragma once
 #include "ST/gfx/ST.h"
-#include "ST/gfx/fPOINT.h"
+#include "ST/core/fPOINT.h"
 
 namespace JST {
 

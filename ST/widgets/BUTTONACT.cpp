@@ -1,6 +1,6 @@
 #include "ST/widgets/BUTTONACT.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
 
 BUTTONACT::BUTTONACT(const char* file, void (*click)()) : JBUTTONMAP4(file), onClick(click)
@@ -24,7 +24,7 @@ void BUTTONACT::UpdateTip()
         tipShown = false;
         return;
     }
-    tipTimer += QAL::GetGame()->GetDt();
+    tipTimer += QAL::App()->GetDt();
     if (tipTimer > 0.0f) {
         tipShown = true;
         tipTimer = 0.0f;

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
 
-JBUTTON::JBUTTON(const char* file) : JSPRITE(file, 0), input(QAL::GetGame()->GetInput())
+JBUTTON::JBUTTON(const char* file) : JSPRITE(file, 0), input(QAL::App()->GetInput())
 {
     width = static_cast<int>(quad.v[2].x);
     height = static_cast<int>(quad.v[2].y);
 }
 
-JBUTTON::JBUTTON(unsigned long texture) : JSPRITE(texture), input(QAL::GetGame()->GetInput())
+JBUTTON::JBUTTON(unsigned long texture) : JSPRITE(texture), input(QAL::App()->GetInput())
 {
     width = gfx->GetTextureW(texture);
     height = gfx->GetTextureH(texture);

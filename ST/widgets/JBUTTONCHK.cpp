@@ -1,8 +1,9 @@
 #include "ST/widgets/JBUTTONCHK.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 
-JBUTTONCHK::JBUTTONCHK(const char* file) : JSPRITE(file, 0), input(QAL::GetGame()->GetInput())
+JBUTTONCHK::JBUTTONCHK(const char* file) : JSPRITE(file, 0), input(QAL::App()->GetInput())
 {
     radius = size.y / 2;
     scale = {0.5f, 1.0f};

@@ -1,8 +1,9 @@
 #include "ST/widgets/JBUTTONMAP4.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 
-JBUTTONMAP4::JBUTTONMAP4(const char* file) : JSPRITE(file, 0), input(QAL::GetGame()->GetInput())
+JBUTTONMAP4::JBUTTONMAP4(const char* file) : JSPRITE(file, 0), input(QAL::App()->GetInput())
 {
     frameSize = {size.x / 4, size.y};
     scale = {0.25f, 1.0f};

@@ -4,7 +4,7 @@
 // over it after being pressed over it.
 #include "ST/core/ST_INPUT.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/gfx/iPOINT.h"
+#include "ST/core/iPOINT.h"
 
 class JBUTTONMAP4 : public JSPRITE {
 public:

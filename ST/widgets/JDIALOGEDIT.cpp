@@ -1,6 +1,7 @@
 #include "ST/widgets/JDIALOGEDIT.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
@@ -20,7 +21,7 @@ JDIALOGEDIT::JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* 
       cancelButton(new JBUTTONMAP4(chBUTTON_CANCEL)), textBox(new JTEXTBOX(boxImage, f))
 {
     textBox->SetWidth(BOX_WIDTH);
-    const JST::iPOINT middle = GetGame()->middle;
+    const JST::iPOINT middle = App()->middle;
     pos = {static_cast<float>(middle.x), static_cast<float>(middle.y)};
     Reset();
 }
@@ -61,7 +62,7 @@ int JDIALOGEDIT::Answer()
 int JDIALOGEDIT::Update(int, float)
 {
     textBox->Update(0, 0.0f);
-    ST_INPUT* input = GetGame()->GetInput();
+    ST_INPUT* input = App()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input->Key(KEY_ENTER) == 1)
         return Answer();
     if (cancelButton->Update(0, 0.0f) == 1 || input->Key(KEY_ESCAPE) == 1) {
@@ -92,7 +93,7 @@ void JDIALOGEDIT::RenderTexts()
 // never part for a frame when the owner moved it.
 int JDIALOGEDIT::Render(int)
 {
-    const JST::iPOINT middle = GetGame()->middle;
+    const JST::iPOINT middle = App()->middle;
     SetPos(middle.x, middle.y);
     JSPRITE::Render(0);
     RenderTexts();

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
@@ -18,7 +19,7 @@ int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[3].x - s.quad
 
 JLISTBOX::JLISTBOX(const char*, const char*)
     : background(new JSPRITE(chPLAYERSBACK, 0)), highlight(new JSPRITE(chPLAYERSSTROKE, 0)),
-      scroll(new JVSLIDER_E(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)), input(QAL::GetGame()->GetInput())
+      scroll(new JVSLIDER_E(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)), input(QAL::App()->GetInput())
 {
     pos = {100.0f, 100.0f};
     scale = {100.0f, 100.0f};

@@ -1,6 +1,6 @@
 #include "ST/widgets/JMOUSEB.h"
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
 
 namespace {
@@ -20,7 +20,7 @@ JSPRITE* MakeBlackBar(QAL::QALGFX* gfx)
 
 } // namespace
 
-JMOUSEB::JMOUSEB(const char* file) : JSPRITE(file, 0), input(QAL::GetGame()->GetInput())
+JMOUSEB::JMOUSEB(const char* file) : JSPRITE(file, 0), input(QAL::App()->GetInput())
 {
     bar = MakeBlackBar(gfx);
 }

@@ -4,7 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
+#include "ST/gfx/QALGFX.h"
 #include "ST/core/Trace.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::wstring Decode(const char16_t* units)
 
 JTEXTBOX::JTEXTBOX(const char* backgroundImage, QAL::JFONT* f) : font(f)
 {
-    QAL::ST_GAME* game = QAL::GetGame();
+    QAL::ST_APP* game = QAL::App();
     input = game->GetInput();
     x = static_cast<float>(game->middle.x);
     y = static_cast<float>(game->middle.y);
@@ -144,7 +145,7 @@ int JTEXTBOX::TypeCharacter()
 
 int JTEXTBOX::Update(int, float)
 {
-    Blink(QAL::GetGame()->GetDt());
+    Blink(QAL::App()->GetDt());
     if (input->Lkm() != 0)
         FollowMouse();
     if (!active)

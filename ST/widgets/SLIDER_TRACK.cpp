@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "ST/core/ST_GAME.h"
+#include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
 #include "ST/gfx/QALGFX.h"
 
@@ -26,7 +26,7 @@ std::string SLIDER_TRACK::Num(float f)
 
 SLIDER_TRACK::SLIDER_TRACK(const char* image, bool isTurned) : JSPRITE(image, 0), turned(isTurned)
 {
-    input = GetGame()->GetInput();
+    input = App()->GetInput();
     stripW = static_cast<float>(gfx->GetTextureW(GetTexture()));
     stripH = static_cast<float>(gfx->GetTextureH(GetTexture()));
     length = stripW / 4.0f + 100.0f;

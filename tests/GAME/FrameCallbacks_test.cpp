@@ -5,7 +5,7 @@
 #include "WidgetScene.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
-#include "ST/core/Globals.h"
+#include "ST/app/Globals.h"
 
 // The frame's callbacks move the game's cursor to the pointer, put it in
 // place of the system cursor, and draw it over the scene.
@@ -14,7 +14,6 @@ TEST(FrameCallbacks, TheCursorFollowsThePointerAndIsDrawnLast)
     WidgetScene s(64, 48);
     ASSERT_TRUE(s.g.ok);
     WritePng("cursor.png", 4, 4, 0xFF00FF00u);
-    Game = &s.g.game;
     Mouse = new JMOUSEB("cursor.png");
     Mouse->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
     SDL_ShowCursor(SDL_ENABLE);
@@ -33,6 +32,5 @@ TEST(FrameCallbacks, TheCursorFollowsThePointerAndIsDrawnLast)
 
     delete Mouse;
     Mouse = nullptr;
-    Game = nullptr;
     SDL_ShowCursor(SDL_ENABLE);
 }

@@ -6,7 +6,7 @@
 #include "PngFile.h"
 #include "TempDir.h"
 #include "GAME/LOADING_SCREEN.h"
-#include "ST/core/Globals.h"
+#include "ST/app/Globals.h"
 #include "ST/files/LoadConfig.h"
 
 namespace {
@@ -25,9 +25,7 @@ protected:
         CaptureStdout quiet;
         LoadConfig();
         g.game.middle = {32, 24};
-        INPUTNAME = &g.game.input;
     }
-    void TearDown() override { INPUTNAME = nullptr; }
 
     // What the middle of the screen shows after the screen ran for ms.
     uint32_t ShownAfter(GAME::LOADING_SCREEN& screen, int ms, int clicksFirst = 0)

@@ -10,8 +10,8 @@
 #include "WavFile.h"
 #include "TestPack.h"
 #include "GAME/Sounds.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/files/LoadConfig.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/iFile.h"
@@ -29,10 +29,10 @@ protected:
     {
         CaptureStdout quiet;
         LoadConfig();
-        Game = &game;
+        QAL::ST_GAME::Bind(&game);
         progressSeen.clear();
     }
-    void TearDown() override { Game = nullptr; }
+    void TearDown() override { QAL::ST_GAME::Bind(nullptr); }
 };
 
 } // namespace

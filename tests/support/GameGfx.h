@@ -1,13 +1,13 @@
 #pragma once
 // An application object whose renderer draws into a hidden window, so that
-// sprites and fonts find it through QAL::GetGame() as in the game.
+// sprites and fonts find it as in the game.
 #include <cstdint>
 #include <vector>
 
 #include <SDL.h>
 
 #include "FrameCapture.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 
 class GameGfx {
     struct VideoOn {
@@ -23,14 +23,13 @@ public:
 
     explicit GameGfx(int w = 64, int h = 48) : gfx(game.gfx), width(w), height(h)
     {
-        previous = QAL::JGAMENAME;
-        QAL::JGAMENAME = &game;
+        previous = QAL::ST_GAME::Bind(&game);
         game.window.window = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ok = game.window.window != nullptr && gfx.Init(game.window.window) == 0;
         if (ok)
             gfx.SetAdaptScreen(w, h);
     }
-    ~GameGfx() { QAL::JGAMENAME = previous; }
+    ~GameGfx() { QAL::ST_GAME::Bind(previous); }
     GameGfx(const GameGfx&) = delete;
     GameGfx& operator=(const GameGfx&) = delete;
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameGfx.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/gfx/PARTIC.h"
 
 class ParticleGame : public ::testing::Test {
@@ -17,7 +17,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_EQ(QAL::GetGame(), &game) << "emitters use the application object";
+        ASSERT_EQ(QAL::App(), &game) << "emitters use the application object";
         game.middle = {100, 50};
         game.random.seed = 12345;
     }

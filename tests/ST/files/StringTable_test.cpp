@@ -8,8 +8,8 @@
 #include "CaptureStdout.h"
 #include "TempDir.h"
 #include "TextFile.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/files/GetXML.h"
 #include "ST/files/StringTable.h"
 
@@ -143,16 +143,11 @@ TEST(StringTable, TextsAskingForArgumentsTheyAreNotGivenAreRefused)
               "String \"copyright_title\" asks for arguments it is not drawn with\n");
 }
 
-TEST(StringTable, WindowNameGoesToTheGameWhenPresent)
+TEST(StringTable, WindowNameIsKeptOnlyWhenPresent)
 {
     TempDir dir;
-    QAL::ST_GAME game;
-    Game = &game;
-    game.SetGameName("Kusochki");
+    ReadStringsText("<strings><wnd_name value=\"Пазлы\"/></strings>");
+    EXPECT_EQ(chWND_NAME, "Пазлы");
     ReadStringsText("<strings/>");
-    EXPECT_STREQ(game.gameName, "Kusochki");
-    ReadStringsText("<strings><wnd_name value=\"Пазлы\"/></strings>");
-    EXPECT_STREQ(game.gameName, "Пазлы");
-    Game = nullptr;
-    ReadStringsText("<strings><wnd_name value=\"Пазлы\"/></strings>");
+    EXPECT_EQ(chWND_NAME, "");
 }

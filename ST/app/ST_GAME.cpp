@@ -1,4 +1,4 @@
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,36 +9,40 @@
 
 #include <pugixml.hpp>
 
-#include "ST/core/Globals.h"
-#include "ST/core/JWndProc.h"
+#include "ST/app/Globals.h"
+#include "ST/app/JWndProc.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Edition.h"
 #include "ST/files/iFile.h"
 
 namespace QAL {
 
-ST_GAME* JGAMENAME = nullptr;
-
 ST_GAME* GetGame()
 {
     if (JGAMENAME == nullptr)
-        JGAMENAME = new ST_GAME();
+        ST_GAME::Bind(new ST_GAME());
     return JGAMENAME;
 }
 
-ST_GAME::ST_GAME()
+ST_GAME::ST_GAME() : ST_APP(gfx, input, timer, random)
 {
-    // The first live object is the application's; GetGame() and the window
-    // procedure find it there.
-    if (JGAMENAME == nullptr)
-        JGAMENAME = this;
     systemRes = window.fGetSystemResolution();
 }
 
 ST_GAME::~ST_GAME()
 {
     if (JGAMENAME == this)
-        JGAMENAME = nullptr;
+        Bind(nullptr);
+}
+
+ST_GAME* ST_GAME::Bind(ST_GAME* game)
+{
+    ST_GAME* previous = JGAMENAME;
+    JGAMENAME = game;
+    qal = game != nullptr ? &game->gfx : nullptr;
+    INPUTNAME = game != nullptr ? &game->input : nullptr;
+    BindApp(game);
+    return previous;
 }
 
 void ST_GAME::SetGameName(const char* name)

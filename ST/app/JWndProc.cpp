@@ -1,7 +1,7 @@
-#include "ST/core/JWndProc.h"
+#include "ST/app/JWndProc.h"
 
 #include "ST/core/KeyMap.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/ST_GAME.h"
 
 namespace QAL {
 
@@ -126,7 +126,9 @@ void HandleWindowEvent(ST_GAME& game, const SDL_Event& event)
 
 void JWndProc(const SDL_Event& event)
 {
-    HandleWindowEvent(*GetGame(), event);
+    // Events with no application bound have nobody to go to.
+    if (JGAMENAME != nullptr)
+        HandleWindowEvent(*JGAMENAME, event);
 }
 
 } // namespace QAL

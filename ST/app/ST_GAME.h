@@ -6,18 +6,18 @@
 #include <string>
 
 #include "ST/core/JC_APP.h"
+#include "ST/core/ST_APP.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_INPUT.h"
 #include "ST/core/ST_RANDOM.h"
 #include "ST/core/ST_TIMER.h"
 #include "ST/gfx/QALGFX.h"
 #include "ST/gfx/ST.h"
-#include "ST/gfx/iPOINT.h"
 #include "ST/sound/ST_SS.h"
 
 namespace QAL {
 
-class ST_GAME {
+class ST_GAME : public ST_APP {
 public:
     static constexpr int EXIT_CODE = -100500;
     static constexpr float MAX_FRAME_DELTA = 0.18f;  // seconds
@@ -26,7 +26,6 @@ public:
         bool pauseWhenInactive = true;
     } prefs;
     bool isFullScreen = false;           // as last applied by ChangeResolution
-    JST::iPOINT middle{0, 0};            // middle of the logical screen
     std::atomic<int> loadingStage{0};    // 2 while the loader thread runs
     char gameName[60] = {};              // window title, at most 59 bytes
     int isRunning = 0;
@@ -60,6 +59,9 @@ public:
 
     ST_GAME();
     virtual ~ST_GAME();
+    // Makes game the application everything reaches (JGAMENAME, Game, qal,
+    // INPUTNAME and App()); null unbinds. Returns the one bound before.
+    static ST_GAME* Bind(ST_GAME* game);
     ST_GAME(const ST_GAME&) = delete;
     ST_GAME& operator=(const ST_GAME&) = delete;
 
@@ -91,12 +93,9 @@ public:
     void ShowCursor(bool show) { window.fMouseShowEX(show); }
     void Off() { isRunning = 0; }
     void Exit() { isRunning = 0; }
-    float GetDt() const { return timer.GetDelta(); }
     int Rand(int n) const { return ST_RANDOM::Rand(n); }
     int Rand(int a, int b) { return random.GetRandomI(a, b, 0); }
     bool RandB(int n) const { return ST_RANDOM::RandB(n); }
-    QALGFX* GetGfx() { return &gfx; }
-    ST_INPUT* GetInput() { return &input; }
     SDL_Window* GetWindow() const { return window.window; }
     int GetScreenWidth() const { return gfx.GetBackWidth(); }
     int GetScreenHeight() const { return gfx.GetBackHeight(); }
@@ -122,8 +121,9 @@ private:
     void RunExitActions();
 };
 
-// The application object: the first one alive, created on first call if none.
+// The bound application object; the program's first call makes and binds it.
 ST_GAME* GetGame();
+// The bound application object, null when none is; written by Bind alone.
 extern ST_GAME* JGAMENAME;
 
 } // namespace QAL

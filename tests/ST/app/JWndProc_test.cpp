@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ST/core/JWndProc.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/JWndProc.h"
+#include "ST/app/ST_GAME.h"
 
 using QAL::HandleWindowEvent;
 using QAL::ST_GAME;

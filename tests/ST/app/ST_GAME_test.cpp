@@ -8,8 +8,8 @@
 
 #include "FakeClock.h"
 #include "TempProfile.h"
-#include "ST/core/Globals.h"
-#include "ST/core/ST_GAME.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 
 using QAL::ST_GAME;
 
@@ -68,6 +68,7 @@ protected:
     void StartWindowed(ST_GAME& game, int w, int h)
     {
         TempProfile::Write(GameXml(profile), ConfigText(w, h, false));
+        ST_GAME::Bind(&game);
         ASSERT_EQ(game.Init(kCompany, kProduct), 0);
         Seen::Reset(&game);
         game.timer.Init();
@@ -229,7 +230,7 @@ TEST_F(GameTest, LoaderThreadRunsBeforeTheGameLoop)
 {
     TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
     ST_GAME game;
-    ASSERT_EQ(QAL::GetGame(), &game);
+    QAL::ST_GAME::Bind(&game);
     game.SetIni(&Handover::Loader);
     game.SetUpd(&Handover::Update);
     ASSERT_EQ(game.Init(kCompany, kProduct), 0);

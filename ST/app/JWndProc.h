@@ -8,7 +8,7 @@ namespace QAL {
 class ST_GAME;
 
 void JWndProc(const SDL_Event& event);
-// The same for a given application object (the procedure uses GetGame()).
+// The same for a given application object (the procedure uses the bound one).
 void HandleWindowEvent(ST_GAME& game, const SDL_Event& event);
 
 } // namespace QAL

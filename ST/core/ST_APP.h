@@ -1,0 +1,55 @@
+#pragma once
+// The running application as the engine's rooms see it: its renderer, input,
+// frame clock, random numbers and the middle of the logical screen. The
+// application object is the only kind there is; one is bound at a time, by
+// the program at start-up or by a test, and every room below the
+// application reaches it through App() alone.
+#include "ST/core/ST_INPUT.h"
+#include "ST/core/ST_RANDOM.h"
+#include "ST/core/ST_TIMER.h"
+#include "ST/core/iPOINT.h"
+
+namespace QAL {
+
+class QALGFX;
+
+class ST_APP {
+public:
+    JST::iPOINT middle{0, 0};  // middle of the logical screen
+
+    ST_APP(const ST_APP&) = delete;
+    ST_APP& operator=(const ST_APP&) = delete;
+
+    QALGFX* GetGfx() const { return gfxPart; }
+    ST_INPUT* GetInput() const { return inputPart; }
+    ST_RANDOM& GetRandom() const { return *randomPart; }
+    // Seconds of the current frame.
+    float GetDt() const { return timerPart->GetDelta(); }
+    // Milliseconds of the frame clock at the current frame.
+    uint32_t GetCurTime() const { return timerPart->GetCurTime(); }
+
+    // The bound application; null when none is.
+    static ST_APP* Bound() { return bound; }
+
+protected:
+    ST_APP(QALGFX& gfx, ST_INPUT& input, ST_TIMER& timer, ST_RANDOM& random)
+        : gfxPart(&gfx), inputPart(&input), timerPart(&timer), randomPart(&random)
+    {
+    }
+    // An application that goes away unbinds itself.
+    ~ST_APP();
+    // Makes app the bound one; returns the one bound before.
+    static ST_APP* BindApp(ST_APP* app);
+
+private:
+    QALGFX* gfxPart;
+    ST_INPUT* inputPart;
+    ST_TIMER* timerPart;
+    ST_RANDOM* randomPart;
+    static ST_APP* bound;
+};
+
+// The bound application (see ST_APP); null when none is.
+inline ST_APP* App() { return ST_APP::Bound(); }
+
+} // namespace QAL
