@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "GAME/Effects.h"
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"

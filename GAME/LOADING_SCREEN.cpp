@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Edition.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
@@ -20,12 +21,8 @@ namespace {
 // A sprite from one pack, which is current only while it loads.
 JSPRITE* FromPack(char* pack, char* password, const char* name)
 {
-    QAL::ifile.currentPack = pack;
-    QAL::ifile.currentPass = password;
-    JSPRITE* sprite = new JSPRITE(name, 0);
-    QAL::ifile.currentPack = nullptr;
-    QAL::ifile.currentPass = nullptr;
-    return sprite;
+    const QAL::PACK_SCOPE scope(pack, password);
+    return new JSPRITE(name, 0);
 }
 
 } // namespace

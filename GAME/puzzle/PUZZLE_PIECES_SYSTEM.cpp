@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "GAME/Effects.h"
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"

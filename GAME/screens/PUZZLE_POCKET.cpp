@@ -1,6 +1,6 @@
 #include "GAME/screens/PUZZLE_POCKET.h"
 
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"

@@ -31,6 +31,7 @@ ST_GAME::ST_GAME() : ST_APP(gfx, input, timer, random)
 
 ST_GAME::~ST_GAME()
 {
+    JoinLoader();
     if (JGAMENAME == this)
         Bind(nullptr);
 }
@@ -120,7 +121,7 @@ int ST_GAME::Init(const char* company, const char* product)
     middle = {window.width / 2, window.height / 2};
     if (iniFunc != nullptr) {
         loadingStage = 2;
-        std::thread(iniFunc, nullptr).detach();
+        loaderThread = std::thread(iniFunc, nullptr);
     }
     return 0;
 }
@@ -233,19 +234,31 @@ int ST_GAME::Run()
 {
     Trace("RUN!");
     isRunning = 1;
-    while (isRunning) {
-        if (!paused) {
-            if (loadingStage > 0) {
-                Loading(1);
-            } else {
-                Update();
-                Render();
-            }
-        }
-        PumpMessages();
-    }
+    while (isRunning)
+        Step();
+    // A window closed while loading: the loader finishes before anything ends.
+    JoinLoader();
     RunExitActions();
     return EXIT_CODE;
+}
+
+void ST_GAME::Step()
+{
+    if (!paused) {
+        if (loadingStage > 0) {
+            Loading(1);
+        } else {
+            Update();
+            Render();
+        }
+    }
+    PumpMessages();
+}
+
+void ST_GAME::JoinLoader()
+{
+    if (loaderThread.joinable())
+        loaderThread.join();
 }
 
 bool ST_GAME::IsInsideWorkDir(const std::string& name)

@@ -4,6 +4,7 @@
 // loop, handing every frame to the callbacks the game registers.
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "ST/core/JC_APP.h"
 #include "ST/core/ST_APP.h"
@@ -69,6 +70,9 @@ public:
     virtual int Render();
     virtual int Update();
     virtual int Run();
+    // One iteration of the main loop: the loading screen or a whole frame
+    // (update, render, post-render) unless paused, then the platform's events.
+    void Step();
 
     void Loading(int);
     void CreateDefaultConfig();
@@ -111,8 +115,12 @@ public:
     // True for a relative path that stays inside the working directory.
     static bool IsInsideWorkDir(const std::string& name);
 
+    // Waits for the loader thread to end, if one was started.
+    void JoinLoader();
+
 private:
     float renderTime = 0.0f;  // seconds since the last drawn frame
+    std::thread loaderThread;
 
     std::string GameConfigPath();
     bool GameConfigUsable();

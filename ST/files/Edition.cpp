@@ -4,6 +4,7 @@
 
 #include "ST/core/Trace.h"
 #include "ST/files/GetXML.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/iFile.h"
 
@@ -42,12 +43,8 @@ bool ReadEdition(const pugi::xml_node& conf, EDITION_CONF& edition)
 
 std::unique_ptr<pugi::xml_document> GetEditionDocument()
 {
-    QAL::ifile.currentPack = C_NAME_PACK_EDITION;
-    QAL::ifile.currentPass = C_PAS_EDITION;
-    std::unique_ptr<pugi::xml_document> doc = QAL::GetXML("editions.xml");
-    QAL::ifile.currentPack = nullptr;
-    QAL::ifile.currentPass = nullptr;
-    return doc;
+    const QAL::PACK_SCOPE edition(C_NAME_PACK_EDITION, C_PAS_EDITION);
+    return QAL::GetXML("editions.xml");
 }
 
 } // namespace

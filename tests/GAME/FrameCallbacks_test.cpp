@@ -4,7 +4,7 @@
 
 #include "WidgetScene.h"
 #include "GAME/FrameCallbacks.h"
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
 
 // The frame's callbacks move the game's cursor to the pointer, put it in

@@ -16,6 +16,7 @@
 #include "GameGfx.h"
 #include "PngFile.h"
 #include "TempDir.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
@@ -309,11 +310,10 @@ TEST_F(FontBakerInGame, JfontTakesTheBakedFontsFromTheFontsPack)
     char pack[] = "fonts";
     for (const FontCase& f : kFonts) {
         SCOPED_TRACE(f.file);
-        QAL::ifile.currentPack = pack;
-        QAL::ifile.currentPass = C_PAS_FONTS;
-        const auto font = Load(f);
-        QAL::ifile.currentPack = nullptr;
-        QAL::ifile.currentPass = nullptr;
+        const auto font = [&] {
+            const QAL::PACK_SCOPE fonts(pack, C_PAS_FONTS);
+            return Load(f);
+        }();
         const Page page = PageOf(f);
         EXPECT_EQ(font->sprite->size.x, page.w) << "the page came from the pack, not the stand-in texture";
         EXPECT_EQ(font->sprite->size.y, page.h);

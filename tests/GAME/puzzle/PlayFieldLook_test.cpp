@@ -15,7 +15,7 @@
 #include "GameGfx.h"
 #include "PngFile.h"
 #include "TempDir.h"
-#include "GAME/Loader.h"
+#include "GAME/SharedArt.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/LoadConfig.h"

@@ -1,4 +1,4 @@
-// Whole puzzles assembled through the real input object, frame by frame,
+// Whole puzzles assembled through the game's own frame and platform input,
 // as a player would: fly-in, picking, turning, dragging, dropping, joins,
 // the frame, the border wave, the win flashes and the end.
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 
 #include "CaptureStdout.h"
 #include "CutPuzzle.h"
+#include "GameHarness.h"
+#include "PngFile.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 
 namespace {
@@ -16,36 +18,43 @@ namespace {
 using GAME::PUZZLE_PIECES;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
+// A 3 x 3 puzzle of 100 px cells from a test picture, run by the game's
+// frame; every frame's answer and the wave and flash states are recorded.
 class PlayTable {
 public:
-    CutPuzzle p;
+    GameHarness h;
+    std::unique_ptr<PUZZLE_PIECES_SYSTEM> owned;
     PUZZLE_PIECES_SYSTEM& puzzle;
-    QAL::ST_INPUT& in;
+    const float frameSeconds = static_cast<float>(h.frameMs) / 1000.0f;
     std::vector<int> codes;
     int maxWave = -1;
     bool waveDone = false;
     int flashesSeen = 0;
     int flashFrames = 0;  // frames while the win flashes ran
 
-    explicit PlayTable(bool rotation)
-        : p(300, 300, 3, 0.5f, rotation), puzzle(*p.puzzle), in(p.gfx.game.input)
+    explicit PlayTable(bool rotation) : owned(MakePuzzle(rotation)), puzzle(*owned)
     {
+        // Drawn at 15 frames a second: the look has tests of its own.
+        h.game.framesPerSecond = 15;
+        h.Show([this] { return Update(); }, [this] { puzzle.Render(0); }, [this] { puzzle.PostRender(); });
         puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
         Frame();  // cuts
         Frames(2.5f);  // the pieces fly in
     }
 
-    // One frame of the game: events are already queued; update, then
-    // re-align groups as drawing does, then age the input.
-    int Frame()
+    static std::unique_ptr<PUZZLE_PIECES_SYSTEM> MakePuzzle(bool rotation)
     {
-        p.gfx.game.timer.delta = kFrame;
+        WritePng("picture.png", 300, 300, TestPicture(300, 300));
+        auto puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+        CaptureStdout quiet;
+        puzzle->Init("picture.png", 3, 0, nullptr, rotation, 0.5f, 0);
+        return puzzle;
+    }
+
+    int Update()
+    {
         const int previousFlashes = puzzle.flashCount;
         const int r = puzzle.Update(0, 0.0f);
-        puzzle.Debug();
-        in.Update(0);
         codes.push_back(r);
         maxWave = std::max(maxWave, puzzle.waveIndex);
         waveDone |= puzzle.waveIndex == -2;
@@ -53,11 +62,12 @@ public:
         flashFrames += puzzle.flashIndex >= 0;
         return r;
     }
-    void Frames(float seconds)
+    int Frame()
     {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i)
-            Frame();
+        h.Frame();
+        return h.lastResult;
     }
+    void Frames(float seconds) { h.Wait(seconds); }
 
     PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
 
@@ -80,11 +90,9 @@ public:
         for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
             JST::iPOINT at{};
             ASSERT_TRUE(Grip(piece, at));
-            in.EventMouseMove(at.x, at.y);
-            Frame();
-            in.EventMouseRkm(true);
-            Frame();
-            in.EventMouseRkm(false);
+            h.MoveTo(at.x, at.y);
+            h.Press(SDL_BUTTON_RIGHT);
+            h.Release(SDL_BUTTON_RIGHT);
             Frames(0.3f);
         }
         EXPECT_EQ(piece.rotation, 0);
@@ -95,10 +103,8 @@ public:
     {
         JST::iPOINT at{};
         ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
-        in.EventMouseMove(at.x, at.y);
-        Frame();
-        in.EventMouseLkm(true);
-        Frame();
+        h.MoveTo(at.x, at.y);
+        h.Press();
         ASSERT_EQ(puzzle.held, puzzle.IndexOf(&piece) + 1) << "picked up";
         EXPECT_EQ(puzzle.held, 1) << "brought to the front";
         const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
@@ -106,13 +112,11 @@ public:
         while (mx != toX || my != toY) {
             mx += std::clamp(toX - mx, -25, 25);
             my += std::clamp(toY - my, -25, 25);
-            in.EventMouseMove(mx, my);
-            Frame();
+            h.MoveTo(mx, my);
         }
         EXPECT_NEAR(piece.GetPosX(), x, 1);
         EXPECT_NEAR(piece.GetPosY(), y, 1);
-        in.EventMouseLkm(false);
-        Frame();
+        h.Release();
         EXPECT_EQ(puzzle.held, 0);
         Frames(0.6f);  // lands
     }
@@ -158,7 +162,7 @@ public:
         }
         EXPECT_EQ(flashesSeen, 12);
         // The winning join's own flash, then twelve random ones 0.3 s apart.
-        EXPECT_NEAR(flashFrames * kFrame, 13 * 0.3f, 0.1f);
+        EXPECT_NEAR(static_cast<float>(flashFrames) * frameSeconds, 13 * 0.3f, 0.1f);
         EXPECT_TRUE(puzzle.winOpen);
         ASSERT_TRUE(puzzle.winRecord);
         EXPECT_EQ((*puzzle.winRecord)[GAME::REG::PIECES], 9);
@@ -180,14 +184,14 @@ public:
 TEST(PlayThrough, AssembleWithoutTurning)
 {
     PlayTable t(false);
-    ASSERT_TRUE(t.p.gfx.ok);
+    ASSERT_TRUE(t.h.ok);
     ASSERT_EQ(t.puzzle.pieces.size(), 9u);
     for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
         EXPECT_EQ(piece->rotation, 0);
     GAME::PUZZLE_PLAYER_PROFILE player;
     player.totalScore = 1000;
     t.puzzle.player = &player;
-    t.puzzle.savePath = t.p.dir.Path("resumed.sav");
+    t.puzzle.savePath = t.h.dir.Path("resumed.sav");
     WritePng(t.puzzle.savePath, 1, 1, 0u);
     t.Assemble();
     EXPECT_GT(t.puzzle.score, 8 * 12);
@@ -203,7 +207,7 @@ TEST(PlayThrough, AssembleWithoutTurning)
 TEST(PlayThrough, AssembleTurningPiecesWithTheRightButton)
 {
     PlayTable t(true);
-    ASSERT_TRUE(t.p.gfx.ok);
+    ASSERT_TRUE(t.h.ok);
     int turned = 0;
     for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
         turned += piece->rotation != 0;

@@ -8,6 +8,7 @@
 #include "TestPack.h"
 #include "TextFile.h"
 #include "ST/files/GetXML.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/iFile.h"
 
 namespace {
@@ -35,14 +36,11 @@ protected:
     void SetUp() override { std::filesystem::create_directory("DATA"); }
     void TearDown() override
     {
-        QAL::ifile.currentPack = nullptr;
-        QAL::ifile.currentPass = nullptr;
         QAL::ifile.ZipCloze();
     }
     static std::unique_ptr<pugi::xml_document> Get(char* pack)
     {
-        QAL::ifile.currentPack = pack;
-        QAL::ifile.currentPass = kPass;
+        const QAL::PACK_SCOPE scope(pack, kPass);
         return QAL::GetXML("editions.xml");
     }
 };

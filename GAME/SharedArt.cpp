@@ -1,0 +1,133 @@
+#include "GAME/SharedArt.h"
+
+#include <mutex>
+
+#include "ST/app/Globals.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/gfx/QALGFX.h"
+
+QAL::JFONT* loadingFont = nullptr;
+QAL::JFONT* comix = nullptr;
+QAL::JFONT* big = nullptr;
+QAL::JFONT* expenseFont = nullptr;
+JSPRITE* shadowSplain = nullptr;
+JSPRITE* whiteSplain = nullptr;
+JSPRITE* sprRotPzl = nullptr;
+JSPRITE* sprNotRotPzl = nullptr;
+JSPRITE* sprInfoBack = nullptr;
+JSPRITE* blackTranslucent = nullptr;
+JMOUSEB* Mouse = nullptr;
+
+namespace GAME {
+
+namespace {
+
+// Every texel of a texture in one colour.
+void Fill(unsigned long texture, uint32_t argb)
+{
+    if (uint32_t* texels = qal->TextureLock(texture)) {
+        const int count = qal->GetTextureW(texture) * qal->GetTextureH(texture);
+        for (int i = 0; i < count; ++i)
+            texels[i] = argb;
+        qal->TextureUnlock(texture);
+    }
+}
+
+template <typename T>
+void Unload(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+void LoadLoadingFont()
+{
+    const QAL::PACK_SCOPE fonts(C_NAME_PACK_FONTS, C_PAS_FONTS);
+    {
+        std::lock_guard lock(cs);
+        loadingFont = new QAL::JFONT(chFONT_LOADING, 0);
+    }
+    loadingFont->space = FONT_SPACE_LOADING;
+    loadingFont->SetColor(static_cast<int>(0xFFFFFFFFu));
+}
+
+void LoadSharedSprites(void (*progress)(int))
+{
+    QAL::Trace("shadowSplain=new JSPRITE(chQShadow);");
+    const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+    unsigned long infoTexture = 0;
+    {
+        std::lock_guard lock(cs);
+        shadowSplain = new JSPRITE(chQShadow, 0);
+        QAL::Trace("whiteSplain=new JSPRITE(chWhitePlain);");
+        whiteSplain = new JSPRITE(chWhitePlain, 0);
+        QAL::Trace("QALTEX lTex = QALNAME->TextureCreate(8,8);");
+        infoTexture = qal->TextureCreate(8, 8);
+    }
+    Fill(infoTexture, 0xBBFFFFFFu);
+    whiteSplain->SetSize(1.1f, 1.1f);
+    {
+        std::lock_guard lock(cs);
+        Mouse = new JMOUSEB(chCURNAME);
+    }
+    // The image's top-left corner is the pointer's tip.
+    Mouse->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
+    if (progress != nullptr)
+        progress(12);
+    std::lock_guard lock(cs);
+    QAL::Trace("new JSPRITE(chROT_YES);");
+    sprRotPzl = new JSPRITE(chROT_YES, 0);
+    QAL::Trace("new JSPRITE(chROT_NO);");
+    sprNotRotPzl = new JSPRITE(chROT_NO, 0);
+    QAL::Trace("new JSPRITE(lTex);");
+    sprInfoBack = new JSPRITE(infoTexture);
+    sprInfoBack->SetColor(static_cast<int>(0x88000000u));
+}
+
+void LoadSharedFonts()
+{
+    const QAL::PACK_SCOPE fonts(C_NAME_PACK_FONTS, C_PAS_FONTS);
+    {
+        std::lock_guard lock(cs);
+        comix = new QAL::JFONT(chFONT_COMIX, 0);
+        big = new QAL::JFONT(chFONT_BIG, 0);
+        expenseFont = new QAL::JFONT(chFONT_EXPENSE, 0);
+    }
+    comix->space = FONT_SPACE_SMALL;
+    big->space = FONT_SPACE_BIG;
+    expenseFont->space = FONT_SPACE_EXPENSE;
+    comix->SetColor(C_FONT_MAIN_COLOR);
+    big->SetColor(C_FONT_MAIN_COLOR);
+    expenseFont->SetColor(static_cast<int>(0xFFFFFFFFu));
+}
+
+void LoadBlackTranslucent()
+{
+    std::lock_guard lock(cs);
+    const unsigned long black = qal->TextureCreate(1, 1);
+    Fill(black, static_cast<uint32_t>(BLACK_TRANSLUVENT));
+    blackTranslucent = new JSPRITE(black);
+}
+
+void UnloadSharedArt()
+{
+    Unload(loadingFont);
+    Unload(comix);
+    Unload(big);
+    Unload(expenseFont);
+    Unload(shadowSplain);
+    Unload(whiteSplain);
+    Unload(sprRotPzl);
+    Unload(sprNotRotPzl);
+    Unload(sprInfoBack);
+    Unload(blackTranslucent);
+    Unload(Mouse);
+}
+
+} // namespace GAME

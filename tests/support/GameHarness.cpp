@@ -1,0 +1,242 @@
+#include "GameHarness.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "CaptureStdout.h"
+#include "PngFile.h"
+#include "GAME/FrameCallbacks.h"
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "ST/core/KeyMap.h"
+#include "ST/files/LoadConfig.h"
+
+namespace fs = std::filesystem;
+
+GameHarness* GameHarness::current = nullptr;
+
+namespace {
+
+fs::path BakedFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+}
+
+SDL_Event MouseButton(Uint32 type, int button)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = static_cast<Uint8>(button);
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+// The platform key that the game reads as this virtual key.
+SDL_Keysym KeysymFor(int virtualKey)
+{
+    for (int sc = SDL_SCANCODE_A; sc < SDL_NUM_SCANCODES; ++sc) {
+        SDL_Keysym k{};
+        k.scancode = static_cast<SDL_Scancode>(sc);
+        k.sym = SDL_GetKeyFromScancode(k.scancode);
+        if (QAL::KeyMap::VirtualKey(k) == virtualKey && !QAL::KeyMap::IsSystemKey(k))
+            return k;
+    }
+    return SDL_Keysym{};
+}
+
+} // namespace
+
+GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(options.width), height(options.height)
+{
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    previous = QAL::ST_GAME::Bind(&game);
+    current = this;
+    if (!OpenWindow())
+        return;
+    ok = !options.baked || LoadBakedData(options.sounds);
+    game.SetUpd(&UpdateCallback);
+    game.SetRnd(&RenderCallback);
+    game.SetPostRnd(&PostRenderCallback);
+    game.SetKillFocusFunc(&KillFocus);
+    game.SetSetFocusFunc(&FocusG);
+    game.timer.Init();
+}
+
+GameHarness::~GameHarness()
+{
+    if (sharedArt)
+        GAME::UnloadSharedArt();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    current = nullptr;
+    QAL::ST_GAME::Bind(previous);
+}
+
+bool GameHarness::OpenWindow()
+{
+    // game.xml as the player's choice of a window of this size.
+    TempProfile::Write(profile.Root() / "H" / "H" / "game.xml",
+                       "<Config><Main resX=\"" + std::to_string(width) + "\" resY=\"" + std::to_string(height) +
+                           "\" support1024=\"true\" FullScreen=\"false\" Log=\"false\"/></Config>");
+    CaptureStdout quiet;
+    game.Init("H", "H");
+    return game.window.window != nullptr && game.resX == width && game.resY == height;
+}
+
+bool GameHarness::LoadBakedData(bool sounds)
+{
+    const fs::path baked = BakedFolder();
+    if (!fs::exists(baked / "DATA" / "gui"))
+        return false;
+    fs::create_directory_symlink(baked / "DATA", "DATA");
+    for (const fs::directory_entry& e : fs::directory_iterator(baked))
+        if (e.path().extension() == ".fnt" || e.path().filename() == "pzls.xml" || e.path().filename() == "config.xml")
+            fs::create_symlink(e.path(), e.path().filename());
+    CaptureStdout quiet;
+    LoadConfig();
+    GAME::LoadLoadingFont();
+    GAME::LoadSharedSprites(nullptr);
+    if (sounds)
+        GAME::LoadSounds(nullptr);
+    GAME::LoadSharedFonts();
+    GAME::LoadBlackTranslucent();
+    sharedArt = true;
+    return true;
+}
+
+void GameHarness::Show(std::function<int()> update, std::function<void()> render, std::function<void()> postRender)
+{
+    sceneUpdate = std::move(update);
+    sceneRender = std::move(render);
+    scenePostRender = std::move(postRender);
+}
+
+int GameHarness::UpdateCallback()
+{
+    if (current != nullptr && current->sceneUpdate)
+        current->lastResult = current->sceneUpdate();
+    return Updatenjlkxfdg();
+}
+
+void GameHarness::RenderCallback()
+{
+    Renderjbxoig();
+    if (current != nullptr && current->sceneRender)
+        current->sceneRender();
+}
+
+void GameHarness::PostRenderCallback()
+{
+    if (current != nullptr && current->scenePostRender)
+        current->scenePostRender();
+    PostRndr();
+}
+
+void GameHarness::Frame()
+{
+    clock.Advance(frameMs);
+    CaptureStdout quiet;
+    game.PumpMessages();
+    game.Step();
+    for (SDL_Event& e : keyUps)
+        SDL_PushEvent(&e);
+    keyUps.clear();
+}
+
+void GameHarness::Frames(int n)
+{
+    for (int i = 0; i < n; ++i)
+        Frame();
+}
+
+void GameHarness::Wait(float seconds)
+{
+    Frames(static_cast<int>(seconds * 1000.0f / static_cast<float>(frameMs) + 0.5f));
+}
+
+void GameHarness::Push(SDL_Event event)
+{
+    SDL_PushEvent(&event);
+}
+
+void GameHarness::MoveTo(int x, int y)
+{
+    // The window is the logical screen's size, so its pixels are logical ones.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    Push(e);
+    Frame();
+}
+
+void GameHarness::Press(int button)
+{
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, button));
+    Frame();
+}
+
+void GameHarness::Release(int button)
+{
+    Push(MouseButton(SDL_MOUSEBUTTONUP, button));
+    Frame();
+}
+
+void GameHarness::Click(int x, int y, int button)
+{
+    MoveTo(x, y);
+    Press(button);
+    Release(button);
+}
+
+void GameHarness::Drag(int x0, int y0, int x1, int y1, int step)
+{
+    MoveTo(x0, y0);
+    Press();
+    int x = x0, y = y0;
+    while (x != x1 || y != y1) {
+        x += std::clamp(x1 - x, -step, step);
+        y += std::clamp(y1 - y, -step, step);
+        MoveTo(x, y);
+    }
+    Release();
+}
+
+void GameHarness::Key(int virtualKey, const std::string& typedUtf8)
+{
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.state = SDL_PRESSED;
+    down.key.keysym = KeysymFor(virtualKey);
+    Push(down);
+    if (!typedUtf8.empty()) {
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        typedUtf8.copy(text.text.text, sizeof text.text.text - 1);
+        Push(text);
+    }
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    up.key.state = SDL_RELEASED;
+    keyUps.push_back(up);
+    Frame();
+}
+
+std::vector<uint32_t> GameHarness::Screenshot(const std::string& name)
+{
+    std::vector<uint32_t> frame;
+    game.gfx.CaptureFrames(&frame);
+    for (int tries = 0; frame.empty() && tries < 4; ++tries)
+        Frame();
+    game.gfx.CaptureFrames(nullptr);
+    const char* folder = std::getenv("KUSOCHKI_SHOTS");
+    if (folder != nullptr && !name.empty() && !frame.empty())
+        WritePng((fs::path(folder) / (name + ".png")).string(), width, height, frame);
+    return frame;
+}
+
+uint32_t GameHarness::At(const std::vector<uint32_t>& frame, int x, int y) const
+{
+    return frame.at(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The one way tests run the game. It owns a temporary working folder (with
+// the baked game data linked in when asked), a temporary documents folder,
+// a controllable clock and an application object bound as the game's, whose
+// window is hidden; it reads the configuration and makes the shared fonts
+// and sprites through the loader's own steps, and runs whole frames through
+// the application's real loop step: events, update, render, post-render,
+// with the game's frame callbacks. Input is scripted as platform events.
+// Every global it binds is put back when it goes.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "FakeClock.h"
+#include "TempDir.h"
+#include "TempProfile.h"
+#include "ST/app/ST_GAME.h"
+
+class GameHarness {
+public:
+    struct OPTIONS {
+        int width = 1024;       // logical screen, windowed
+        int height = 768;
+        bool baked = true;      // link the baked data, read the configuration, make the shared art
+        bool sounds = false;    // also the sounds (the music takes its time)
+        uint32_t frameMs = 16;  // clock advance per frame
+    };
+
+    TempProfile profile;
+    TempDir dir;
+    FakeClock clock{1000};
+    QAL::ST_GAME game;
+    bool ok = false;          // a window, a renderer and (when asked) the baked data
+    int lastResult = 0;       // what the shown scene's update answered last frame
+    uint32_t frameMs;
+
+    explicit GameHarness(OPTIONS options);
+    GameHarness() : GameHarness(OPTIONS{}) {}
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // What each frame updates and draws besides the game's own callbacks:
+    // the scene's update runs before the cursor's, its drawing before the
+    // post pass's cursor. Empty functions are skipped.
+    void Show(std::function<int()> update, std::function<void()> render = {},
+              std::function<void()> postRender = {});
+
+    // One loop step after the clock advanced by frameMs.
+    void Frame();
+    void Frames(int n);
+    void Wait(float seconds);
+
+    // Pointer and buttons, in logical pixels; each runs one frame.
+    void MoveTo(int x, int y);
+    void Press(int button = SDL_BUTTON_LEFT);
+    void Release(int button = SDL_BUTTON_LEFT);
+    void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    // Pressed at the start, moved in steps of at most step pixels, released at the end.
+    void Drag(int x0, int y0, int x1, int y1, int step = 30);
+    // A key that goes down with the text it types, counted in the next
+    // frame only, and up again after it.
+    void Key(int virtualKey, const std::string& typedUtf8 = "");
+    // Platform events for the next frame (window events, quit …).
+    static void Push(SDL_Event event);
+
+    // The next frame as the screen shows it (0xAARRGGBB, top row first);
+    // saved as <name>.png in $KUSOCHKI_SHOTS when that is set.
+    std::vector<uint32_t> Screenshot(const std::string& name = "");
+    uint32_t At(const std::vector<uint32_t>& frame, int x, int y) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    JST::iPOINT Mouse() const { return {game.input.GetMouseX(), game.input.GetMouseY()}; }
+
+private:
+    int width;
+    int height;
+    std::vector<SDL_Event> keyUps;  // go out after the frame their key went down in
+    std::function<int()> sceneUpdate;
+    std::function<void()> sceneRender;
+    std::function<void()> scenePostRender;
+    QAL::ST_GAME* previous = nullptr;
+    bool sharedArt = false;
+
+    bool OpenWindow();
+    bool LoadBakedData(bool sounds);
+    static GameHarness* current;
+    static int UpdateCallback();
+    static void RenderCallback();
+    static void PostRenderCallback();
+};
