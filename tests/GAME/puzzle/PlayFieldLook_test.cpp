@@ -10,15 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "BakedData.h"
 #include "CaptureStdout.h"
-#include "GameGfx.h"
-#include "PngFile.h"
-#include "TempDir.h"
+#include "GameHarness.h"
 #include "GAME/SharedArt.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/files/ConfigFile.h"
-#include "ST/files/LoadConfig.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/iFile.h"
@@ -32,96 +29,34 @@ using GAME::PUZZLE_PIECES_SYSTEM;
 
 constexpr int kW = 1024, kH = 768;
 
-// The game's data as the loader leaves it: fonts and the shared sprites.
-class Baked {
-public:
-    TempDir dir;
-    GameGfx g{kW, kH};
-    std::unique_ptr<QAL::JFONT> bigFont, expense;
-    std::unique_ptr<JSPRITE> shadow, white;
-    bool ok = false;
-
-    Baked()
-    {
-        if (!g.ok || !LinkBakedData({"PuzzleComix.fnt", "Font_big.fnt", "Tahtah.fnt", "numbers.fnt"}))
-            return;
-        CaptureStdout quiet;
-        LoadConfig();
-        UsePack(C_NAME_PACK_FONTS, C_PAS_FONTS);
-        bigFont = std::make_unique<QAL::JFONT>(chFONT_BIG, 0);
-        expense = std::make_unique<QAL::JFONT>(chFONT_EXPENSE, 0);
-        bigFont->space = FONT_SPACE_BIG;
-        bigFont->SetColor(C_FONT_MAIN_COLOR);
-        expense->space = FONT_SPACE_EXPENSE;
-        UsePack(C_NAME_PACK_MENU, C_PAS_MENY);
-        shadow = std::make_unique<JSPRITE>(chQShadow, 0);
-        white = std::make_unique<JSPRITE>(chWhitePlain, 0);
-        UsePack(nullptr, nullptr);
-        big = bigFont.get();
-        expenseFont = expense.get();
-        shadowSplain = shadow.get();
-        whiteSplain = white.get();
-        ok = true;
-    }
-    ~Baked()
-    {
-        big = expenseFont = nullptr;
-        shadowSplain = whiteSplain = nullptr;
-        UsePack(nullptr, nullptr);
-    }
-
-    // A frame with the post pass, as the game draws it.
-    std::vector<uint32_t> Shot(const std::string& name, PUZZLE_PIECES_SYSTEM& puzzle)
-    {
-        std::vector<uint32_t> frame;
-        g.gfx.CaptureFrames(&frame);
-        g.gfx.SetClearColor(0xFF202428);
-        if (g.gfx.BeginFrame() == 0) {
-            puzzle.Render(0);
-            g.gfx.EndFrame();
-            g.gfx.BeginPostFrame();
-            puzzle.PostRender();
-            g.gfx.EndPostFrame();
-        }
-        g.gfx.CaptureFrames(nullptr);
-        if (const char* folder = std::getenv("KUSOCHKI_SHOTS"))
-            WritePng((fs::path(folder) / (name + ".png")).string(), kW, kH, frame);
-        return frame;
-    }
-};
-
+// A puzzle from the baked picture pack, run and drawn by the game's frame.
 class Table {
 public:
-    Baked& b;
+    GameHarness h{GameHarness::OPTIONS{kW, kH}};
     std::unique_ptr<PUZZLE_PIECES_SYSTEM> puzzle;
-    QAL::ST_INPUT& in;
+    QAL::ST_INPUT& in = h.game.input;
 
-    Table(Baked& baked, const char* picture, int count, bool rotation) : b(baked), in(baked.g.game.input)
+    Table(const char* picture, int count, bool rotation)
     {
+        if (!h.ok)
+            return;
         {
             CaptureStdout quiet;
             puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-            UsePack(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+            const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
             puzzle->Init(picture, count, static_cast<int>(kH * 0.9f), nullptr, rotation, 1.0f, 0);
-            UsePack(nullptr, nullptr);
         }
         puzzle->SetColored(0xFF6F8FA8u);
         puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        h.game.SetClearColor(static_cast<int>(0xFF202428u));
+        h.Show([this] { return puzzle->Update(0, 0.0f); }, [this] { puzzle->Render(0); },
+               [this] { puzzle->PostRender(); });
         Frame();
     }
-    void Frame()
-    {
-        b.g.game.timer.delta = 1.0f / 60.0f;
-        CaptureStdout quiet;
-        puzzle->Update(0, 0.0f);
-        in.Update(0);
-    }
-    void Frames(float seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
-            Frame();
-    }
+    void Frame() { h.Frame(); }
+    void Frames(float seconds) { h.Wait(seconds); }
     PUZZLE_PIECES& At(int place) { return *puzzle->pieces[place]; }
+    std::vector<uint32_t> Shot(const std::string& name) { return h.Screenshot(name); }
 };
 
 // How many pixels of the frame are of a bluish selection tint.
@@ -135,14 +70,12 @@ int Bluish(const std::vector<uint32_t>& frame)
 
 TEST(PlayFieldLook, PuzzleInPlay)
 {
-    Baked b;
-    if (!b.ok)
-        GTEST_SKIP() << "no baked game data";
-    Table t(b, "boats.jpg", 5, true);
+    Table t("boats.jpg", 5, true);
+    ASSERT_TRUE(t.h.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = *t.puzzle;
     ASSERT_GT(puzzle.pieces.size(), 20u);
     t.Frames(2.5f);
-    const auto scattered = b.Shot("play_scattered", puzzle);
+    const auto scattered = t.Shot("play_scattered");
 
     // Two neighbours joined, still glowing; another piece lifted in the hand.
     PUZZLE_PIECES& a = t.At(0);
@@ -159,18 +92,14 @@ TEST(PlayFieldLook, PuzzleInPlay)
     t.Frames(0.2f);
     PUZZLE_PIECES& lifted = t.At(7);
     const JST::fPOINT at = lifted.GetPos();
-    t.in.EventMouseMove(static_cast<int>(at.x), static_cast<int>(at.y));
-    t.Frame();
-    t.in.EventMouseLkm(true);
-    t.Frame();
-    for (int i = 0; i < 35; ++i) {
-        t.in.EventMouseMove(static_cast<int>(at.x) + 4 * i, static_cast<int>(at.y) + 2 * i);
-        t.Frame();
-    }
+    t.h.MoveTo(static_cast<int>(at.x), static_cast<int>(at.y));
+    t.h.Press();
+    for (int i = 0; i < 35; ++i)
+        t.h.MoveTo(static_cast<int>(at.x) + 4 * i, static_cast<int>(at.y) + 2 * i);
     EXPECT_EQ(lifted.lift, 1.0f);
     EXPECT_GE(puzzle.glowGroup, 1);
-    b.Shot("play_lifted_and_glow", puzzle);
-    t.in.EventMouseLkm(false);
+    t.Shot("play_lifted_and_glow");
+    t.h.Release();
     t.Frames(0.8f);
 
     // The pocket open with pieces in it, a rubber band, the magnifier.
@@ -184,26 +113,20 @@ TEST(PlayFieldLook, PuzzleInPlay)
     t.Frames(0.8f);
     EXPECT_EQ(puzzle.pocket->SlideX(), 0.0f);
     // From the empty margin of the table, across its bottom-right corner.
-    t.in.EventMouseMove(1010, 755);
-    t.Frame();
-    t.in.EventMouseLkm(true);
-    t.Frame();
-    t.in.EventMouseMove(640, 470);
-    t.Frame();
+    t.h.MoveTo(1010, 755);
+    t.h.Press();
+    t.h.MoveTo(640, 470);
     ASSERT_TRUE(puzzle.selecting);
     puzzle.magnifier = true;
-    const auto busy = b.Shot("play_pocket_band_magnifier", puzzle);
+    const auto busy = t.Shot("play_pocket_band_magnifier");
     EXPECT_GT(Bluish(busy), Bluish(scattered) + 5000) << "the rubber band tints the table";
-    t.in.EventMouseLkm(false);
-    t.Frame();
+    t.h.Release();
 }
 
 TEST(PlayFieldLook, WinFlashes)
 {
-    Baked b;
-    if (!b.ok)
-        GTEST_SKIP() << "no baked game data";
-    Table t(b, "cups.jpg", 3, false);
+    Table t("cups.jpg", 3, false);
+    ASSERT_TRUE(t.h.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = *t.puzzle;
     t.Frames(2.0f);
     // Everything joined at home but the last piece, which then joins.
@@ -230,7 +153,7 @@ TEST(PlayFieldLook, WinFlashes)
     ASSERT_EQ(puzzle.joinsMissing, 1);
     t.Frames(1.45f);  // the join glow is over; a flash at its brightest
     ASSERT_GE(puzzle.flashIndex, 0);
-    b.Shot("play_win_flash", puzzle);
+    t.Shot("play_win_flash");
 }
 
 } // namespace
