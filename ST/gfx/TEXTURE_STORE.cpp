@@ -1,6 +1,15 @@
 #include "ST/gfx/TEXTURE_STORE.h"
 
+#include <cassert>
+
 namespace QAL {
+
+bool TEXTURE_STORE::MayTouch(const TEXTURE& tex)
+{
+    const bool mine = tex.owner == std::thread::id() || tex.owner == std::this_thread::get_id();
+    assert(mine && "a texture locked by another thread");
+    return mine;
+}
 
 void TEXTURE_STORE::SetRenderThread()
 {
@@ -41,17 +50,22 @@ uint32_t* TEXTURE_STORE::Lock(unsigned long handle, int* w, int* h)
     auto it = textures.find(handle);
     if (it == textures.end())
         return nullptr;
-    *w = it->second.w;
-    *h = it->second.h;
-    return it->second.target ? nullptr : it->second.texels.data();
+    TEXTURE& tex = it->second;
+    *w = tex.w;
+    *h = tex.h;
+    if (tex.target || !MayTouch(tex))
+        return nullptr;
+    tex.owner = std::this_thread::get_id();
+    return tex.texels.data();
 }
 
 int TEXTURE_STORE::Unlock(unsigned long handle)
 {
     std::lock_guard guard(lock);
     auto it = textures.find(handle);
-    if (it == textures.end() || it->second.target)
+    if (it == textures.end() || it->second.target || !MayTouch(it->second))
         return -1;
+    it->second.owner = std::thread::id();
     // Uploaded when next drawn: a texture written many times between two
     // draws (the cutter's picture) goes to the device once.
     it->second.dirty = true;
@@ -62,7 +76,7 @@ int TEXTURE_STORE::Free(unsigned long handle)
 {
     std::lock_guard guard(lock);
     auto it = textures.find(handle);
-    if (it == textures.end())
+    if (it == textures.end() || !MayTouch(it->second))
         return -1;
     if (it->second.id != 0) {
         if (OnRenderThread())
@@ -99,27 +113,31 @@ bool TEXTURE_STORE::Bind(unsigned long handle)
     auto it = handle != 0 ? textures.find(handle) : textures.end();
     if (it == textures.end())
         return false;
-    if (it->second.dirty)
-        Upload(it->second);
+    // Texels another thread is writing wait for its unlock.
+    const bool writtenElsewhere = it->second.owner != std::thread::id() && !OnRenderThread(it->second.owner);
+    if (it->second.dirty && (!writtenElsewhere || it->second.id == 0))
+        Upload(it->second, !writtenElsewhere);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, it->second.id);
     return true;
 }
 
-void TEXTURE_STORE::Upload(TEXTURE& tex)
+void TEXTURE_STORE::Upload(TEXTURE& tex, bool withTexels)
 {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Without its texels the texture is only made, and stays to be uploaded.
+    const uint32_t* texels = withTexels ? tex.texels.data() : nullptr;
     if (tex.id == 0) {
         glGenTextures(1, &tex.id);
         glBindTexture(GL_TEXTURE_2D, tex.id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         // ARGB words are B, G, R, A bytes in memory: GL's BGRA order.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.w, tex.h, 0, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
-    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.w, tex.h, 0, GL_BGRA, GL_UNSIGNED_BYTE, texels);
+    } else if (withTexels) {
         glBindTexture(GL_TEXTURE_2D, tex.id);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.w, tex.h, GL_BGRA, GL_UNSIGNED_BYTE, tex.texels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex.w, tex.h, GL_BGRA, GL_UNSIGNED_BYTE, texels);
     }
-    tex.dirty = false;
+    tex.dirty = !withTexels;
 }
 
 void TEXTURE_STORE::DeleteDoomed()

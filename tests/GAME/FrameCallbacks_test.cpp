@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include "WidgetScene.h"
+#include "GameHarness.h"
+#include "PngFile.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
@@ -11,24 +12,25 @@
 // place of the system cursor, and draw it over the scene.
 TEST(FrameCallbacks, TheCursorFollowsThePointerAndIsDrawnLast)
 {
-    WidgetScene s(64, 48);
-    ASSERT_TRUE(s.g.ok);
+    GameHarness h(GameHarness::OPTIONS{64, 48, false});
+    ASSERT_TRUE(h.ok);
     WritePng("cursor.png", 4, 4, 0xFF00FF00u);
     Mouse = new JMOUSEB("cursor.png");
     Mouse->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
     SDL_ShowCursor(SDL_ENABLE);
+    // A scene that covers the screen, under the cursor.
+    WritePng("scene.png", 64, 48, 0xFF0000FFu);
+    JSPRITE scene("scene.png", 0);
+    scene.SetPos(32, 24);
+    h.Show([] { return 0; }, [&] { scene.Render(0); });
 
-    s.MoveTo(20, 30);
-    EXPECT_EQ(Updatenjlkxfdg(), 0);
+    h.MoveTo(20, 30);
     EXPECT_EQ(Mouse->pos.x, 20.0f);
     EXPECT_EQ(Mouse->pos.y, 30.0f);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
-    const auto f = s.g.Frame(0xFF000000u, [] {
-        Renderjbxoig();
-        PostRndr();
-    });
-    EXPECT_EQ(s.g.At(f, 21, 31), 0xFF00FF00u);
-    EXPECT_EQ(s.g.At(f, 19, 31), 0xFF000000u);
+    const auto f = h.Screenshot();
+    EXPECT_EQ(h.At(f, 21, 31), 0xFF00FF00u);
+    EXPECT_EQ(h.At(f, 19, 31), 0xFF0000FFu);
 
     delete Mouse;
     Mouse = nullptr;

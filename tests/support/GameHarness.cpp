@@ -1,12 +1,15 @@
 #include "GameHarness.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "BakedData.h"
 #include "CaptureStdout.h"
 #include "PngFile.h"
 #include "GAME/FrameCallbacks.h"
+#include "GAME/Loader.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "ST/core/KeyMap.h"
@@ -17,11 +20,6 @@ namespace fs = std::filesystem;
 GameHarness* GameHarness::current = nullptr;
 
 namespace {
-
-fs::path BakedFolder()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
-}
 
 SDL_Event MouseButton(Uint32 type, int button)
 {
@@ -53,9 +51,19 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     previous = QAL::ST_GAME::Bind(&game);
     current = this;
-    if (!OpenWindow())
+    if (options.baked || options.loader) {
+        if (!LinkBakedData())
+            return;
+        CaptureStdout traced;
+        LoadConfig();
+        loadTraces = traced.Take();
+    }
+    if (!OpenWindow(options.loader))
         return;
-    ok = !options.baked || LoadBakedData(options.sounds);
+    if (options.baked && !options.loader)
+        LoadSharedArt(options.sounds);
+    sharedArt = options.baked || options.loader;
+    ok = true;
     game.SetUpd(&UpdateCallback);
     game.SetRnd(&RenderCallback);
     game.SetPostRnd(&PostRenderCallback);
@@ -66,6 +74,7 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
 
 GameHarness::~GameHarness()
 {
+    game.JoinLoader();
     if (sharedArt)
         GAME::UnloadSharedArt();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -73,36 +82,43 @@ GameHarness::~GameHarness()
     QAL::ST_GAME::Bind(previous);
 }
 
-bool GameHarness::OpenWindow()
+bool GameHarness::OpenWindow(bool loader)
 {
     // game.xml as the player's choice of a window of this size.
     TempProfile::Write(profile.Root() / "H" / "H" / "game.xml",
                        "<Config><Main resX=\"" + std::to_string(width) + "\" resY=\"" + std::to_string(height) +
                            "\" support1024=\"true\" FullScreen=\"false\" Log=\"false\"/></Config>");
+    if (loader)
+        game.SetIni(&Initgoizflhgz);
+    // A display at least as large as the screen asked for.
+    game.systemRes = {std::max(game.systemRes.x, width), std::max(game.systemRes.y, height)};
     CaptureStdout quiet;
     game.Init("H", "H");
     return game.window.window != nullptr && game.resX == width && game.resY == height;
 }
 
-bool GameHarness::LoadBakedData(bool sounds)
+bool GameHarness::LinkBakedData()
 {
-    const fs::path baked = BakedFolder();
+    const fs::path baked = BakedGameFolder();
     if (!fs::exists(baked / "DATA" / "gui"))
         return false;
     fs::create_directory_symlink(baked / "DATA", "DATA");
     for (const fs::directory_entry& e : fs::directory_iterator(baked))
         if (e.path().extension() == ".fnt" || e.path().filename() == "pzls.xml" || e.path().filename() == "config.xml")
             fs::create_symlink(e.path(), e.path().filename());
-    CaptureStdout quiet;
-    LoadConfig();
+    return true;
+}
+
+void GameHarness::LoadSharedArt(bool sounds)
+{
+    CaptureStdout traced;
     GAME::LoadLoadingFont();
     GAME::LoadSharedSprites(nullptr);
     if (sounds)
         GAME::LoadSounds(nullptr);
     GAME::LoadSharedFonts();
     GAME::LoadBlackTranslucent();
-    sharedArt = true;
-    return true;
+    loadTraces += traced.Take();
 }
 
 void GameHarness::Show(std::function<int()> update, std::function<void()> render, std::function<void()> postRender)
@@ -160,26 +176,41 @@ void GameHarness::Push(SDL_Event event)
     SDL_PushEvent(&event);
 }
 
-void GameHarness::MoveTo(int x, int y)
+void GameHarness::PushMove(int x, int y)
 {
-    // The window is the logical screen's size, so its pixels are logical ones.
+    // Logical pixels to the window's, which the window procedure maps back.
+    const QAL::ADAPT_SCREEN& a = game.gfx.adapt;
+    if (a.logicalW > 0 && a.logicalH > 0) {
+        x = a.offsetX + static_cast<int>(std::ceil(static_cast<float>(x) * static_cast<float>(a.scaledW) / static_cast<float>(a.logicalW)));
+        y = a.offsetY + static_cast<int>(std::ceil(static_cast<float>(y) * static_cast<float>(a.scaledH) / static_cast<float>(a.logicalH)));
+    }
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = x;
     e.motion.y = y;
     Push(e);
+}
+
+void GameHarness::PushButton(int button, bool down)
+{
+    Push(MouseButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, button));
+}
+
+void GameHarness::MoveTo(int x, int y)
+{
+    PushMove(x, y);
     Frame();
 }
 
 void GameHarness::Press(int button)
 {
-    Push(MouseButton(SDL_MOUSEBUTTONDOWN, button));
+    PushButton(button, true);
     Frame();
 }
 
 void GameHarness::Release(int button)
 {
-    Push(MouseButton(SDL_MOUSEBUTTONUP, button));
+    PushButton(button, false);
     Frame();
 }
 
@@ -203,7 +234,7 @@ void GameHarness::Drag(int x0, int y0, int x1, int y1, int step)
     Release();
 }
 
-void GameHarness::Key(int virtualKey, const std::string& typedUtf8)
+void GameHarness::PushKey(int virtualKey, const std::string& typedUtf8)
 {
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
@@ -220,6 +251,11 @@ void GameHarness::Key(int virtualKey, const std::string& typedUtf8)
     up.type = SDL_KEYUP;
     up.key.state = SDL_RELEASED;
     keyUps.push_back(up);
+}
+
+void GameHarness::Key(int virtualKey, const std::string& typedUtf8)
+{
+    PushKey(virtualKey, typedUtf8);
     Frame();
 }
 

@@ -26,6 +26,7 @@ public:
         int height = 768;
         bool baked = true;      // link the baked data, read the configuration, make the shared art
         bool sounds = false;    // also the sounds (the music takes its time)
+        bool loader = false;    // the game's own loader thread makes all of it, as at start-up
         uint32_t frameMs = 16;  // clock advance per frame
     };
 
@@ -34,6 +35,7 @@ public:
     FakeClock clock{1000};
     QAL::ST_GAME game;
     bool ok = false;          // a window, a renderer and (when asked) the baked data
+    std::string loadTraces;   // what loading the baked data traced
     int lastResult = 0;       // what the shown scene's update answered last frame
     uint32_t frameMs;
 
@@ -66,6 +68,10 @@ public:
     void Key(int virtualKey, const std::string& typedUtf8 = "");
     // Platform events for the next frame (window events, quit …).
     static void Push(SDL_Event event);
+    // The same input queued for the next frame without running it.
+    void PushMove(int x, int y);
+    static void PushButton(int button, bool down);
+    void PushKey(int virtualKey, const std::string& typedUtf8 = "");
 
     // The next frame as the screen shows it (0xAARRGGBB, top row first);
     // saved as <name>.png in $KUSOCHKI_SHOTS when that is set.
@@ -86,8 +92,9 @@ private:
     QAL::ST_GAME* previous = nullptr;
     bool sharedArt = false;
 
-    bool OpenWindow();
-    bool LoadBakedData(bool sounds);
+    bool OpenWindow(bool loader);
+    bool LinkBakedData();
+    void LoadSharedArt(bool sounds);
     static GameHarness* current;
     static int UpdateCallback();
     static void RenderCallback();

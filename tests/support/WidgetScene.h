@@ -1,24 +1,47 @@
 #pragma once
-// Widgets under test: a drawing game whose working folder holds the test
-// images, and the mouse and keyboard of each frame. A frame is: events,
-// then the widget's Update, then the input's end-of-frame ageing (Step).
+// Widgets under test, run by the game harness: the working folder holds the
+// test images (and, when asked, the baked game data), input is queued as
+// platform events, and Step runs one real frame in which the widget's
+// Update is the scene's: events, update, the input's ageing, drawing.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "CaptureStdout.h"
-#include "GameGfx.h"
+#include "FrameCapture.h"
+#include "GameHarness.h"
 #include "PngFile.h"
-#include "TempDir.h"
 #include "ST/core/ST_INPUT.h"
 
 class WidgetScene {
 public:
-    TempDir dir;
-    GameGfx g;
+    GameHarness h;
+
+    // The harness's application and renderer under the names widget tests use.
+    struct VIEW {
+        GameHarness& h;
+        QAL::ST_GAME& game;
+        QAL::QALGFX& gfx;
+        const bool ok;
+        const int width;
+        const int height;
+
+        // One whole frame of just this scene over the clear colour, as the
+        // screen shows it (0xAARRGGBB, top row first).
+        template <typename Scene>
+        std::vector<uint32_t> Frame(uint32_t clear, Scene scene)
+        {
+            return CaptureFrame(gfx, clear, scene);
+        }
+        uint32_t At(const std::vector<uint32_t>& frame, int x, int y) const { return h.At(frame, x, y); }
+    } g;
     QAL::ST_INPUT& input;
 
-    WidgetScene(int w, int h) : g(w, h), input(g.game.input) {}
+    WidgetScene(int w, int h, bool baked = false)
+        : h(GameHarness::OPTIONS{w, h, baked}), g{this->h, this->h.game, this->h.game.gfx, this->h.ok, w, h},
+          input(this->h.game.input)
+    {
+    }
 
     // An image of equal frames side by side, frame i all in colours[i].
     static void Strip(const std::string& name, int frameW, int h, const std::vector<uint32_t>& colours)
@@ -31,11 +54,15 @@ public:
         WritePng(name, frameW * n, h, texels);
     }
 
-    void MoveTo(int x, int y) { input.EventMouseMove(x, y); }
-    void Press() { input.EventMouseLkm(true); }
-    void Release() { input.EventMouseLkm(false); }
-    void PressRight() { input.EventMouseRkm(true); }
-    // A key that goes down in this frame, with the text it types (if any).
+    // Input, delivered through the window procedure at once, so that the
+    // widget's queries see it before the next Step does.
+    void MoveTo(int x, int y) { Deliver([&] { h.PushMove(x, y); }); }
+    void Press() { Deliver([] { GameHarness::PushButton(SDL_BUTTON_LEFT, true); }); }
+    void Release() { Deliver([] { GameHarness::PushButton(SDL_BUTTON_LEFT, false); }); }
+    void PressRight() { Deliver([] { GameHarness::PushButton(SDL_BUTTON_RIGHT, true); }); }
+    // A key that goes down now, with the text it types (if any), and up
+    // in the next Step; handed to the input object as the window
+    // procedure hands it.
     void Key(int vk, const std::u16string& typed = u"")
     {
         size_t i = 0;
@@ -47,23 +74,31 @@ public:
         down.push_back(vk);
     }
 
-    // Keys go up at the end of the frame they went down in.
+    // One frame with the widget as the scene; its Update's answer.
     template <typename Widget>
     int Step(Widget& w)
     {
-        const int r = w.Update(0, 0.0f);
-        EndFrame();
-        return r;
-    }
-
-    void EndFrame()
-    {
-        for (int vk : down)
-            input.EventKeyUp(vk);
-        down.clear();
-        input.Update(0);
+        // Keys go up after the widget saw them, before the frame ages the input.
+        h.Show([this, &w] {
+            const int r = w.Update(0, 0.0f);
+            for (int vk : down)
+                input.EventKeyUp(vk);
+            down.clear();
+            return r;
+        });
+        h.Frame();
+        h.Show({});
+        return h.lastResult;
     }
 
 private:
     std::vector<int> down;
+
+    template <typename Push>
+    void Deliver(Push push)
+    {
+        push();
+        CaptureStdout quiet;  // key downs are traced
+        h.game.PumpMessages();
+    }
 };

@@ -4,6 +4,7 @@
 
 #include "TextFile.h"
 #include "WavFile.h"
+#include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/sound/ST_SS.h"
 #include "ST/widgets/BUTTONACT.h"
@@ -36,14 +37,20 @@ TEST_F(BUTTONACTTest, ClickCallsTheFunctionsOnRelease)
     EXPECT_EQ(b.GetState(), 0);
     b.SetPos(32, 24);
     withValue.SetPos(32, 24);
+    // Both buttons in each frame, each answer kept.
+    int answers[2] = {};
+    s.h.Show([&] {
+        answers[0] = withValue.Update(0, 0.0f);
+        return answers[1] = b.Update(0, 0.0f);
+    });
     s.MoveTo(32, 24);
     s.Press();
-    withValue.Update(0, 0.0f);
-    s.Step(b);
+    s.h.Frame();
     EXPECT_EQ(clicks, 0);
     s.Release();
-    EXPECT_EQ(withValue.Update(0, 0.0f), 1);
-    EXPECT_EQ(s.Step(b), 1);
+    s.h.Frame();
+    EXPECT_EQ(answers[0], 1);
+    EXPECT_EQ(answers[1], 1);
     EXPECT_EQ(clicks, 4);
 }
 

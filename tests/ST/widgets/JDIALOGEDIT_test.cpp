@@ -6,6 +6,7 @@
 
 #include "BlockFont.h"
 #include "WavFile.h"
+#include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/files/LoadConfig.h"
 #include "ST/files/ResourceFile.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BlockFont.h"
+#include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/LoadConfig.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameGfx.h"
+#include "TempDir.h"
 #include "WidgetScene.h"
 #include "ST/widgets/JMOUSEB.h"
 
@@ -14,32 +16,34 @@ constexpr uint32_t kScene = 0xFFFFFFFF;
 // with 32-pixel bands above and below.
 TEST(JMOUSEB, BlackBarsCoverTheDisplayOutsideTheLogicalScreen)
 {
-    WidgetScene s(1280, 1024);
-    ASSERT_TRUE(s.g.ok);
+    // A display larger than the test machine's: the renderer alone, not the game's window.
+    TempDir dir;
+    GameGfx g(1280, 1024);
+    ASSERT_TRUE(g.ok);
     WritePng("cursor.png", 8, 8, kCursor);
-    s.g.gfx.SetAdaptScreen(1024, 768);
+    g.gfx.SetAdaptScreen(1024, 768);
     JMOUSEB mouse("cursor.png");
     mouse.CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
-    s.MoveTo(100, 200);
-    EXPECT_EQ(s.Step(mouse), 0);
+    g.game.input.EventMouseMove(100, 200);
+    EXPECT_EQ(mouse.Update(0, 0.0f), 0);
     EXPECT_EQ(mouse.pos.x, 100.0f);
     EXPECT_EQ(mouse.pos.y, 200.0f);
 
-    const auto f = s.g.Frame(kScene, [&] { EXPECT_EQ(mouse.Render(0), 1); });
+    const auto f = g.Frame(kScene, [&] { EXPECT_EQ(mouse.Render(0), 1); });
     for (int x : {0, 640, 1279}) {
-        EXPECT_EQ(s.g.At(f, x, 0), 0xFF000000u) << x;
-        EXPECT_EQ(s.g.At(f, x, 31), 0xFF000000u) << x;
-        EXPECT_EQ(s.g.At(f, x, 32), kScene) << x;
-        EXPECT_EQ(s.g.At(f, x, 991), kScene) << x;
-        EXPECT_EQ(s.g.At(f, x, 992), 0xFF000000u) << x;
-        EXPECT_EQ(s.g.At(f, x, 1023), 0xFF000000u) << x;
+        EXPECT_EQ(g.At(f, x, 0), 0xFF000000u) << x;
+        EXPECT_EQ(g.At(f, x, 31), 0xFF000000u) << x;
+        EXPECT_EQ(g.At(f, x, 32), kScene) << x;
+        EXPECT_EQ(g.At(f, x, 991), kScene) << x;
+        EXPECT_EQ(g.At(f, x, 992), 0xFF000000u) << x;
+        EXPECT_EQ(g.At(f, x, 1023), 0xFF000000u) << x;
     }
-    EXPECT_EQ(s.g.At(f, 0, 500), kScene) << "no side bars";
-    EXPECT_EQ(s.g.At(f, 1279, 500), kScene);
+    EXPECT_EQ(g.At(f, 0, 500), kScene) << "no side bars";
+    EXPECT_EQ(g.At(f, 1279, 500), kScene);
     // The tip at the pointer, in logical coordinates: (125, 32 + 250).
-    EXPECT_EQ(s.g.At(f, 126, 283), kCursor);
-    EXPECT_EQ(s.g.At(f, 124, 283), kScene);
-    EXPECT_EQ(s.g.At(f, 126, 281), kScene);
+    EXPECT_EQ(g.At(f, 126, 283), kCursor);
+    EXPECT_EQ(g.At(f, 124, 283), kScene);
+    EXPECT_EQ(g.At(f, 126, 281), kScene);
 }
 
 TEST(JMOUSEB, SideBarsWhenTheDisplayIsWider)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/widgets/JSLIDER_E.h"
 

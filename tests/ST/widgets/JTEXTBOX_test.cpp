@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "BlockFont.h"
+#include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/widgets/JTEXTBOX.h"
 
@@ -153,7 +154,7 @@ TEST_F(JTEXTBOXTest, CaretBlinksOnceASecondAndIsDrawnInItsCell)
     s.g.game.timer.delta = 0.3f;
     const bool expected[] = {true, false, false, false, true, false};  // at 0.3, 0.6, 0.9, 1.2 (reset), 0.3, 0.6
     for (bool visible : expected) {
-        s.Step(*box);
+        box->Update(0, 0.0f);
         EXPECT_EQ(box->caret.visible, visible) << box->caret.timer;
     }
     box->text = L"ab";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/widgets/JVSLIDER_E.h"
 

@@ -14,6 +14,7 @@
 #include "BakedData.h"
 #include "CaptureStdout.h"
 #include "WidgetScene.h"
+#include "GAME/SharedArt.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/LoadConfig.h"
 #include "ST/files/PackPasswords.h"
@@ -37,35 +38,26 @@ namespace {
 class Gallery {
 public:
     WidgetScene s;
-    std::unique_ptr<QAL::JFONT> comix;
-    std::unique_ptr<QAL::JFONT> big;
     std::unique_ptr<JSPRITE> desk;
     std::string traces;
 
-    Gallery(int w, int h) : s(w, h)
+    Gallery(int w, int h) : s(w, h, true)
     {
-        if (!LinkBakedData({"PuzzleComix.fnt", "Font_big.fnt"}))
+        if (!s.h.ok)
             return;
         baked = true;
+        traces = s.h.loadTraces;
         CaptureStdout traced;
-        LoadConfig();
-        UsePack(C_NAME_PACK_FONTS, C_PAS_FONTS);
-        comix = std::make_unique<QAL::JFONT>(chFONT_COMIX, 0);
-        big = std::make_unique<QAL::JFONT>(chFONT_BIG, 0);
-        comix->space = FONT_SPACE_SMALL;
-        big->space = FONT_SPACE_BIG;
-        comix->SetColor(C_FONT_MAIN_COLOR);
-        big->SetColor(C_FONT_MAIN_COLOR);
-        UsePack(C_NAME_PACK_MENU, C_PAS_MENY);
-        desk = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
-        UsePack(nullptr, nullptr);
+        {
+            const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+            desk = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
+        }
         desk->SetSizePix(w, h);
         desk->StreckenTexelz();
         desk->SetPos(w / 2, h / 2);
         desk->hotSpot = {w / 2, h / 2};
-        traces = traced.Take();
+        traces += traced.Take();
     }
-    ~Gallery() { UsePack(nullptr, nullptr); }
 
     bool Baked() const { return baked; }
 
@@ -106,22 +98,22 @@ void ExpectAllLoaded(const std::string& traces)
 TEST(WidgetGallery, ButtonsInEachState)
 {
     Gallery gl(1024, 768);
-    if (!gl.Baked())
-        GTEST_SKIP() << "no baked game data";
+    ASSERT_TRUE(gl.Baked());
+    PackSelection pack;
     CaptureStdout traced;
-    UsePack(C_NAME_PACK_GUI, C_PAS_GUI);
+    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
     JBUTTONMAP4 ok[4] = {JBUTTONMAP4(chBUTTON_OK), JBUTTONMAP4(chBUTTON_OK), JBUTTONMAP4(chBUTTON_OK),
                          JBUTTONMAP4(chBUTTON_OK)};
     JBUTTONMAP4 cancel(chBUTTON_CANCEL);
     JBUTTONCHK box[2] = {JBUTTONCHK(chPTNS_GM_CHBOX), JBUTTONCHK(chPTNS_GM_CHBOX)};
     JBUTTONCHK rotate[2] = {JBUTTONCHK(chPTNS_GM_CHBOX_ROT), JBUTTONCHK(chPTNS_GM_CHBOX_ROT)};
-    UsePack(C_NAME_PACK_MENU, C_PAS_MENY);
+    pack.Use(C_NAME_PACK_MENU, C_PAS_MENY);
     BUTTONACT play[4] = {BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
                          BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
                          BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
                          BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr)};
     JBUTTON panel(chMAIN_MENU_UP_PANELKA);
-    UsePack(nullptr, nullptr);
+    pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
 
     const char* states[] = {"0 normal", "1 over", "2 pressed", "3 disabled"};
@@ -133,7 +125,7 @@ TEST(WidgetGallery, ButtonsInEachState)
     }
     cancel.SetPos(800, 130);
     // The tip appears in the second update with the pointer over the button.
-    play[1].tipFont = gl.comix.get();
+    play[1].tipFont = comix;
     play[1].tipText = "Играть";
     gl.s.g.game.timer.delta = 0.02f;
     gl.s.MoveTo(350, 300);
@@ -172,17 +164,17 @@ TEST(WidgetGallery, ButtonsInEachState)
 TEST(WidgetGallery, SlidersAtTheirEndsMiddleAndDragged)
 {
     Gallery gl(1024, 768);
-    if (!gl.Baked())
-        GTEST_SKIP() << "no baked game data";
+    ASSERT_TRUE(gl.Baked());
+    PackSelection pack;
     CaptureStdout traced;
-    UsePack(C_NAME_PACK_GUI, C_PAS_GUI);
+    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
     std::vector<std::unique_ptr<QAL::JSLIDER_E>> across;
     std::vector<std::unique_ptr<JVSLIDER_E>> down;
     for (int i = 0; i < 4; ++i) {
         across.push_back(std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS));
         down.push_back(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS));
     }
-    UsePack(nullptr, nullptr);
+    pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
 
     const int percents[] = {0, 50, 100, 30};
@@ -213,8 +205,8 @@ TEST(WidgetGallery, SlidersAtTheirEndsMiddleAndDragged)
         for (int i = 0; i < 4; ++i) {
             across[static_cast<size_t>(i)]->Render(0);
             down[static_cast<size_t>(i)]->Render(0);
-            gl.comix->SetColor(static_cast<int>(0xFFFFFFFFu));
-            gl.comix->Render(120, 135 + 110 * i, "%s: %.1f", names[i],
+            comix->SetColor(static_cast<int>(0xFFFFFFFFu));
+            comix->Render(120, 135 + 110 * i, "%s: %.1f", names[i],
                              static_cast<double>(across[static_cast<size_t>(i)]->GetValue()));
             gl.Label(600 + 110 * i, 500, i == 3 ? "range 0" : names[i]);
         }
@@ -224,15 +216,15 @@ TEST(WidgetGallery, SlidersAtTheirEndsMiddleAndDragged)
 TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
 {
     Gallery gl(1024, 768);
-    if (!gl.Baked())
-        GTEST_SKIP() << "no baked game data";
+    ASSERT_TRUE(gl.Baked());
+    PackSelection pack;
     gl.s.g.game.middle = {512, 384};
     CaptureStdout traced;
-    UsePack(C_NAME_PACK_GUI, C_PAS_GUI);
-    QAL::JDIALOGEDIT dialog(nullptr, nullptr, chEDITBOX, gl.big.get());
-    dialog.promptFont = gl.comix.get();
+    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
+    QAL::JDIALOGEDIT dialog(nullptr, nullptr, chEDITBOX, big);
+    dialog.promptFont = comix;
     JLISTBOX list(nullptr, nullptr);
-    UsePack(nullptr, nullptr);
+    pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
 
     // Ёлка-2 typed key by key, a refused space on the way.
@@ -250,7 +242,7 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
     {
         CaptureStdout quiet;
         for (auto& name : names)
-            list.AddElement(gl.big.get(), name);
+            list.AddElement(big, name);
     }
     list.SetPos(512.0f - 420.0f + 42.0f, 384.0f - 320.0f + 168.0f);
     list.SetSize(420.0f, 420.0f);
@@ -267,13 +259,13 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
     gl.Shot("list", [&] { list.Render(0); });
 
     // Fewer names than rows: no scroll bar.
-    UsePack(C_NAME_PACK_GUI, C_PAS_GUI);
+    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
     JLISTBOX shortList(nullptr, nullptr);
-    UsePack(nullptr, nullptr);
+    pack.Use(nullptr, nullptr);
     {
         CaptureStdout quiet;
         for (int i = 0; i < 3; ++i)
-            shortList.AddElement(gl.big.get(), names[i]);
+            shortList.AddElement(big, names[i]);
     }
     shortList.SetPos(list.pos.x, list.pos.y);
     shortList.SetSize(420.0f, 420.0f);
@@ -281,27 +273,27 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
     gl.Shot("list_short", [&] { shortList.Render(0); });
 }
 
-// 1024 x 768 on a 1280 x 1024 display: black bars above and below.
+// 1024 x 640 on a 1024 x 768 display: black bars above and below.
 TEST(WidgetGallery, CursorWithLetterboxBars)
 {
-    Gallery gl(1280, 1024);
-    if (!gl.Baked())
-        GTEST_SKIP() << "no baked game data";
-    gl.s.g.gfx.SetAdaptScreen(1024, 768);
-    gl.desk->SetSizePix(1024, 768);
+    Gallery gl(1024, 768);
+    ASSERT_TRUE(gl.Baked());
+    PackSelection pack;
+    gl.s.g.gfx.SetAdaptScreen(1024, 640);
+    gl.desk->SetSizePix(1024, 640);
     gl.desk->StreckenTexelz();
-    gl.desk->SetPos(512, 384);
-    gl.desk->hotSpot = {512, 384};
+    gl.desk->SetPos(512, 320);
+    gl.desk->hotSpot = {512, 320};
     CaptureStdout traced;
-    UsePack(C_NAME_PACK_MENU, C_PAS_MENY);
+    pack.Use(C_NAME_PACK_MENU, C_PAS_MENY);
     JMOUSEB mouse(chCURNAME);
-    UsePack(nullptr, nullptr);
+    pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
     mouse.CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
     gl.s.MoveTo(500, 380);
     gl.s.Step(mouse);
     const auto f = gl.Shot("cursor", [&] { mouse.Render(0); });
     EXPECT_EQ(gl.s.g.At(f, 640, 10), 0xFF000000u);
-    EXPECT_EQ(gl.s.g.At(f, 640, 1015), 0xFF000000u);
+    EXPECT_EQ(gl.s.g.At(f, 640, 760), 0xFF000000u);
     EXPECT_NE(gl.s.g.At(f, 5, 500), 0xFF000000u);
 }
