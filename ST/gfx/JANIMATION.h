@@ -12,7 +12,7 @@ public:
     int rows = 1;
     int frames = 1;
     int frame = 1;        // 1-based
-    float accum = 0.0f;
+    float accum = 0.0f;   // speed x time since the last frame; a new frame above 1
     float speed = 0.0f;   // frames per time unit
     bool playing = true;
 

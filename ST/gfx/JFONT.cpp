@@ -21,14 +21,12 @@ JFONT::JFONT(const char* path, int)
     Load(path != nullptr ? path : "");
 }
 
+// Glyph by glyph: left to itself, the list would free itself recursively,
+// as deep as a damaged font file makes it long.
 JFONT::~JFONT()
 {
-    delete sprite;
-    while (chars != nullptr) {
-        CHAR* next = chars->next;
-        delete chars;
-        chars = next;
-    }
+    while (chars != nullptr)
+        chars = std::move(chars->next);
 }
 
 void JFONT::Load(const char* path)
@@ -47,7 +45,7 @@ void JFONT::Load(const char* path)
         Trace("size==0!!!");
     space = size / 4;
 
-    sprite = new JSPRITE(root.child("pages").first_child().attribute("file").as_string(), 0);
+    sprite = std::make_unique<JSPRITE>(root.child("pages").first_child().attribute("file").as_string(), 0);
     sprite->SetBlendMode(JENUM::BLEND_ALPHA);
     gfx = sprite->gfx;
     const float pageW = static_cast<float>(sprite->size.x);
@@ -57,7 +55,7 @@ void JFONT::Load(const char* path)
     const pugi::xml_node list = root.child("chars");
     count = 0;
     for (pugi::xml_node n = list.first_child(); n; n = n.next_sibling("char")) {
-        CHAR* c = new CHAR;
+        auto c = std::make_unique<CHAR>();
         c->id = n.attribute("id").as_int();
         const int x = n.attribute("x").as_int();
         const int y = n.attribute("y").as_int();
@@ -69,8 +67,8 @@ void JFONT::Load(const char* path)
         c->top = texel(y, pageH);
         c->right = texel(x + c->width, pageW);
         c->bottom = texel(y + c->height, pageH);
-        c->next = chars;
-        chars = c;
+        c->next = std::move(chars);
+        chars = std::move(c);
         ++count;
     }
     if (count != list.attribute("count").as_int())
@@ -85,7 +83,7 @@ void JFONT::Load(const char* path)
 
 const JFONT::CHAR* JFONT::Find(int code) const
 {
-    for (const CHAR* c = chars; c != nullptr; c = c->next)
+    for (const CHAR* c = chars.get(); c != nullptr; c = c->next.get())
         if (c->id == code)
             return c;
     return nullptr;
@@ -223,7 +221,7 @@ void JFONT::Test(float x, float y)
 {
     const float lh = static_cast<float>(height);
     int i = 0;
-    for (const CHAR* c = chars; c != nullptr; c = c->next, ++i)
+    for (const CHAR* c = chars.get(); c != nullptr; c = c->next.get(), ++i)
         ShowGlyph(*c, x + static_cast<float>(i % 21) * lh, y + 15.0f + static_cast<float>(i / 21) * lh);
 }
 

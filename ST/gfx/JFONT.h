@@ -1,6 +1,7 @@
 #pragma once
 // Text drawn from a bitmap font: a BMFont XML description and one page image.
 #include <cwchar>
+#include <memory>
 
 #include "ST/gfx/JSPRITE.h"
 
@@ -19,21 +20,21 @@ public:
         int height = 0;
         int xoffset = 0;  // kept, not used
         int yoffset = 0;
-        CHAR* next = nullptr;
+        std::unique_ptr<CHAR> next;
     };
 
     static constexpr int TEXT_BUFFER = 596;
     static constexpr int WIDE_BUFFER = 600;
 
     QALGFX* gfx = nullptr;
-    int size = 0;
+    int size = 0;      // pixels, from the file
     int height = 0;    // line height; SetDefaultHeight restores it to size
-    int count = 0;
+    int count = 0;     // glyphs read
     int space = 5;     // pixels after every glyph
-    JSPRITE* sprite = nullptr;  // the page; its colour and scale are the font's
-    CHAR* chars = nullptr;
-    char buffer[TEXT_BUFFER] = {};
-    wchar_t wbuffer[WIDE_BUFFER] = {};
+    std::unique_ptr<JSPRITE> sprite;  // the page; its colour and scale are the font's
+    std::unique_ptr<CHAR> chars;      // the newest glyph; see CHAR
+    char buffer[TEXT_BUFFER] = {};      // formatted narrow text
+    wchar_t wbuffer[WIDE_BUFFER] = {};  // formatted wide text
     int align = 1;     // JENUM::HOT_SPOT; back to 1 after every draw
 
     // The description is read from a plain file; the page image like a sprite's.
@@ -45,6 +46,7 @@ public:
     // printf-style, cut to what the buffers hold; narrow text is UTF-8.
     void Render(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
     void Render(int x, int y, const wchar_t* format, ...);
+    // Unformatted.
     void Rende(int x, int y, const char* text);
     void Rende(int x, int y, const wchar_t* text);
     // Top-left at (x, y + its y offset); the glyph's width, or for a code
@@ -57,6 +59,7 @@ public:
     int GetStringHeight(const char* text) const;
     int GetLetterWidth(int code) const;
 
+    // A scale of every glyph, not a size in pixels.
     void SetSize(float s);
     float GetSize() const;
     void SetDefaultHeight() { height = size; }

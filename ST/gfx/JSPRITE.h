@@ -36,6 +36,7 @@ public:
     int Render(int) override;
     int Render(float x, float y);
     int Render(float x, float y, float turn);
+    // The path every draw takes: scale (sx, sy), turned about the hot spot (hx, hy).
     int RenderMe(float x, float y, float sx, float sy, float turn, int hx, int hy);
     int Message(int) override { return 0; }
 
@@ -43,7 +44,7 @@ public:
     void Move(int dx, int dy);
     // Stretches the image over w x h.
     void SetSizePix(int w, int h);
-    void ResizePix(int, int) {}
+    void ResizePix(int, int) {}  // does nothing
     void SetTexelCoord(float left, float top, float right, float bottom);
     // Repeats the image at its own size over the quad instead of stretching it.
     void StreckenTexelz();
@@ -53,6 +54,7 @@ public:
     void SetHotSpot(int x, int y);
     // Distance from pos to (x, y) in image heights.
     float HowFarPsnt(int x, int y) const;
+    // The image's size when p is 1, else the texture's as recorded.
     int GetMyTexWidth(QAL::JENUM::POWER_OF_TWO p) const;
     int GetMyTexHeight(QAL::JENUM::POWER_OF_TWO p) const;
 

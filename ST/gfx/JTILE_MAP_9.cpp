@@ -15,13 +15,7 @@ JTILE_MAP_9::JTILE_MAP_9(const char* tl, const char* t, const char* tr, const ch
 {
     const char* names[SLICES] = {tl, t, tr, l, c, r, bl, b, br};
     for (int i = 0; i < SLICES; ++i)
-        slice[i] = new JSPRITE(names[i], 0);
-}
-
-JTILE_MAP_9::~JTILE_MAP_9()
-{
-    for (JSPRITE* s : slice)
-        delete s;
+        slice[i] = std::make_unique<JSPRITE>(names[i], 0);
 }
 
 void JTILE_MAP_9::Place(SLICE s, float x, float y)
@@ -55,13 +49,13 @@ void JTILE_MAP_9::SetPos(int x, int y)
     const int bottom = Trunc(P(BR).y + H(BR) / 2);
     const int dx = Trunc(P(C).x - static_cast<float>((left + right) / 2));
     const int dy = Trunc(P(C).y - static_cast<float>((top + bottom) / 2));
-    for (JSPRITE* s : slice)
+    for (const auto& s : slice)
         s->Move(dx, dy);
 }
 
 void JTILE_MAP_9::Edge(SLICE s, int w, int h, float x, float y)
 {
-    JSPRITE* e = slice[s];
+    JSPRITE* e = slice[s].get();
     e->SetSizePix(w, h);
     e->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     e->StreckenTexelz();
@@ -82,7 +76,7 @@ void JTILE_MAP_9::Resize(int left, int top, int right, int bottom)
     const int innerW = std::max(0, Trunc((r - W(TR)) - (l + W(TL))));
     const int innerH = std::max(0, Trunc((b - H(BL)) - (t + H(TL))));
 
-    JSPRITE* c = slice[C];
+    JSPRITE* c = slice[C].get();
     c->SetSizePix(innerW, innerH);
     c->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     c->StreckenTexelz();
@@ -134,7 +128,7 @@ int JTILE_MAP_9::Render(int)
 void JTILE_MAP_9::SetColor(int c)
 {
     color = c;
-    for (JSPRITE* s : slice)
+    for (const auto& s : slice)
         s->SetColor(c);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A resizable panel from nine images: corners at their own size, edges and
 // centre repeating their image. The whole panel is centred on its position.
+#include <memory>
+
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/STO.h"
 
@@ -9,18 +11,16 @@ namespace GAME {
 class JTILE_MAP_9 : public JST::STO {
 public:
     enum SLICE { TL, T, TR, L, C, R, BL, B, BR, SLICES };
-    JSPRITE* slice[SLICES] = {};
-    int color = static_cast<int>(0xFFFFFFFFu);
+    std::unique_ptr<JSPRITE> slice[SLICES];
+    int color = static_cast<int>(0xFFFFFFFFu);  // ARGB, as SetColor last gave it
 
     JTILE_MAP_9(const char* tl, const char* t, const char* tr, const char* l, const char* c, const char* r,
                 const char* bl, const char* b, const char* br);
-    ~JTILE_MAP_9() override;
-    JTILE_MAP_9(const JTILE_MAP_9&) = delete;
-    JTILE_MAP_9& operator=(const JTILE_MAP_9&) = delete;
 
     void SetPos(int x, int y);
     // Never smaller than the top-left and bottom-right corners together.
     void SetSizePix(int w, int h);
+    // Grows the panel by dw x dh, never below its corners.
     void ResizePix(int dw, int dh);
     // Fits edges and centre into the outer box; the top-left corner must already be in place.
     void Resize(int left, int top, int right, int bottom);

@@ -26,7 +26,7 @@ public:
     int burstCount = 0;     // made by Feuer
     bool firing = false;    // continuous emission on
     QALPARTICLE tpl;        // every new particle starts as a copy
-    QALPARTICSYS sys;
+    QALPARTICSYS sys;       // the list and how the renderer draws it
     uint32_t startColor = 0;  // ARGB at age 0, half the life and the end
     uint32_t midColor = 0;
     uint32_t endColor = 0;
@@ -57,6 +57,7 @@ public:
     void SetPos(float x, float y);
     // burstCount particles at the template's position, then firing.
     void Feuer();
+    // Stops continuous emission; live particles run out their lives.
     void Stoppen() { firing = false; }
     // Unlinks and frees the dead particles in one pass.
     void StealKill();

@@ -15,12 +15,12 @@ public:
     bool overPlayed = false;
     void (*onClick)() = nullptr;
     void (*onClickValue)(void*) = nullptr;
-    void* value = nullptr;
-    float tipTimer = 0.0f;
+    void* value = nullptr;           // handed to onClickValue
+    float tipTimer = 0.0f;           // seconds over the button
     std::string tipText;             // UTF-8; no tip while empty
     bool tipShown = false;
-    uint32_t tipFill = 0x88000000u;
-    uint32_t tipBorder = 0xFFFFCC00u;
+    uint32_t tipFill = 0x88000000u;    // ARGB
+    uint32_t tipBorder = 0xFFFFCC00u;  // ARGB
     uint32_t tipThird = 0xFF000000u;  // kept for owners; the tip does not use it
 
     BUTTONACT(const char* file, void (*click)());
@@ -32,7 +32,9 @@ public:
     // Over everything else: the owner calls it in its post pass.
     void RenderTip();
     void SetOver(QAL::ST_A* sound) { overSound = sound; }
+    // Plays the over sound, if any, and marks it played.
     void Shershe();
+    // Lets the over sound play again on the next coming over.
     void NoShershe() { overPlayed = false; }
 
 private:

@@ -17,7 +17,9 @@ public:
     // inside; else 0.
     int Update(int, float) override;
     bool IsMouseInButton() const;
+    // Distance from the button's position to (x, y), in pixels.
     float HowFar(int x, int y) const;
+    // The same distance in button heights.
     float HowFarPsnt(int x, int y) const;
     using JSPRITE::SetSize;
     void SetSize(float s) { JSPRITE::SetSize(s, s); }

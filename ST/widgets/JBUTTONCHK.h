@@ -5,8 +5,8 @@
 
 class JBUTTONCHK : public JSPRITE {
 public:
-    int checked = 0;
-    int radius = 0;      // round hit area about the position
+    int checked = 0;     // 0 or 1
+    int radius = 0;      // pixels, half the image height: round hit area about the position
     QAL::ST_INPUT* input = nullptr;
     bool drawBoth = true;  // the checked frame over the unchecked one
 

@@ -13,7 +13,7 @@ public:
     JST::iPOINT frameSize{0, 0};
     bool active = true;
     bool armed = false;  // a press began inside and has not left
-    int state = STATE_OVER;
+    int state = STATE_OVER;  // a STATE; its frame is the one shown
     QAL::ST_INPUT* input = nullptr;
 
     explicit JBUTTONMAP4(const char* file);
@@ -27,6 +27,7 @@ public:
     void Activate(bool on);
     int GetState() const { return state; }
     void SetState(int s);
+    // Width of one frame: a quarter of the strip's quad.
     int GetW() const;
 
 protected:

@@ -17,8 +17,9 @@ constexpr int BOX_WIDTH = 400;
 } // namespace
 
 JDIALOGEDIT::JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* f)
-    : JSPRITE(chWINDOWMINI, 0), font(f), promptFont(f), okButton(new JBUTTONMAP4(chBUTTON_OK)),
-      cancelButton(new JBUTTONMAP4(chBUTTON_CANCEL)), textBox(new JTEXTBOX(boxImage, f))
+    : JSPRITE(chWINDOWMINI, 0), font(f), promptFont(f), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
+      cancelButton(std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
+      textBox(std::make_unique<JTEXTBOX>(boxImage, f))
 {
     textBox->SetWidth(BOX_WIDTH);
     const JST::iPOINT middle = App()->middle;
@@ -26,19 +27,9 @@ JDIALOGEDIT::JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* 
     Reset();
 }
 
-JDIALOGEDIT::~JDIALOGEDIT()
-{
-    delete okButton;
-    delete cancelButton;
-    delete textBox;
-    delete[] result;
-}
-
 char* JDIALOGEDIT::TakeResult()
 {
-    char* taken = result;
-    result = nullptr;
-    return taken;
+    return result.release();
 }
 
 void JDIALOGEDIT::Click()
@@ -50,8 +41,7 @@ void JDIALOGEDIT::Click()
 int JDIALOGEDIT::Answer()
 {
     Click();
-    delete[] result;
-    result = textBox->GetString();
+    result.reset(textBox->GetString());
     // Nothing entered: the text box keeps what it shows.
     if (result == nullptr)
         return -1;

@@ -1,6 +1,8 @@
 #pragma once
 // The new-player dialog: a window with a title, a prompt, a text box and
 // OK and Cancel buttons, always centred on the logical screen.
+#include <memory>
+
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/sound/ST_A.h"
@@ -13,23 +15,21 @@ class JDIALOGEDIT : public JSPRITE {
 public:
     JFONT* font = nullptr;        // title and text box; not owned (the game shares it)
     JFONT* promptFont = nullptr;  // the prompt; the dialog's font until the owner sets another
-    JBUTTONMAP4* okButton = nullptr;      // owned
-    JBUTTONMAP4* cancelButton = nullptr;  // owned
-    JTEXTBOX* textBox = nullptr;          // owned
+    std::unique_ptr<JBUTTONMAP4> okButton;
+    std::unique_ptr<JBUTTONMAP4> cancelButton;
+    std::unique_ptr<JTEXTBOX> textBox;
     // The name entered, UTF-8; held until the owner takes it.
-    char* result = nullptr;
+    std::unique_ptr<char[]> result;
     ST_A* clickSound = nullptr;   // played on OK and Cancel; not owned
 
     // The first two arguments are not used.
     JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* font);
-    ~JDIALOGEDIT() override;
-    JDIALOGEDIT(const JDIALOGEDIT&) = delete;
-    JDIALOGEDIT& operator=(const JDIALOGEDIT&) = delete;
 
     // 1 a name was entered, -1 cancelled or nothing entered, 0 still open.
     int Update(int, float) override;
     int Render(int) override;
     void SetPos(int x, int y);
+    // Lays the buttons and the text box out about the window's position.
     void Reset();
     // The name entered, now the caller's (delete[]); null if none is waiting.
     char* TakeResult();

@@ -18,8 +18,10 @@ int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[3].x - s.quad
 } // namespace
 
 JLISTBOX::JLISTBOX(const char*, const char*)
-    : background(new JSPRITE(chPLAYERSBACK, 0)), highlight(new JSPRITE(chPLAYERSSTROKE, 0)),
-      scroll(new JVSLIDER_E(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)), input(QAL::App()->GetInput())
+    : background(std::make_unique<JSPRITE>(chPLAYERSBACK, 0)),
+      highlight(std::make_unique<JSPRITE>(chPLAYERSSTROKE, 0)),
+      scroll(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
+      input(QAL::App()->GetInput())
 {
     pos = {100.0f, 100.0f};
     scale = {100.0f, 100.0f};
@@ -29,15 +31,6 @@ JLISTBOX::JLISTBOX(const char*, const char*)
     scroll->SetTotalSize(Width());
     scroll->SetPos(pos.x + Width() + scroll->stripW / 2.0f, pos.y + scroll->stripH / 8.0f);
     scroll->SetMaxMin(0, 0);
-}
-
-JLISTBOX::~JLISTBOX()
-{
-    for (ELEMENT* e : elements)
-        delete e;
-    delete background;
-    delete highlight;
-    delete scroll;
 }
 
 int JLISTBOX::Update(int, float)
@@ -70,7 +63,7 @@ void JLISTBOX::Select(int index)
 {
     if (index < 0 || index >= static_cast<int>(elements.size()))
         return;
-    for (ELEMENT* e : elements)
+    for (const auto& e : elements)
         e->selected = false;
     elements[static_cast<size_t>(index)]->selected = true;
     selected = index;
@@ -121,7 +114,7 @@ void JLISTBOX::AddElement(QAL::JFONT* font, char* name)
 {
     if (font != nullptr)
         lineHeight = static_cast<int>(font->GetSize() * static_cast<float>(font->height));
-    elements.push_back(new ELEMENT{font, name, false});
+    elements.push_back(std::make_unique<ELEMENT>(ELEMENT{font, name, false}));
     Select(static_cast<int>(elements.size()) - 1);
     QAL::Trace("Element added " + std::to_string(selected));
 }
@@ -132,7 +125,6 @@ int JLISTBOX::DelElement()
         return 1;
     const auto at = elements.begin() + selected;
     lastRemoved = **at;
-    delete *at;
     elements.erase(at);
     if (selected != 0)
         --selected;
@@ -148,7 +140,7 @@ bool JLISTBOX::SearchMatches(const char* name) const
     if (name == nullptr)
         return false;
     return std::any_of(elements.begin(), elements.end(),
-                       [name](const ELEMENT* e) { return e->name != nullptr && std::strcmp(e->name, name) == 0; });
+                       [name](const auto& e) { return e->name != nullptr && std::strcmp(e->name, name) == 0; });
 }
 
 const char* JLISTBOX::GetSelectedString() const

@@ -3,6 +3,7 @@
 // vertical scroll bar. It shows its elements in reverse: the one added last
 // is at the top. Row i (0 at the top) shows element count - i - offset - 1
 // under the number i + offset + 1.
+#include <memory>
 #include <vector>
 
 #include "ST/core/ST_INPUT.h"
@@ -21,10 +22,11 @@ public:
 
     // scale holds the list's width and height.
     int visibleRows = 0;
-    int count = 0;
-    int lineHeight = 0;
-    int selected = 0;
+    int count = 0;         // elements, as of the last Update
+    int lineHeight = 0;    // pixels, of the last font added; rows use rowHeight
+    int selected = 0;      // index into elements
     int offset = 0;        // rows scrolled past
+    // Offsets in pixels from the list's position.
     int nameX = 100;
     int numberX = 45;
     int textY = 40;
@@ -32,18 +34,15 @@ public:
     int rowHeight = 0;     // the highlight image's height
     int highlightX = 210;
     float fontSize = 0.0f;  // kept, not used
-    JSPRITE* background = nullptr;  // owned
-    JSPRITE* highlight = nullptr;   // owned
-    JVSLIDER_E* scroll = nullptr;   // owned
+    std::unique_ptr<JSPRITE> background;
+    std::unique_ptr<JSPRITE> highlight;
+    std::unique_ptr<JVSLIDER_E> scroll;
     QAL::ST_INPUT* input = nullptr;
-    std::vector<ELEMENT*> elements;  // records owned, names not
-    ELEMENT lastRemoved;
+    std::vector<std::unique_ptr<ELEMENT>> elements;  // names not owned
+    ELEMENT lastRemoved;  // a copy; its name is still the caller's
 
     // The arguments are not used: the images are the game's.
     JLISTBOX(const char*, const char*);
-    ~JLISTBOX() override;
-    JLISTBOX(const JLISTBOX&) = delete;
-    JLISTBOX& operator=(const JLISTBOX&) = delete;
 
     // Scrolling and selection; returns 0.
     int Update(int, float) override;
@@ -57,7 +56,9 @@ public:
     void AddElement(QAL::JFONT* font, char* name);
     // Removes the selected element; 1 when the list was empty.
     int DelElement();
+    // Does nothing.
     int EditElement(int, const char*) { return 0; }
+    // True if an element has this name, byte for byte.
     bool SearchMatches(const char* name) const;
     const char* GetSelectedString() const;
     void SetPos(float x, float y);

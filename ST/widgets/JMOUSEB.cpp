@@ -5,7 +5,7 @@
 
 namespace {
 
-JSPRITE* MakeBlackBar(QAL::QALGFX* gfx)
+std::unique_ptr<JSPRITE> MakeBlackBar(QAL::QALGFX* gfx)
 {
     const unsigned long texture = gfx->TextureCreate(2, 2);
     if (uint32_t* texels = gfx->TextureLock(texture)) {
@@ -13,21 +13,15 @@ JSPRITE* MakeBlackBar(QAL::QALGFX* gfx)
             texels[i] = 0xFF000000u;
         gfx->TextureUnlock(texture);
     }
-    auto* bar = new JSPRITE(texture);
+    auto bar = std::make_unique<JSPRITE>(texture);
     bar->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
     return bar;
 }
 
 } // namespace
 
-JMOUSEB::JMOUSEB(const char* file) : JSPRITE(file, 0), input(QAL::App()->GetInput())
+JMOUSEB::JMOUSEB(const char* file) : JSPRITE(file, 0), bar(MakeBlackBar(gfx)), input(QAL::App()->GetInput())
 {
-    bar = MakeBlackBar(gfx);
-}
-
-JMOUSEB::~JMOUSEB()
-{
-    delete bar;
 }
 
 int JMOUSEB::Update(int, float)

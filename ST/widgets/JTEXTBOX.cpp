@@ -45,14 +45,9 @@ JTEXTBOX::JTEXTBOX(const char* backgroundImage, QAL::JFONT* f) : font(f)
         cell = 1;
     height = static_cast<float>(cell) * 1.7f;
     maxLength = static_cast<int>(width / static_cast<float>(cell) - 1.0f);
-    background = new JSPRITE(backgroundImage, 0);
+    background = std::make_unique<JSPRITE>(backgroundImage, 0);
     background->SetHotSpot(0, 0);
     SizeBackground();
-}
-
-JTEXTBOX::~JTEXTBOX()
-{
-    delete background;
 }
 
 void JTEXTBOX::SizeBackground()

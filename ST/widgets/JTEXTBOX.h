@@ -5,6 +5,7 @@
 //
 // Every character occupies one cell, cell = trunc(font scale x line height),
 // whatever its glyph's width; character i is drawn at x + padding + i * cell.
+#include <memory>
 #include <string>
 
 #include "ST/core/ST_INPUT.h"
@@ -24,21 +25,18 @@ public:
     float y = 0.0f;
     float width = 200.0f;
     float height = 0.0f;
-    int maxLength = 0;
+    int maxLength = 0;    // characters
     bool active = true;   // keyboard input goes to the box
-    int cell = 0;
-    int padding = 20;
-    std::wstring lastTyped;
+    int cell = 0;         // pixels per character, whatever its glyph
+    int padding = 20;     // pixels before the first cell
+    std::wstring lastTyped;  // the last text taken; Backspace and Delete forget it
     std::wstring text;
     QAL::ST_INPUT* input = nullptr;
-    JSPRITE* background = nullptr;  // owned
+    std::unique_ptr<JSPRITE> background;
     QAL::JFONT* font = nullptr;     // not owned
     INSERT_CURSOR caret;
 
     JTEXTBOX(const char* backgroundImage, QAL::JFONT* font);
-    ~JTEXTBOX() override;
-    JTEXTBOX(const JTEXTBOX&) = delete;
-    JTEXTBOX& operator=(const JTEXTBOX&) = delete;
 
     // 0 nothing, 1 a character typed (taken or refused), 2 backspace, 3 delete.
     int Update(int, float) override;
@@ -50,6 +48,7 @@ public:
     int AddElement(std::wstring s, int position);
     // 1 when there was nothing to delete, else 0.
     int DelElement(bool backwards);
+    // In pixels; the width also sets the maximum length.
     void SetWidth(int w);
     void SetHeigth(int h);
     void SetPos(float nx, float ny);

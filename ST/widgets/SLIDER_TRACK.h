@@ -24,13 +24,13 @@ public:
     float maximum = 100.0f;
     float percent = 0.0f;  // v
     float value = 0.0f;    // rv
-    float lastPercent = 0.0f;
+    float lastPercent = 0.0f;  // v before the current drag step
     bool dragging = false;
     float stripW = 0.0f;   // W
     float stripH = 0.0f;   // H
-    float knobX = 0.0f;
+    float knobX = 0.0f;        // the knob's centre
     float knobY = 0.0f;
-    float grabRadius = 0.0f;
+    float grabRadius = 0.0f;   // H / 2: a press this near the knob grabs it
     ST_INPUT* input = nullptr;
 
     SLIDER_TRACK(const char* image, bool isTurned);
@@ -64,6 +64,9 @@ protected:
     void DrawTrack();
 
 private:
+    // The arrow buttons drag and step the track they lie on.
+    friend class SLIDER_ARROWS;
+
     bool turned;
 
     float& KnobAlong() { return turned ? knobY : knobX; }

@@ -107,9 +107,9 @@ TEST_F(JFONTTest, ReadsSizeGlyphsAndPage)
 
     ASSERT_NE(font->chars, nullptr);
     EXPECT_EQ(font->chars->id, '.') << "the list runs backwards";
-    const JFONT::CHAR* a = font->chars;
+    const JFONT::CHAR* a = font->chars.get();
     while (a != nullptr && a->id != 'A')
-        a = a->next;
+        a = a->next.get();
     ASSERT_NE(a, nullptr);
     EXPECT_FLOAT_EQ(a->left, 0.0f);
     EXPECT_FLOAT_EQ(a->right, 6.0f / kPageW);

@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override { delete panel; }
 
-    JSPRITE* S(int i) const { return panel->slice[i]; }
+    JSPRITE* S(int i) const { return panel->slice[i].get(); }
     Box Outer() const
     {
         return {Drawn(S(JTILE_MAP_9::TL)).left, Drawn(S(JTILE_MAP_9::TL)).top, Drawn(S(JTILE_MAP_9::BR)).right,
