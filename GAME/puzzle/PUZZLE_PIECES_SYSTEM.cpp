@@ -22,8 +22,6 @@ PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() : scoreView(big)
 PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
 {
     FreePlayField();
-    for (PUZZLE_PIECES* p : pieces)
-        delete p;
 }
 
 void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings,
@@ -76,10 +74,7 @@ void PUZZLE_PIECES_SYSTEM::SetSmImg(const char* path)
 
 void PUZZLE_PIECES_SYSTEM::SetClip(int width, int height)
 {
-    left = 50;
-    top = 50;
-    right = width - 50;
-    bottom = height - 50;
+    board.SetClip(width, height);
 }
 
 // A picture taller than the available height less a 5 % margin top and
@@ -130,47 +125,17 @@ void PUZZLE_PIECES_SYSTEM::SetFrame()
                         static_cast<float>(Game->GetScreenHeight() / 2)};
 }
 
+// A loaded puzzle keeps its play time, hints and points.
 void PUZZLE_PIECES_SYSTEM::ResetRegistr()
 {
-    joinsMissing = columns * rows;
-    borderParts = 2 * (columns + rows - 2);
-    frameSize = 0;
-    partSize1 = partSize2 = partSum = 0;
-    speedSum = 0;
-    quickJoins = 0;
+    const bool loaded = stage == STAGE_PLAY;
+    board.ResetRegistr(loaded);
     pocketUsed = false;
     sortUsed = false;
-    if (stage == STAGE_PLAY) {
-        RecountLoaded();
+    if (loaded)
         return;
-    }
     playTime = 0.0f;
-    timeSinceJoin = 0.0f;
     hintsUsed = 0;
-    joinsMade = 0;
-    score = 0;
-}
-
-// A loaded puzzle already has its groups: the border count and the frame
-// follow from them, and every group goes under the loose pieces.
-void PUZZLE_PIECES_SYSTEM::RecountLoaded()
-{
-    const int n = static_cast<int>(pieces.size());
-    for (int i = 0; i < n; ++i) {
-        PUZZLE_PIECES* p = pieces[i];
-        if (p->group == 0)
-            continue;
-        if (i != 0 && p->group == pieces[0]->group && p->border)
-            --borderParts;
-        SwapStrUp(p->group, true);
-        if (i == n - 1 && borderParts <= 1)
-            frameSize = GroupSize(pieces[0]->group);
-    }
-    joinsMissing -= joinsMade;
-    if (borderParts <= 1 && !pieces.empty()) {
-        SwapStrUp(pieces[0]->group, false);
-        waveIndex = -2;
-    }
 }
 
 int PUZZLE_PIECES_SYSTEM::Update(int, float)
@@ -185,8 +150,12 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float)
         stage = STAGE_PLAY;
         Reset(0);
         return 0;
-    case STAGE_PLAY:
-        return UpdatePlay();
+    case STAGE_PLAY: {
+        const int r = UpdatePlay();
+        // Joined pieces exactly spaced before the frame is drawn.
+        board.Debug();
+        return r;
+    }
     default:
         return 0;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The puzzle being played: the picture, its cut into pieces, the pieces on
-// the table with their groups and drawing order, and the joining rules with
-// their counters and score.
+// The puzzle being played: the picture and its cut into piece textures, the
+// play field with its sprites, layers and effects, and the player's hands.
+// The pieces' state and the rules live on the board, which this forwards
+// to under the names the game has always used.
 //
 // Pieces are addressed two ways: by place (row * columns + column, fixed)
 // and by position in the drawing order (front = topmost). The members of a
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "GAME/puzzle/CUT_LAYOUT.h"
+#include "GAME/puzzle/PUZZLE_BOARD.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/PUZZLE_PIECES_VIEW.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 #include "GAME/puzzle/REG.h"
 #include "GAME/screens/PUZZLE_POCKET.h"
@@ -37,9 +41,12 @@ struct PUZZLE_PLAYER_PROFILE;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
-    static constexpr int OUTLINE_POINTS = 24;
+    static constexpr int OUTLINE_POINTS = CUT_LAYOUT::OUTLINE_POINTS;
 
     enum STAGE { STAGE_MADE = 0, STAGE_PICTURE = 1, STAGE_PREVIEW = 2, STAGE_CUT = 3, STAGE_PLAY = 4 };
+
+    // The pieces' state and the rules. Every piece on it is a PUZZLE_PIECES.
+    PUZZLE_BOARD board;
 
     // Set-up.
     int pieceCount = 0;      // along the shorter side of the picture
@@ -52,45 +59,45 @@ public:
     std::string packName;
     std::unique_ptr<JSPRITE> picture;
     std::unique_ptr<JSPRITE> grid;  // the cut mask, and the cut preview
-    int columns = 0;
-    int rows = 0;
-    std::vector<JST::iPOINT> outlines;  // OUTLINE_POINTS per piece, by place
-    int left = 0, top = 0, right = 0, bottom = 0;  // the play area
+    int& columns = board.columns;
+    int& rows = board.rows;
+    CUT_LAYOUT layout;  // the cut's geometry, with the outline of every piece
+    int &left = board.left, &top = board.top, &right = board.right, &bottom = board.bottom;  // the play area
     int stage = STAGE_MADE;
 
-    std::vector<PUZZLE_PIECES*> pieces;  // by place; owned
-    std::deque<PUZZLE_PIECES*> order;    // drawing order, front = topmost
-    std::vector<PUZZLE_PIECES*> borderRing;  // clockwise from the top-left corner
+    const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> pieces{board.pieces};  // by place
+    const PUZZLE_PIECES_VIEW<std::deque<BOARD_PIECE*>> order{board.order};     // front = topmost
+    const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> borderRing{board.borderRing};
 
-    // Counters of the joins.
-    int joinsMissing = 0;    // the picture is complete at 1
-    int borderParts = 0;     // the frame is complete at 1 or less
-    int frameSize = 0;
-    int partSize1 = 0, partSize2 = 0, partSum = 0;
-    int joinsMade = 0;
-    int quickJoins = 0;      // made within 2 s of picking the piece up
-    int speedSum = 0;
-    int score = 0;
-    int groupCounter = 0;    // last group number given out
-    float timeSinceJoin = 0.0f;
+    // Counters of the joins, on the board.
+    int& joinsMissing = board.joinsMissing;
+    int& borderParts = board.borderParts;
+    int& frameSize = board.frameSize;
+    int &partSize1 = board.partSize1, &partSize2 = board.partSize2, &partSum = board.partSum;
+    int& joinsMade = board.joinsMade;
+    int& quickJoins = board.quickJoins;
+    int& speedSum = board.speedSum;
+    int& score = board.score;
+    int& groupCounter = board.groupCounter;
+    float& timeSinceJoin = board.timeSinceJoin;
     float playTime = 0.0f;
 
     // State shared with the play field and its tools.
-    bool borderOnly = false;
-    bool borderButtonUp = false;  // the frame is done: the panel releases its border button
-    float holdTime = 0.0f;        // seconds the dropped piece was held
-    int droppedGroup = -1;
-    int glowGroup = -1;
-    float glowTimer = 0.0f;
-    bool helpActive = false;
+    bool& borderOnly = board.borderOnly;
+    bool& borderButtonUp = board.borderButtonUp;
+    float& holdTime = board.holdTime;
+    int& droppedGroup = board.droppedGroup;
+    int& glowGroup = board.glowGroup;
+    float& glowTimer = board.glowTimer;
+    bool& helpActive = board.helpActive;
     int hintsUsed = 0;
     bool pocketUsed = false;
     bool sortUsed = false;
-    int waveIndex = -1;           // border wave: -1 idle, -2 done
-    float waveTimer = 0.0f;
+    int& waveIndex = board.waveIndex;
+    float& waveTimer = board.waveTimer;
     float waveStep = 0.0f;
-    int flashIndex = -1;          // win flashes: -1 idle, -2 done
-    float flashTimer = 0.0f;
+    int& flashIndex = board.flashIndex;
+    float& flashTimer = board.flashTimer;
     int flashCount = 0;
     PUZZLE_SCORE scoreView;
 
@@ -161,47 +168,48 @@ public:
     static void SmoothAlpha(unsigned long texture);
     static int GetPowerPixel(const uint32_t* texels, JST::iPOINT size, int y, int x, unsigned char alpha);
     static uint32_t GetAnyPix(const uint32_t* texels, JST::iPOINT size, int y, int x);
-    void CompleteVectorBorder();
+    void CompleteVectorBorder() { board.CompleteVectorBorder(); }
     // The grid for a picture of w x h texels and the current piece count.
     void GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const;
-    const JST::iPOINT* Outline(int column, int row) const;
+    const JST::iPOINT* Outline(int column, int row) const { return layout.Outline(column, row); }
 
     // Groups and drawing order; indices are drawing-order positions.
-    void SetNewStrTo(int oldGroup, int newGroup);
-    void MoveStr(int group, float dx, float dy, bool evenFrame = false);
-    void MoveVstr(float dx, float dy);
-    void PieceMove(int index, float dx, float dy);
-    void PieceMoveRot(int place, float dx, float dy);
-    void RotStr(int group, float x, float y);
-    void SwapStrDown(int group, int index, bool lift);
-    void SwapStrUp(int group, bool lower);
-    int SwapDown(int index);
-    void SwapVstr();
-    int VidelStr(int index);
-    void GlowNstr(int group);
-    void ChangeShadow(int direction, int group, bool set);
-    void ChangeShadowVstr(int direction);
-    void ResetAllocation();
-    void Debug();
-    void HelpOff();
-    bool FrameComplete() const { return borderParts <= 1; }
+    void SetNewStrTo(int oldGroup, int newGroup) { board.SetNewStrTo(oldGroup, newGroup); }
+    void MoveStr(int group, float dx, float dy, bool evenFrame = false) { board.MoveStr(group, dx, dy, evenFrame); }
+    void MoveVstr(float dx, float dy) { board.MoveVstr(dx, dy); }
+    void PieceMove(int index, float dx, float dy) { board.PieceMove(index, dx, dy); }
+    void PieceMoveRot(int place, float dx, float dy) { board.PieceMoveRot(place, dx, dy); }
+    void RotStr(int group, float x, float y) { board.RotStr(group, x, y); }
+    void SwapStrDown(int group, int index, bool lift) { board.SwapStrDown(group, index, lift); }
+    void SwapStrUp(int group, bool lower) { board.SwapStrUp(group, lower); }
+    int SwapDown(int index) { return board.SwapDown(index); }
+    void SwapVstr() { board.SwapVstr(); }
+    int VidelStr(int index) { return board.VidelStr(index); }
+    void GlowNstr(int group) { board.GlowNstr(group); }
+    void ChangeShadow(int direction, int group, bool set) { board.ChangeShadow(direction, group, set); }
+    void ChangeShadowVstr(int direction) { board.ChangeShadowVstr(direction); }
+    void ResetAllocation() { board.ResetAllocation(); }
+    // Group re-alignment; Update does it every frame of play.
+    void Debug() { board.Debug(); }
+    void HelpOff() { board.HelpOff(); }
+    bool FrameComplete() const { return board.FrameComplete(); }
     // The group of the corner piece once the frame is complete, else -1.
-    int FrameGroup() const;
-    int IndexOf(const PUZZLE_PIECES* piece) const;
-    int GroupSize(int group) const;
+    int FrameGroup() const { return board.FrameGroup(); }
+    int IndexOf(const PUZZLE_PIECES* piece) const { return board.IndexOf(piece); }
+    int GroupSize(int group) const { return board.GroupSize(group); }
 
-    // Joining and scoring.
-    bool RadiusTest(int a, int b) const;
-    int TestTwo(int a, int b) const;
-    bool GlueTest(int a, int b) const;
-    void GlueTwo(int a, int b);
+    // Joining and scoring: the board's rules, then their sounds and effects.
+    bool RadiusTest(int a, int b) const { return board.RadiusTest(a, b); }
+    int TestTwo(int a, int b) const { return board.TestTwo(a, b); }
+    bool GlueTest(int a, int b) const { return board.GlueTest(a, b); }
+    void GlueTwo(int a, int b) { board.GlueTwo(a, b); }
     void Campai(int a, int b);
     bool Banzai(int index);
     void GlueNstr(int index);
     int CalculateRegistr(int a, int b);
-    void CheckRegistr(int group1, int group2, bool flag);
+    void CheckRegistr(int group1, int group2, bool flag) { board.CheckRegistr(group1, group2, flag); }
     bool TestFastCollector(int index);
-    void DisablePieces(int index);
+    void DisablePieces(int index) { board.DisablePieces(index); }
     void eCreateGlue(int x, int y, const std::string& text);
 
     // The player's hands.
@@ -262,8 +270,7 @@ private:
     bool PocketAnimated() const;
     uint64_t PocketLook() const;
     void AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const;
-    void PieceUpkeep(float dt);
-    void KeepOnTable(PUZZLE_PIECES& p, float dt);
+    void TellEvents();
     void RunTimers(float dt);
     void EmitHintSparkles();
     void DrawTablePieces(bool lifted, int from = 0, int to = 1 << 30);
@@ -280,18 +287,11 @@ private:
     JST::fPOINT ShownAt(const PUZZLE_PIECES& p) const;
     void FillRecord(REG& r) const;
 
-    std::vector<JST::iPOINT> Lattice(int cols, int rws, int cw, int ch, int w, int h) const;
     void PlaceSprites(int availableHeight);
     void ScatterPiece(PIECE_OPT& opt);
-    void ReorderGroup(int group, bool toFront);
-    void MoveNextTo(PUZZLE_PIECES& a, const PUZZLE_PIECES& b);
-    bool StaysInPlayArea(const PUZZLE_PIECES& p, float dx, float dy, bool xAxis) const;
-    bool IsFrameMember(const PUZZLE_PIECES& p) const;
-    void RecountLoaded();
-    void BookSizes(const PUZZLE_PIECES& p, const PUZZLE_PIECES& q);
-    void BookFrame(const PUZZLE_PIECES& p, const PUZZLE_PIECES& q);
-    void PlayJoinSound();
-    void BookWin();
+    bool IsFrameMember(const PUZZLE_PIECES& p) const { return board.IsFrameMember(p); }
+    // Where the corner piece's centre lies when the picture is complete.
+    JST::iPOINT HomeCorner(float cx, float cy) const;
 };
 
 } // namespace GAME

@@ -226,7 +226,7 @@ void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& 
 {
     h.Add(&p);
     h.Add(p.GetPos());
-    h.Add(p.sprite ? p.sprite->angle : 0.0f);
+    h.Add(p.angle);
     h.Add(p.alpha);
     h.Add(p.selected);
     h.Add(p.hover);
@@ -302,7 +302,6 @@ uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
 
 void PUZZLE_PIECES_SYSTEM::RenderPlay()
 {
-    Debug();
     QAL::QALGFX& gfx = Game->gfx;
     // Most frames nothing on the table changes: it is drawn once into a
     // layer and the layer is shown until it does. The same for the pocket.

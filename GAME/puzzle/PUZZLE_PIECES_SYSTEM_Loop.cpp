@@ -17,7 +17,6 @@ namespace GAME {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kPush = 1000.0f;      // pixels per second back onto the table
 constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 
 } // namespace
@@ -61,7 +60,8 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 void PUZZLE_PIECES_SYSTEM::Routin()
 {
     const float dt = Game->GetDt();
-    PieceUpkeep(dt);
+    const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
+    board.Upkeep(dt, pocket ? &pocketSize : nullptr);
     EmitHintSparkles();
     if (FrameComplete())
         BorderToCenter();
@@ -69,54 +69,6 @@ void PUZZLE_PIECES_SYSTEM::Routin()
     hintTimer += dt;
     if (trail)
         trail->angle += 6.0f * dt;
-}
-
-void PUZZLE_PIECES_SYSTEM::PieceUpkeep(float dt)
-{
-    for (PUZZLE_PIECES* p : pieces) {
-        p->Update(borderOnly);
-        p->hover = false;
-        KeepOnTable(*p, dt);
-    }
-    if (droppedGroup != -1) {
-        const bool landed = std::any_of(pieces.begin(), pieces.end(), [this](const PUZZLE_PIECES* p) {
-            return p->group == droppedGroup && p->lift == 0.0f;
-        });
-        if (landed) {
-            SwapStrUp(droppedGroup, false);
-            droppedGroup = -1;
-        }
-    }
-}
-
-// A piece left beyond the edge of the table, or of the pocket, drifts back.
-void PUZZLE_PIECES_SYSTEM::KeepOnTable(PUZZLE_PIECES& p, float dt)
-{
-    const JST::fPOINT at = p.GetPos();
-    const float step = kPush * dt;
-    float dx = 0.0f, dy = 0.0f;
-    if (p.inPocket != 0) {
-        if (!pocket)
-            return;
-        if (at.x > static_cast<float>(pocket->pocketWidth) - static_cast<float>(p.cellW) / 1.2f)
-            dx = -step;
-        if (at.y > static_cast<float>(pocket->pocketHeight) - static_cast<float>(p.cellH) / 1.2f)
-            dy = -step;
-    } else {
-        if (p.lift != 0.0f || p.speedX != 0 || p.speedY != 0)
-            return;
-        const float margin = static_cast<float>(p.cellW / 2);
-        if (at.x < static_cast<float>(left) + margin)
-            dx = step;
-        else if (at.x > static_cast<float>(right) - margin)
-            dx = -step;
-        if (at.y < static_cast<float>(top) + margin)
-            dy = step;
-        else if (at.y > static_cast<float>(bottom) - margin)
-            dy = -step;
-    }
-    if (dx != 0.0f || dy != 0.0f)
-        p.Move(dx, dy);
 }
 
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
@@ -176,12 +128,9 @@ void PUZZLE_PIECES_SYSTEM::BorderToCenter()
         const JST::fPOINT c = corner.GetPos();
         RotStr(corner.group, c.x, c.y);
     }
-    const float w = static_cast<float>(picture->size.x) * picture->scale.x;
-    const float h = static_cast<float>(picture->size.y) * picture->scale.y;
-    const int homeX = static_cast<int>(picture->pos.x - w / 2.0f + static_cast<float>(corner.cellW) / 2.0f);
-    const int homeY = static_cast<int>(picture->pos.y - h / 2.0f + static_cast<float>(corner.cellH) / 2.0f);
+    const JST::iPOINT home = HomeCorner(picture->pos.x, picture->pos.y);
     const JST::fPOINT at = corner.GetPos();
-    MoveStr(corner.group, static_cast<float>(homeX) - at.x, static_cast<float>(homeY) - at.y, true);
+    MoveStr(corner.group, static_cast<float>(home.x) - at.x, static_cast<float>(home.y) - at.y, true);
 }
 
 void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const

@@ -142,8 +142,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
         SwapStrDown(p.group, index - 1, true);
         PlaySound(eElPickUp);
     } else {
-        order.erase(order.begin() + (index - 1));
-        order.push_front(&p);
+        board.ToFront(index - 1);
         p.liftDir = 1;
         p.hover = true;
         if (PocketOpen())

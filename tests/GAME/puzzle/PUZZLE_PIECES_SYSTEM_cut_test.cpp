@@ -9,64 +9,25 @@ namespace {
 
 using GAME::PUZZLE_PIECES_SYSTEM;
 
-struct GRID_CASE {
-    int w, h, count;
-    int columns, rows, cw, ch;
-};
+// The grid, the lattice, the tabs and the outlines are the layout's
+// (CUT_LAYOUT_test), the border ring the board's (PUZZLE_BOARD_test).
 
-TEST(PuzzleGrid, SizeFromPictureAndCount)
+TEST(PuzzleGrid, EngineAsksTheLayout)
 {
-    const GRID_CASE cases[] = {
-        {1024, 768, 6, 8, 6, 128, 128},   // landscape: the count runs down the side
-        {600, 800, 6, 6, 8, 100, 100},    // portrait: the count runs across
-        {500, 500, 4, 4, 4, 125, 125},    // square counts as portrait
-        {1920, 1080, 25, 44, 25, 44, 43}, // the last column and row are off the cell size
-    };
     GameGfx g(32, 32);
     ASSERT_TRUE(g.ok);
     PUZZLE_PIECES_SYSTEM puzzle;
-    for (const GRID_CASE& c : cases) {
-        puzzle.SetOptions(c.count, 0.0f, false, 0);
-        int cols = 0, rows = 0, cw = 0, ch = 0;
-        puzzle.GridSize(c.w, c.h, cols, rows, cw, ch);
-        EXPECT_EQ(cols, c.columns) << c.w << "x" << c.h;
-        EXPECT_EQ(rows, c.rows) << c.w << "x" << c.h;
-        EXPECT_EQ(cw, c.cw) << c.w << "x" << c.h;
-        EXPECT_EQ(ch, c.ch) << c.w << "x" << c.h;
-    }
-}
-
-TEST(PuzzleGrid, TabMapsOntoEdgeBulgingLeftOrDown)
-{
+    puzzle.SetOptions(25, 0.0f, false, 0);
+    int cols = 0, rows = 0, cw = 0, ch = 0;
+    puzzle.GridSize(1920, 1080, cols, rows, cw, ch);
+    EXPECT_EQ(cols, 44);
+    EXPECT_EQ(rows, 25);
+    EXPECT_EQ(cw, 44);
+    EXPECT_EQ(ch, 43);
     JST::iPOINT ear[7];
     PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
-    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(100, 0, 100, 200, ear, false);  // top to bottom
-    EXPECT_EQ(ear[0].y, 49);  // the normal is a shade off square
-    EXPECT_LT(ear[3].x, 100);  // the head to the left
-    EXPECT_EQ(ear[3].y, 100);
-    EXPECT_EQ(ear[3].x, 100 - 50);
-
-    PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
-    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(0, 100, 200, 100, ear, false);  // left to right
-    EXPECT_GT(ear[3].y, 100);  // downward
-    PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
-    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(0, 100, 200, 100, ear, true);
-    EXPECT_LT(ear[3].y, 100);  // flipped: upward
-    EXPECT_LT(ear[1].x, ear[5].x);  // the neck narrower than the head
-    EXPECT_GT(ear[2].x, 0);
-}
-
-TEST(PuzzleGrid, BorderRingRunsClockwise)
-{
-    CutPuzzle p(400, 300, 3);  // 4 x 3
-    ASSERT_TRUE(p.gfx.ok);
-    PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
-    ASSERT_EQ(puzzle.columns, 4);
-    ASSERT_EQ(puzzle.rows, 3);
-    std::vector<int> places;
-    for (const GAME::PUZZLE_PIECES* piece : puzzle.borderRing)
-        places.push_back(piece->row * puzzle.columns + piece->column);
-    EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 7, 11, 10, 9, 8, 4}));
+    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(100, 0, 100, 200, ear, false);
+    EXPECT_EQ(ear[3], JST::iPOINT(50, 100));
 }
 
 TEST(PuzzleCut, PlainGridWithoutDistortion)
@@ -77,23 +38,8 @@ TEST(PuzzleCut, PlainGridWithoutDistortion)
     ASSERT_EQ(puzzle.pieces.size(), 12u);
     const GAME::PUZZLE_PIECES& piece = *puzzle.pieces[5];
     EXPECT_EQ(p.gfx.gfx.GetTextureW(piece.sprite->GetTexture()), 100 + 2 * 30 + 1);
-    // Corners of the outline are the plain grid's, relative to the cell centre.
-    const JST::iPOINT* o = puzzle.Outline(1, 1);
-    EXPECT_EQ(o[0], JST::iPOINT(-50, -50));
-    EXPECT_EQ(o[6], JST::iPOINT(50, -50));
-    EXPECT_EQ(o[12], JST::iPOINT(50, 50));
-    EXPECT_EQ(o[18], JST::iPOINT(-50, 50));
-    // A side on the picture's edge holds the middle of the cell's side.
-    const JST::iPOINT* corner = puzzle.Outline(0, 0);
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(corner[i], JST::iPOINT(0, -50));
-        EXPECT_EQ(corner[18 + i], JST::iPOINT(-50, 0));
-    }
-    // A shared edge: the other piece holds the same points backwards.
-    const JST::iPOINT* right = puzzle.Outline(2, 1);
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ((JST::iPOINT{o[6 + i].x + 100, o[6 + i].y}), (JST::iPOINT{right[24 - i].x + 200, right[24 - i].y}))
-            << i;
+    EXPECT_EQ(puzzle.Outline(1, 1)[0], JST::iPOINT(-50, -50));
+    EXPECT_EQ(puzzle.borderRing.size(), 10u);
     for (const GAME::PUZZLE_PIECES* each : puzzle.pieces)
         EXPECT_EQ(each->rotation, 0);
 }

@@ -175,33 +175,30 @@ TEST(PuzzleStages, MissingPictureCutsNothing)
     g.Frame(0xFF000000, [&] { puzzle.Render(0); });
 }
 
+// The recount itself is the board's (PUZZLE_BOARD_test); in play, the
+// counters are recounted from the groups and the points kept.
 TEST(PuzzleCounters, LoadedPuzzleRecountsFromItsGroups)
 {
     CutPuzzle p(500, 400, 4);  // 5 x 4
     ASSERT_TRUE(p.gfx.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
-    // As a save file leaves it: the whole frame joined, two inner pieces too.
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
         puzzle.pieces[place]->group = 3;
-    puzzle.pieces[6]->group = puzzle.pieces[7]->group = 4;
     puzzle.joinsMade = 14;
     puzzle.score = 321;
+    puzzle.playTime = 60.0f;
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
     puzzle.ResetRegistr();
     EXPECT_EQ(puzzle.joinsMissing, 20 - 14);
     EXPECT_EQ(puzzle.borderParts, 1);
-    EXPECT_EQ(puzzle.frameSize, 14);
-    EXPECT_EQ(puzzle.waveIndex, -2) << "no border wave for a loaded frame";
     EXPECT_EQ(puzzle.score, 321);
-    EXPECT_EQ(puzzle.order.back()->group, 3) << "the frame lies at the bottom";
-    EXPECT_EQ(puzzle.order[puzzle.order.size() - 15]->group, 4);
+    EXPECT_EQ(puzzle.playTime, 60.0f);
 
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_MADE;
     puzzle.ResetRegistr();
     EXPECT_EQ(puzzle.joinsMissing, 20);
-    EXPECT_EQ(puzzle.borderParts, 14);
     EXPECT_EQ(puzzle.score, 0);
-    EXPECT_EQ(puzzle.joinsMade, 0);
+    EXPECT_EQ(puzzle.playTime, 0.0f);
 }
 
 } // namespace

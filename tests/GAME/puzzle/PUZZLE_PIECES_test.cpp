@@ -68,56 +68,8 @@ TEST_F(Piece, FliesInFromItsStart)
     EXPECT_EQ(piece.speedX, 0);
 }
 
-TEST_F(Piece, FlightStopsWithinFivePixels)
-{
-    piece.SetPos(100, 100);
-    Step(0.5f);
-    EXPECT_EQ(piece.GetPosX(), 100);  // SetPos leaves it still
-
-    piece.SetDestPoint({105, 100});
-    EXPECT_EQ(piece.speedX, 5);
-    Step(0.5f);
-    EXPECT_EQ(piece.GetPos().x, 100.0f);
-    EXPECT_EQ(piece.speedX, 0);
-
-    piece.SetDestPoint({106, 94});
-    EXPECT_EQ(piece.speedX, 6);
-    Step(0.5f);
-    EXPECT_FLOAT_EQ(piece.GetPos().x, 103.0f);
-    EXPECT_FLOAT_EQ(piece.GetPos().y, 97.0f);
-    Step(0.8f);  // would overshoot: lands exactly
-    EXPECT_FLOAT_EQ(piece.GetPos().x, 103.0f);  // 3 px short: close enough, it stopped
-    EXPECT_EQ(piece.speedX, 0);
-
-    piece.SetPos(0, 0);
-    piece.SetDestPoint({20, 0});
-    Step(0.7f);
-    EXPECT_FLOAT_EQ(piece.GetPos().x, 14.0f);
-    Step(0.7f);
-    EXPECT_FLOAT_EQ(piece.GetPos().x, 20.0f);
-    EXPECT_EQ(piece.speedX, 0);
-}
-
-TEST_F(Piece, FourQuarterTurnsRestoreIt)
-{
-    piece.SetPos(40, 20);
-    const auto outline = Outline();
-    for (int turn = 1; turn <= 4; ++turn) {
-        piece.ChangeRot(30.0f, 30.0f);
-        EXPECT_TRUE(piece.IsTurning());
-        int frames = 0;
-        while (piece.IsTurning() && frames++ < 100)
-            Step(0.011f);
-        EXPECT_EQ(piece.rotation, turn % 4);
-        EXPECT_LE(frames, 12);  // about 0.11 s
-    }
-    EXPECT_NEAR(piece.GetPos().x, 40.0f, 0.01f);
-    EXPECT_NEAR(piece.GetPos().y, 20.0f, 0.01f);
-    EXPECT_EQ(piece.sprite->angle, 0.0f);
-    EXPECT_EQ(Outline(), outline);
-}
-
-TEST_F(Piece, QuarterTurnIsClockwiseAboutThePivot)
+// The motions are the board piece's (BOARD_PIECE_test); the sprite follows.
+TEST_F(Piece, SpriteFollowsAQuarterTurn)
 {
     piece.SetPos(40, 30);
     piece.ChangeRot(30.0f, 30.0f);
@@ -130,27 +82,7 @@ TEST_F(Piece, QuarterTurnIsClockwiseAboutThePivot)
     EXPECT_EQ(piece.destX, 30);
     EXPECT_EQ(piece.destY, 40);
     EXPECT_NEAR(piece.sprite->angle, 1.5708f, 1e-6);
-}
-
-TEST_F(Piece, MoveDuringTurnShiftsWhereItEnds)
-{
-    piece.SetPos(40, 30);
-    piece.ChangeRot(30.0f, 30.0f);
-    Step(0.05f);
-    piece.Move(100.0f, -10.0f);
-    while (piece.IsTurning())
-        Step(0.02f);
-    EXPECT_FLOAT_EQ(piece.GetPos().x, 130.0f);
-    EXPECT_FLOAT_EQ(piece.GetPos().y, 30.0f);
-}
-
-TEST_F(Piece, LockedPieceDoesNotTurn)
-{
-    piece.locked = true;
-    const auto outline = Outline();
-    piece.ChangeRot(0.0f, 0.0f);
-    EXPECT_FALSE(piece.IsTurning());
-    EXPECT_EQ(Outline(), outline);
+    EXPECT_FLOAT_EQ(piece.sprite->pos.y, 40.0f);
 }
 
 TEST_F(Piece, TurnedAtStartWithItsOutline)
@@ -170,38 +102,13 @@ TEST_F(Piece, TurnedAtStartWithItsOutline)
     EXPECT_NEAR(turned.outline->head->y, 0.0f, 1e-4);
 }
 
-TEST_F(Piece, LiftRisesAndFallsInHalfASecond)
-{
-    piece.liftDir = 1;
-    Step(0.3f);
-    EXPECT_FLOAT_EQ(piece.lift, 0.6f);
-    Step(0.3f);
-    EXPECT_EQ(piece.lift, 1.0f);
-    EXPECT_EQ(piece.liftDir, 0);
-    piece.liftDir = -1;
-    Step(0.6f);
-    EXPECT_EQ(piece.lift, 0.0f);
-    EXPECT_EQ(piece.liftDir, 0);
-}
-
-TEST_F(Piece, InnerPieceFadesInBorderOnlyMode)
+TEST_F(Piece, FadingPieceCastsNoShadow)
 {
     piece.SetPos(32, 32);
     Step(0.5f, true);
     EXPECT_FLOAT_EQ(piece.alpha, 0.5f);
-    EXPECT_FALSE(piece.PieceInFrame(0, 0, 64, 64));  // only fully shown pieces are framed
     const auto frame = g.Frame(0xFF000000, [&] { piece.RenderShadow(); });
     EXPECT_EQ(g.At(frame, 40, 40), 0xFF000000u) << "no shadow below full alpha";
-    Step(0.6f, true);
-    EXPECT_EQ(piece.alpha, 0.0f);
-    piece.border = true;
-    Step(0.5f, false);
-    EXPECT_EQ(piece.alpha, 0.0f) << "a border piece never fades";
-    piece.border = false;
-    Step(2.0f, false);
-    EXPECT_EQ(piece.alpha, 1.0f);
-    EXPECT_TRUE(piece.PieceInFrame(64, 64, 0, 0));
-    EXPECT_FALSE(piece.PieceInFrame(32, 0, 64, 64));  // strictly inside
 }
 
 TEST_F(Piece, DrawsWithShadowAndSelectionTint)

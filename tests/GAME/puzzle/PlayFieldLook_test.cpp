@@ -81,7 +81,7 @@ TEST(PlayFieldLook, PuzzleInPlay)
     PUZZLE_PIECES& a = t.At(0);
     PUZZLE_PIECES& n = t.At(1);
     a.rotation = n.rotation = 0;
-    a.sprite->angle = n.sprite->angle = 0.0f;
+    a.angle = n.angle = 0.0f;
     a.SetPos(300, 420);
     n.SetPos(300 + n.cellW + 2, 423);
     puzzle.timeSinceJoin = 3.0f;

@@ -1,0 +1,116 @@
+#pragma once
+// The puzzle's state and rules, without drawing: the pieces by place and in
+// drawing order, their groups, the joining rules with their counters and
+// score, and the upkeep of every frame. A copy is a board of plain pieces
+// with the same state.
+//
+// Terms: a piece's place is row * columns + column and never changes; an
+// index is a position in the drawing order, front (0) = topmost. A group is
+// the set of pieces sharing a group number (0 = on its own); its members
+// always lie next to each other in the drawing order. Grid neighbours are
+// pieces of adjacent places; they join when dropped next to each other on
+// the side where they belong for their turn.
+#include <vector>
+
+#include "GAME/puzzle/BOARD_EVENT.h"
+#include "GAME/puzzle/CUT_LAYOUT.h"
+#include "GAME/puzzle/PIECE_SET.h"
+
+namespace GAME {
+
+class PUZZLE_BOARD : public PIECE_SET {
+public:
+    int columns = 0;
+    int rows = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;  // the play area
+
+    // Counters of the joins.
+    int joinsMissing = 0;    // the picture is complete at 1
+    int borderParts = 0;     // the frame is complete at 1 or less
+    int frameSize = 0;
+    int partSize1 = 0, partSize2 = 0, partSum = 0;
+    int joinsMade = 0;
+    int quickJoins = 0;      // made within 2 s of picking the piece up
+    int speedSum = 0;
+    int score = 0;
+    int groupCounter = 0;    // last group number given out
+    float timeSinceJoin = 0.0f;
+
+    // What joins set off and the play field reads.
+    bool borderOnly = false;
+    bool borderButtonUp = false;  // the frame is done: the panel releases its border button
+    float holdTime = 0.0f;        // seconds the dropped piece was held
+    int droppedGroup = -1;
+    int glowGroup = -1;
+    float glowTimer = 0.0f;
+    bool helpActive = false;
+    int waveIndex = -1;           // border wave: -1 idle, -2 done
+    float waveTimer = 0.0f;
+    int flashIndex = -1;          // win flashes: -1 idle, -2 done
+    float flashTimer = 0.0f;
+
+    std::vector<BOARD_EVENT> events;  // since the owner last took them
+
+    // Set-up.
+    void SetClip(int width, int height);
+    // Plain pieces for every place of the layout, each at home in the
+    // picture, unturned and still; then the counters and the border ring.
+    void Lay(const CUT_LAYOUT& layout);
+    // The counters of a new puzzle, or of a loaded one from its groups.
+    void ResetRegistr(bool loaded);
+    void CompleteVectorBorder();
+    std::vector<BOARD_EVENT> TakeEvents();
+
+    // Groups and drawing order; indices are drawing-order positions.
+    bool FrameComplete() const { return borderParts <= 1; }
+    // The group of the corner piece once the frame is complete, else -1.
+    int FrameGroup() const;
+    bool IsFrameMember(const BOARD_PIECE& p) const;
+    int GroupSize(int group) const;
+    void SetNewStrTo(int oldGroup, int newGroup);
+    void MoveStr(int group, float dx, float dy, bool evenFrame = false);
+    void MoveVstr(float dx, float dy);
+    void PieceMove(int index, float dx, float dy);
+    void PieceMoveRot(int place, float dx, float dy);
+    void RotStr(int group, float x, float y);
+    void SwapStrDown(int group, int index, bool lift);
+    void SwapStrUp(int group, bool lower);
+    int SwapDown(int index);
+    void SwapVstr();
+    int VidelStr(int index);
+    void GlowNstr(int group);
+    void ChangeShadow(int direction, int group, bool set);
+    void ChangeShadowVstr(int direction);
+    void ResetAllocation();
+    void HelpOff();
+
+    // Every frame: the pieces move on, lose their hover and drift back onto
+    // the table, or into the pocket of that size (null: none); a dropped
+    // group that has landed goes to the back.
+    void Upkeep(float dt, const JST::iPOINT* pocket);
+    // Keeps joined pieces exactly spaced; part of every frame's upkeep.
+    void Debug();
+
+    // Joining and scoring (BOARD_JOINS).
+    bool RadiusTest(int a, int b) const;
+    int TestTwo(int a, int b) const;
+    bool GlueTest(int a, int b) const;
+    void GlueTwo(int a, int b);
+    void Campai(int a, int b);
+    bool Banzai(int index);
+    void GlueNstr(int index);
+    int CalculateRegistr(int a, int b);
+    void CheckRegistr(int group1, int group2, bool flag);
+    // corner: where place 0's centre lies when the picture is complete.
+    bool TestFastCollector(int index, JST::iPOINT corner);
+    void DisablePieces(int index);
+
+private:
+    void RecountLoaded();
+    void ReorderGroup(int group, bool toFront);
+    void MoveNextTo(BOARD_PIECE& a, const BOARD_PIECE& b);
+    bool StaysInPlayArea(const BOARD_PIECE& p, float dx, float dy, bool xAxis) const;
+    void KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pocket);
+};
+
+} // namespace GAME

@@ -1,0 +1,472 @@
+// The puzzle's rules on a board alone: no window, no renderer, no sounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "CaptureStdout.h"
+#include "GAME/puzzle/PUZZLE_BOARD.h"
+
+namespace {
+
+using GAME::BOARD_EVENT;
+using GAME::BOARD_PIECE;
+using GAME::CUT_LAYOUT;
+using GAME::PUZZLE_BOARD;
+
+// A 5 x 4 puzzle of 100 px cells on a 1024 x 768 table, its pieces far
+// apart; laid once, copied for every test and every row of a table.
+const PUZZLE_BOARD& Prototype()
+{
+    static const PUZZLE_BOARD prototype = [] {
+        PUZZLE_BOARD b;
+        b.SetClip(1024, 768);
+        b.Lay(CUT_LAYOUT::Make(500, 400, 4, 0.0f));
+        for (BOARD_PIECE* piece : b.pieces)
+            piece->SetPos(-1000 - 200 * piece->column, -1000 - 200 * piece->row);
+        return b;
+    }();
+    return prototype;
+}
+
+class Board : public ::testing::Test {
+protected:
+    PUZZLE_BOARD board = Prototype();
+
+    void SetUp() override
+    {
+        ASSERT_EQ(board.columns, 5);
+        ASSERT_EQ(board.rows, 4);
+    }
+
+    BOARD_PIECE& At(int place) { return *board.pieces[place]; }
+    int Index(int place) { return board.IndexOf(board.pieces[place]); }
+    void Put(int place, int x, int y) { At(place).SetPos(x, y); }
+    // As the play field drops a piece: joins until nothing more joins.
+    bool Drop(int place)
+    {
+        CaptureStdout quiet;
+        bool joined = false;
+        while (board.Banzai(Index(place)))
+            joined = true;
+        return joined;
+    }
+    void Wait(float seconds) { board.timeSinceJoin += seconds; }
+    // Places joined beforehand into one group, laid out exactly.
+    void Group(std::initializer_list<int> places, int group)
+    {
+        for (int place : places) {
+            At(place).group = group;
+            Put(place, 300 + 100 * At(place).column, 300 + 100 * At(place).row);
+        }
+        board.groupCounter = std::max(board.groupCounter, group);
+        board.SwapStrUp(group, false);
+    }
+    // The sounds of the joins booked since last asked.
+    std::vector<BOARD_EVENT::SOUND> Heard()
+    {
+        std::vector<BOARD_EVENT::SOUND> sounds;
+        for (const BOARD_EVENT& e : board.TakeEvents())
+            if (e.kind == BOARD_EVENT::SCORED)
+                sounds.push_back(e.sound);
+        return sounds;
+    }
+};
+
+TEST_F(Board, NeighboursJoinExactlyOneCellApart)
+{
+    Put(6, 500, 500);        // row 1, column 1
+    Put(7, 603, 505);        // its right neighbour: 3 px too far, 5 px low
+    EXPECT_TRUE(Drop(6));
+    EXPECT_EQ(At(6).GetPosX(), 503);
+    EXPECT_EQ(At(6).GetPosY(), 505);
+    EXPECT_EQ(At(7).GetPosX(), 603);
+    EXPECT_EQ(At(6).group, 1);
+    EXPECT_EQ(At(7).group, 1);
+    EXPECT_EQ(board.joinsMissing, 19);
+    EXPECT_EQ(board.droppedGroup, 1);
+    EXPECT_EQ(board.glowGroup, 1);
+    EXPECT_EQ(Index(6), 0) << "the new group comes to the front";
+    EXPECT_EQ(Index(7), 1);
+    EXPECT_EQ(At(7).lift, 1.0f);
+    EXPECT_EQ(At(7).liftDir, -1) << "and settles";
+    // Booked, then met between the two pieces.
+    const std::vector<BOARD_EVENT> events = board.TakeEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, BOARD_EVENT::SCORED);
+    EXPECT_EQ(events[0].points, board.score);
+    EXPECT_EQ(events[1].kind, BOARD_EVENT::JOINED);
+    EXPECT_EQ(events[1].points, board.score);
+    EXPECT_EQ(events[1].x, 553);
+    EXPECT_EQ(events[1].y, 505);
+    EXPECT_EQ(events[1].radius, 66);
+    EXPECT_FALSE(Drop(6)) << "nothing more to join";
+}
+
+TEST_F(Board, OnlyAlignedGridNeighboursOfTheSameTurnJoin)
+{
+    struct CASE {
+        const char* what;
+        int other, x, y;
+        int rotation;
+        bool joins;
+    } cases[] = {
+        {"10 px misaligned", 7, 600, 510, 0, false},
+        {"9 px misaligned", 7, 600, 509, 0, true},
+        {"neighbour below", 11, 500, 598, 0, true},
+        {"diagonal", 12, 600, 600, 0, false},
+        {"not a neighbour", 8, 600, 500, 0, false},
+        {"on the wrong side", 7, 400, 500, 0, false},
+        {"turned differently", 7, 600, 500, 2, false},
+    };
+    for (const CASE& c : cases) {
+        board = Prototype();
+        Put(6, 500, 500);
+        Put(c.other, c.x, c.y);
+        At(c.other).rotation = c.rotation;
+        EXPECT_EQ(Drop(6), c.joins) << c.what;
+    }
+}
+
+TEST_F(Board, TurnedPieceJoinsWhereItsNeighbourNowLies)
+{
+    // Turned a quarter clockwise, the left neighbour belongs above.
+    At(7).rotation = At(6).rotation = 1;
+    Put(7, 500, 500);
+    Put(6, 700, 500);  // to its left on screen: wrong side
+    EXPECT_FALSE(Drop(7));
+    Put(6, 500, 400);  // above it
+    EXPECT_TRUE(Drop(7));
+    EXPECT_EQ(At(7).GetPosY(), 500);
+    EXPECT_EQ(At(6).GetPosY(), 400);
+}
+
+TEST_F(Board, FirstJoinAfterTwentySecondsScoresTwelve)
+{
+    Wait(20.0f);
+    Put(0, 200, 200);
+    Put(1, 300, 200);
+    EXPECT_TRUE(Drop(0));
+    EXPECT_EQ(board.score, 12);
+    EXPECT_EQ(board.speedSum, 0);
+    EXPECT_EQ(board.timeSinceJoin, 0.0f);
+    EXPECT_EQ(Heard(), std::vector{BOARD_EVENT::SOUND_LO}) << "a single piece joined";
+    EXPECT_EQ(board.quickJoins, 1);
+    EXPECT_EQ(board.joinsMade, 1);
+    EXPECT_EQ(board.borderParts, 2 * (5 + 4 - 2) - 1) << "two border pieces became one part";
+}
+
+TEST_F(Board, BigGroupSoonAfterScoresMoreAndPlaysTheHighChime)
+{
+    Group({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 7);  // two rows: 10 pieces
+    board.joinsMissing = 11;
+    Wait(0.5f);
+    board.holdTime = 3.0f;
+    Put(10, 300, 502);  // under place 5
+    EXPECT_TRUE(Drop(10));
+    EXPECT_EQ(board.partSum, 11);
+    EXPECT_EQ(board.score, 56);  // int(2 / 0.5 * 11 + 12)
+    EXPECT_EQ(board.speedSum, 4);
+    EXPECT_EQ(board.quickJoins, 0);
+    EXPECT_EQ(Heard(), std::vector{BOARD_EVENT::SOUND_HI});
+    EXPECT_EQ(At(10).GetPosY(), 500);
+    EXPECT_EQ(At(0).group, 8);
+    EXPECT_EQ(board.GroupSize(8), 11);
+}
+
+TEST_F(Board, TwoGroupsJoiningPlayTheMiddleChime)
+{
+    Group({5, 6}, 2);
+    Group({7, 8}, 3);
+    Wait(1.0f);
+    Put(7, 503, 403);  // right of 6
+    Put(8, 603, 403);
+    EXPECT_TRUE(Drop(7));
+    EXPECT_EQ(board.partSum, 4);
+    EXPECT_EQ(Heard(), std::vector{BOARD_EVENT::SOUND_MI});
+}
+
+TEST_F(Board, SecondJoinInTheSameFramePlaysNothingAndDoubles)
+{
+    Wait(1.0f);
+    Put(5, 300, 500);
+    Put(7, 500, 500);
+    Put(6, 401, 503);  // between its left and right neighbours
+    EXPECT_TRUE(Drop(6));
+    EXPECT_EQ(board.joinsMade, 2);
+    // 2 / 1 * 2 + 12, then the factor 2 for the group of 2 with a single.
+    EXPECT_EQ(board.score, 16 + int(2.0f * 3 + 12));
+    EXPECT_EQ(At(5).group, At(7).group);
+    EXPECT_EQ(At(6).GetPosX() - At(5).GetPosX(), 100);
+    EXPECT_EQ(At(7).GetPosX() - At(6).GetPosX(), 100);
+    EXPECT_EQ(Heard(), (std::vector{BOARD_EVENT::SOUND_LO, BOARD_EVENT::SOUND_NONE}));
+    // Another drop before the next frame: silent.
+    Put(10, 300, 600);
+    EXPECT_TRUE(Drop(10));
+    EXPECT_EQ(Heard(), std::vector{BOARD_EVENT::SOUND_NONE});
+    EXPECT_EQ(board.score, 34 + int(2.0f * 4 + 12));
+}
+
+TEST_F(Board, GroupDropJoinsAllAroundIt)
+{
+    Group({6, 7}, 3);
+    Put(2, 500, 301);   // above 7
+    Put(11, 400, 498);  // below 6
+    Put(8, 603, 404);   // right of 7
+    {
+        CaptureStdout quiet;
+        board.GlueNstr(Index(6));
+    }
+    EXPECT_EQ(board.GroupSize(At(6).group), 5);
+    EXPECT_EQ(At(7).GetPosY() - At(2).GetPosY(), 100);
+    EXPECT_EQ(At(11).GetPosY() - At(6).GetPosY(), 100);
+    EXPECT_EQ(At(8).GetPosX() - At(7).GetPosX(), 100);
+    EXPECT_EQ(At(8).GetPosY(), At(7).GetPosY());
+}
+
+TEST_F(Board, LastJoinCompletesThePicture)
+{
+    Group({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 4);
+    board.joinsMissing = 2;
+    board.borderParts = 1;
+    board.frameSize = 19;
+    Wait(100.0f);
+    const int before = board.score;
+    Put(19, 700, 603);
+    EXPECT_TRUE(Drop(19));
+    EXPECT_EQ(board.joinsMissing, 1);
+    EXPECT_EQ(board.score - before, int(0.02f * 20 + 12) + 20);
+    const std::vector<BOARD_EVENT> events = board.TakeEvents();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const BOARD_EVENT& e) { return e.kind == BOARD_EVENT::WIN; }),
+              1);
+    EXPECT_EQ(board.flashIndex, 0);
+    EXPECT_EQ(board.frameSize, 20);
+    EXPECT_EQ(board.waveIndex, -1) << "no border wave once the picture is complete";
+}
+
+TEST_F(Board, ClosingTheFrameEndsBorderOnlyMode)
+{
+    // All of the border but the top-right corner, joined.
+    Group({0, 1, 2, 3, 5, 10, 15, 16, 17, 18, 19, 14, 9}, 2);
+    board.borderParts = 2;
+    board.borderOnly = true;
+    Put(4, 700, 303);
+    EXPECT_TRUE(Drop(4));
+    EXPECT_TRUE(board.FrameComplete());
+    EXPECT_FALSE(board.borderOnly);
+    EXPECT_TRUE(board.borderButtonUp);
+    EXPECT_EQ(board.frameSize, 14);
+    EXPECT_EQ(board.waveIndex, 0) << "the border wave starts";
+    // Inner pieces joining the frame add to it; others do not.
+    Put(6, 400, 400);
+    EXPECT_TRUE(Drop(6));
+    EXPECT_EQ(board.frameSize, 15);
+    Put(12, 1200, 1200);
+    Put(13, 1300, 1200);
+    EXPECT_TRUE(Drop(12));
+    EXPECT_EQ(board.frameSize, 15);
+}
+
+TEST_F(Board, QuickPlaceOnlyNearHomeAndUpright)
+{
+    const JST::iPOINT corner{312, 234};  // where place 0 lies at home
+    const int homeX = corner.x + 2 * 100, homeY = corner.y + 100;
+    struct CASE {
+        int dx, dy, rotation;
+        bool placed;
+    } cases[] = {{30, 0, 0, true}, {0, -34, 0, false}, {18, 24, 0, true}, {5, 0, 1, false}};
+    for (const CASE& c : cases) {
+        board = Prototype();
+        BOARD_PIECE& piece = At(7);
+        piece.rotation = c.rotation;
+        Put(7, homeX + c.dx, homeY + c.dy);
+        EXPECT_EQ(board.TestFastCollector(Index(7), corner), c.placed) << c.dx << "," << c.dy;
+        EXPECT_EQ(piece.locked, c.placed);
+        if (c.placed) {
+            EXPECT_EQ(piece.GetPosX(), homeX);
+            EXPECT_EQ(piece.GetPosY(), homeY);
+        }
+    }
+    // A group goes home and is locked whole.
+    board = Prototype();
+    Group({7, 8}, 3);
+    Put(7, homeX + 10, homeY);
+    Put(8, homeX + 110, homeY);
+    EXPECT_TRUE(board.TestFastCollector(Index(7), corner));
+    EXPECT_TRUE(At(8).locked);
+    EXPECT_EQ(At(8).GetPosX(), homeX + 100);
+}
+
+TEST_F(Board, GroupOrderOperationsKeepMembersTogether)
+{
+    Group({0, 1}, 5);
+    Group({12, 13}, 6);
+    board.SwapStrDown(6, 0, true);
+    EXPECT_EQ(Index(12), 0);
+    EXPECT_EQ(Index(13), 1);
+    EXPECT_EQ(At(12).liftDir, 1);
+    board.SwapStrUp(6, true);
+    const int n = static_cast<int>(board.order.size());
+    EXPECT_EQ(Index(13), n - 1);
+    EXPECT_EQ(Index(12), n - 2);
+    EXPECT_EQ(At(13).liftDir, -1);
+    // A single piece goes just above the groups at the bottom.
+    const int at = Index(9);
+    EXPECT_EQ(board.SwapDown(at), n - 4);
+    EXPECT_EQ(Index(9), n - 5);
+    EXPECT_EQ(board.SwapDown(Index(0)), Index(0) + 1) << "grouped pieces stay";
+    // Selecting a group takes its run of members.
+    EXPECT_EQ(board.VidelStr(Index(13)), n);
+    EXPECT_TRUE(At(12).selected && At(13).selected);
+    EXPECT_FALSE(At(0).selected);
+    board.SwapVstr();
+    EXPECT_EQ(Index(12), 0);
+    board.ResetAllocation();
+    EXPECT_FALSE(At(12).selected);
+    board.ToFront(Index(19));
+    EXPECT_EQ(Index(19), 0);
+}
+
+TEST_F(Board, FinishedFrameStaysAtTheBottom)
+{
+    Group({0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19}, 9);
+    board.borderParts = 1;
+    Group({6, 7}, 10);
+    board.SwapStrUp(10, false);
+    const int n = static_cast<int>(board.order.size());
+    EXPECT_EQ(Index(7), n - 15) << "in front of the 14 frame pieces";
+    // The frame does not move with ordinary group moves.
+    board.MoveStr(9, 10.0f, 0.0f);
+    EXPECT_EQ(At(0).GetPosX(), 300);
+    board.MoveStr(9, 10.0f, 0.0f, true);
+    EXPECT_EQ(At(0).GetPosX(), 310);
+}
+
+TEST_F(Board, GroupRealignsToExactSpacing)
+{
+    Group({6, 7, 11}, 3);
+    At(7).Move(2.6f, -1.0f);
+    At(11).Move(-3.0f, 4.0f);
+    board.Debug();
+    EXPECT_EQ(At(7).GetPosX() - At(6).GetPosX(), 100);
+    EXPECT_EQ(At(7).GetPosY(), At(6).GetPosY());
+    EXPECT_EQ(At(11).GetPosY() - At(6).GetPosY(), 100);
+    EXPECT_EQ(At(11).GetPosX(), At(6).GetPosX());
+}
+
+TEST_F(Board, SelectedLoosePieceKeepsInsideThePlayArea)
+{
+    At(3).selected = true;
+    At(4).selected = true;
+    Put(3, 100, 300);  // at the left edge of the play area less half a cell
+    Put(4, 500, 300);
+    board.MoveVstr(-20.0f, 10.0f);
+    EXPECT_EQ(At(3).GetPosX(), 100) << "x held";
+    EXPECT_EQ(At(3).GetPosY(), 310);
+    EXPECT_EQ(At(4).GetPosX(), 480);
+    board.MoveVstr(20.0f, 0.0f);
+    EXPECT_EQ(At(3).GetPosX(), 120) << "moving back in is fine";
+}
+
+TEST_F(Board, UpkeepLandsTheDroppedGroupAndPushesStraysBack)
+{
+    Group({6, 7}, 3);
+    board.SwapStrDown(3, 0, true);
+    board.droppedGroup = 3;
+    At(6).lift = At(7).lift = 0.05f;
+    At(6).liftDir = At(7).liftDir = -1;
+    Put(0, 60, 400);  // its centre left of the play area less half a cell
+    board.Upkeep(0.05f, nullptr);
+    EXPECT_EQ(board.droppedGroup, -1) << "landed";
+    EXPECT_EQ(Index(7), static_cast<int>(board.order.size()) - 1) << "and gone to the back";
+    EXPECT_FLOAT_EQ(At(0).GetPos().x, 110.0f) << "1000 px a second back onto the table";
+    // In the pocket, a piece is pushed back from the pocket's far edges.
+    At(1).inPocket = 1;
+    Put(1, 250, 50);
+    const JST::iPOINT pocket{200, 300};
+    board.Upkeep(0.01f, &pocket);
+    EXPECT_FLOAT_EQ(At(1).GetPos().x, 240.0f);
+    EXPECT_FLOAT_EQ(At(1).GetPos().y, 50.0f);
+}
+
+TEST(BoardCounters, LoadedPuzzleRecountsFromItsGroups)
+{
+    PUZZLE_BOARD board = Prototype();
+    // As a save file leaves it: the whole frame joined, two inner pieces too.
+    for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
+        board.pieces[place]->group = 3;
+    board.pieces[6]->group = board.pieces[7]->group = 4;
+    board.joinsMade = 14;
+    board.score = 321;
+    board.ResetRegistr(true);
+    EXPECT_EQ(board.joinsMissing, 20 - 14);
+    EXPECT_EQ(board.borderParts, 1);
+    EXPECT_EQ(board.frameSize, 14);
+    EXPECT_EQ(board.waveIndex, -2) << "no border wave for a loaded frame";
+    EXPECT_EQ(board.score, 321);
+    EXPECT_EQ(board.order.back()->group, 3) << "the frame lies at the bottom";
+    EXPECT_EQ(board.order[board.order.size() - 15]->group, 4);
+
+    board.ResetRegistr(false);
+    EXPECT_EQ(board.joinsMissing, 20);
+    EXPECT_EQ(board.borderParts, 14);
+    EXPECT_EQ(board.score, 0);
+    EXPECT_EQ(board.joinsMade, 0);
+}
+
+TEST(BoardLay, PiecesAtHomeAndTheBorderRingClockwise)
+{
+    PUZZLE_BOARD board;
+    board.Lay(CUT_LAYOUT::Make(400, 300, 3, 0.0f));  // 4 x 3
+    ASSERT_EQ(board.pieces.size(), 12u);
+    std::vector<int> places;
+    for (const BOARD_PIECE* piece : board.borderRing)
+        places.push_back(piece->row * board.columns + piece->column);
+    EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 7, 11, 10, 9, 8, 4}));
+    const BOARD_PIECE& p = *board.pieces[6];  // row 1, column 2
+    EXPECT_EQ(p.GetPosX(), 250);
+    EXPECT_EQ(p.GetPosY(), 150);
+    EXPECT_EQ(p.speedX, 0);
+    EXPECT_FALSE(p.border);
+    EXPECT_EQ(p.outline->Count(), CUT_LAYOUT::OUTLINE_POINTS);
+    EXPECT_EQ(board.joinsMissing, 12);
+    EXPECT_EQ(board.borderParts, 10);
+    EXPECT_EQ(board.order.front(), board.pieces.front());
+}
+
+TEST(BoardCopy, IsTheSameStateOnItsOwnPieces)
+{
+    PUZZLE_BOARD a = Prototype();
+    a.pieces[6]->SetPos(500, 500);
+    a.pieces[7]->SetPos(603, 505);
+    {
+        CaptureStdout quiet;
+        ASSERT_TRUE(a.Banzai(a.IndexOf(a.pieces[6])));
+    }
+    const PUZZLE_BOARD b = a;
+    EXPECT_EQ(b.OrderPlaces(), a.OrderPlaces());
+    EXPECT_EQ(b.OrderPlaces().front(), 6);
+    EXPECT_EQ(b.score, a.score);
+    EXPECT_EQ(b.events, a.events);
+    ASSERT_EQ(b.borderRing.size(), a.borderRing.size());
+    EXPECT_EQ(b.borderRing[3], b.pieces[3]);
+    for (size_t i = 0; i < a.pieces.size(); ++i) {
+        EXPECT_NE(b.pieces[i], a.pieces[i]);
+        EXPECT_EQ(b.pieces[i]->group, a.pieces[i]->group);
+        EXPECT_EQ(b.pieces[i]->GetPos().x, a.pieces[i]->GetPos().x);
+        EXPECT_EQ(b.pieces[i]->GetPos().y, a.pieces[i]->GetPos().y);
+        ASSERT_NE(b.pieces[i]->outline, nullptr);
+        EXPECT_NE(b.pieces[i]->outline.get(), a.pieces[i]->outline.get());
+        EXPECT_EQ(b.pieces[i]->outline->head->x, a.pieces[i]->outline->head->x);
+    }
+    a.pieces[6]->Move(5.0f, 0.0f);
+    EXPECT_EQ(b.pieces[6]->GetPosX(), 503) << "the copy keeps its own";
+    // The drawing order goes out as places and comes back.
+    PUZZLE_BOARD c = Prototype();
+    c.SetOrderPlaces(b.OrderPlaces());
+    EXPECT_EQ(c.OrderPlaces(), b.OrderPlaces());
+}
+
+} // namespace
