@@ -1,7 +1,5 @@
 #include "GAME/FrameCallbacks.h"
 
-#include <initializer_list>
-
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
@@ -42,18 +40,14 @@ void PostRndr()
         Mouse->Render(0);
 }
 
-// The music waits while the window is in the background. The tracks exist
-// only once the loader has made them.
+// The music waits while the window is in the background, also when the
+// loader has not made it yet.
 void KillFocus()
 {
-    for (QAL::ST_A* track : {eBack1, eBack2})
-        if (track != nullptr)
-            track->Pause();
+    GAME::PauseMusic();
 }
 
 void FocusG()
 {
-    for (QAL::ST_A* track : {eBack1, eBack2})
-        if (track != nullptr)
-            track->Resume();
+    GAME::ResumeMusic();
 }

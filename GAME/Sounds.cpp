@@ -1,14 +1,15 @@
 #include "GAME/Sounds.h"
 
 #include <initializer_list>
+#include <mutex>
 #include <string>
 
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
+#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
-#include "ST/files/iFile.h"
 
 QAL::ST_A* eBack1 = nullptr;
 QAL::ST_A* eButtonDisabled = nullptr;
@@ -80,45 +81,77 @@ const SoundSlot kSounds[] = {
     {&eToolOff, &chSND_TOOL_OFF, "tools_off.ogg", 93},
 };
 
+// True between a focus loss and a focus gain; guarded by cs.
+bool musicHeld = false;
+
+bool IsMusic(const QAL::ST_A* const* sound) { return sound == &eBack1 || sound == &eBack2; }
+
 QAL::ST_A* LoadOne(const SoundSlot& slot)
 {
-    if (QAL::ST_A* s = Game->GetSound(*slot.resource))
+    // The tracks are streamed: decoding them whole would hold the menu back.
+    QAL::ST_A* s = IsMusic(slot.sound) ? Game->GetMusic(*slot.resource) : Game->GetSound(*slot.resource);
+    if (s != nullptr)
         return s;
     QAL::Trace(std::string("DATA/music/") + slot.defaultFile + " not load");
     // Stands in for the missing sound so that every use of it is harmless.
     return new QAL::ST_A();
 }
 
-void PrepareMusic(QAL::ST_A* track)
+void Prepare(const SoundSlot& slot, QAL::ST_A* sound)
 {
-    track->setRepeat(true);
-    track->setMultistriam(false);
-    track->setVolume(0.0f);
+    if (IsMusic(slot.sound)) {
+        sound->setRepeat(true);
+        sound->setMultistriam(false);
+        sound->setVolume(0.0f);
+    }
+    if (slot.sound == &ePuzzleSelection)
+        sound->setMultistriam(true);
 }
 
-bool IsMusic(const QAL::ST_A* const* sound) { return sound == &eBack1 || sound == &eBack2; }
+// The main thread may pause the music at any moment: it sees the sound and
+// the music's start in one step.
+void Publish(const SoundSlot& slot, QAL::ST_A* sound)
+{
+    std::lock_guard lock(cs);
+    *slot.sound = sound;
+    if (slot.sound != &eBack1)
+        return;
+    // The menu music starts at once, silent until the player's volume is set.
+    sound->Render(0);
+    if (musicHeld)
+        sound->Pause();
+}
 
 } // namespace
 
 void LoadSounds(void (*setProgress)(int percent))
 {
-    QAL::ifile.currentPack = C_NAME_PACK_MUSIC;
-    QAL::ifile.currentPass = C_PAS_MUSIC;
+    QAL::PACK_SCOPE pack(C_NAME_PACK_MUSIC, C_PAS_MUSIC);
     for (const SoundSlot& slot : kSounds) {
         QAL::ST_A* sound = LoadOne(slot);
-        if (IsMusic(slot.sound))
-            PrepareMusic(sound);
-        if (slot.sound == &ePuzzleSelection)
-            sound->setMultistriam(true);
-        *slot.sound = sound;
-        // The menu music starts at once, silent until the player's volume is set.
-        if (slot.sound == &eBack1)
-            sound->Render(0);
+        Prepare(slot, sound);
+        Publish(slot, sound);
         if (slot.progressAfter != 0 && setProgress != nullptr)
             setProgress(slot.progressAfter);
     }
-    QAL::ifile.currentPack = nullptr;
-    QAL::ifile.currentPass = nullptr;
+}
+
+void PauseMusic()
+{
+    std::lock_guard lock(cs);
+    musicHeld = true;
+    for (QAL::ST_A* track : {eBack1, eBack2})
+        if (track != nullptr)
+            track->Pause();
+}
+
+void ResumeMusic()
+{
+    std::lock_guard lock(cs);
+    musicHeld = false;
+    for (QAL::ST_A* track : {eBack1, eBack2})
+        if (track != nullptr)
+            track->Resume();
 }
 
 void SetVolume(float v)

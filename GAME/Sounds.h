@@ -37,8 +37,13 @@ namespace GAME {
 void PlaySound(QAL::ST_A* sound);
 
 // Loads all 27 from the music pack, in order, reporting progress through
-// setProgress between them. Runs on the loader thread.
+// setProgress between them. Runs on the loader thread; each sound is
+// published under cs.
 void LoadSounds(void (*setProgress)(int percent));
+// The two tracks wait while the window is in the background; a track
+// started meanwhile by the loader starts paused. Both take cs.
+void PauseMusic();
+void ResumeMusic();
 // Volume 0..1 of the 25 effects, and of the two music tracks.
 void SetVolume(float v);
 void SetVolumeMelody(float v);

@@ -1,6 +1,8 @@
 #include "ST/app/ST_GAME.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <cstring>
@@ -71,19 +73,35 @@ ST_A* ST_GAME::GetSound(const char* name)
 {
     if (ifile.currentPack == nullptr)
         return sound.GetSound(name);
+    if (!ReadPackEntry(name))
+        return nullptr;
+    return sound.GetSound(reinterpret_cast<const char*>(ifile.data), static_cast<unsigned>(ifile.dataSize));
+}
+
+ST_A* ST_GAME::GetMusic(const char* name)
+{
+    if (ifile.currentPack == nullptr)
+        return sound.GetMusic(name);
+    if (!ReadPackEntry(name))
+        return nullptr;
+    return sound.GetMusic(reinterpret_cast<const char*>(ifile.data), static_cast<unsigned>(ifile.dataSize));
+}
+
+bool ST_GAME::ReadPackEntry(const char* name)
+{
     if (ifile.ZipOpen(ifile.currentPack) != 1) {
         Trace("\n\n ZipSound error open sound");
-        return nullptr;
+        return false;
     }
     if (ifile.ZipFindFile(name) != 1) {
         Trace("\n\n ZIP ERROR FIND FILE");
-        return nullptr;
+        return false;
     }
     if (ifile.ZipReadFile(ifile.currentPass) != 1) {
         Trace("\n\n ZIP error read file");
-        return nullptr;
+        return false;
     }
-    return sound.GetSound(reinterpret_cast<const char*>(ifile.data), static_cast<unsigned>(ifile.dataSize));
+    return true;
 }
 
 const char* ST_GAME::GetProfileDirg()
@@ -244,13 +262,19 @@ int ST_GAME::Run()
 
 void ST_GAME::Step()
 {
-    if (!paused) {
-        if (loadingStage > 0) {
+    if (paused) {
+        if (pacing)
+            WaitForEvents(PAUSED_WAIT_MS);
+    } else if (loadingStage > 0) {
+        if (pacing)
+            LoadingFrame();
+        else
             Loading(1);
-        } else {
-            Update();
-            Render();
-        }
+    } else {
+        Update();
+        Render();
+        if (pacing)
+            WaitForNextFrame();
     }
     PumpMessages();
 }
@@ -259,6 +283,39 @@ void ST_GAME::JoinLoader()
 {
     if (loaderThread.joinable())
         loaderThread.join();
+}
+
+void ST_GAME::WaitForEvents(int ms)
+{
+    if (ms > 0)
+        SDL_WaitEventTimeout(nullptr, ms);
+}
+
+// Nothing changes on screen before the next frame is due, so the loop sleeps
+// until then; input wakes it at once.
+void ST_GAME::WaitForNextFrame()
+{
+    const float framesDue = 1.0f - frameAccum;
+    if (framesDue <= 0.0f || framesPerSecond <= 0)
+        return;
+    const float ms = framesDue * 1000.0f / static_cast<float>(framesPerSecond);
+    WaitForEvents(static_cast<int>(std::ceil(ms)));
+}
+
+// Loading frames are paced like game frames, and after a slow one the loop
+// still sleeps as long as it took (a frame's time at most): the loader thread
+// takes cs in between, which it could not if slow frames followed each other
+// at once.
+void ST_GAME::LoadingFrame()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    Loading(1);
+    const auto now = Clock::now();
+    const auto period = std::chrono::microseconds(1000000 / std::max(framesPerSecond, 1));
+    nextLoadingFrame = std::max(nextLoadingFrame + period, now);
+    const auto wait = std::max(nextLoadingFrame - now, std::min<Clock::duration>(now - began, period));
+    WaitForEvents(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
 }
 
 bool ST_GAME::IsInsideWorkDir(const std::string& name)
@@ -334,16 +391,21 @@ int ST_GAME::Render()
 
 void ST_GAME::Loading(int)
 {
-    std::lock_guard lock(cs);
-    if (loadingScreen == nullptr)
-        return;
-    loadingScreen->Update(0, 0.0f);
-    gfx.BeginFrame();
-    gfx.EndFrame();
-    if (gfx.BeginPostFrame() == 0) {
+    {
+        std::lock_guard lock(cs);
+        if (loadingScreen == nullptr)
+            return;
+        loadingScreen->Update(0, 0.0f);
+        gfx.BeginFrame();
+        gfx.EndFrame();
+        if (gfx.BeginPostFrame() != 0)
+            return;
         loadingScreen->Render(0);
-        gfx.EndPostFrame();
+        gfx.Flush();
     }
+    // Everything is drawn; presenting may wait for the display, and the
+    // loader thread need not wait with it.
+    gfx.EndPostFrame();
 }
 
 void ST_GAME::SetState(int state)

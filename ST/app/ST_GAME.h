@@ -3,6 +3,7 @@
 // and renderer, keeps game.xml, starts the loader thread and runs the main
 // loop, handing every frame to the callbacks the game registers.
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -22,6 +23,8 @@ class ST_GAME : public ST_APP {
 public:
     static constexpr int EXIT_CODE = -100500;
     static constexpr float MAX_FRAME_DELTA = 0.18f;  // seconds
+    // A paused loop wakes this often (ms) even without events.
+    static constexpr int PAUSED_WAIT_MS = 100;
 
     struct GAME_PREFENCES {
         bool pauseWhenInactive = true;
@@ -32,6 +35,7 @@ public:
     int isRunning = 0;
     char workDir[250] = {};
     int framesPerSecond = 90;            // render cap
+    bool pacing = true;                  // false: the loop never sleeps (tests drive the clock)
     float frameAccum = 0.0f;             // render accumulator, frames
     int paused = 0;
     int resX = 1024;                     // configured logical screen
@@ -71,7 +75,8 @@ public:
     virtual int Update();
     virtual int Run();
     // One iteration of the main loop: the loading screen or a whole frame
-    // (update, render, post-render) unless paused, then the platform's events.
+    // (update, render, post-render) unless paused, the wait for the next
+    // frame when pacing, then the platform's events.
     void Step();
 
     void Loading(int);
@@ -91,6 +96,8 @@ public:
     // One sound, from the current pack when one is set, else from the file;
     // null (traced) when it cannot be had.
     ST_A* GetSound(const char* name);
+    // The same as a streamed track, decoded while it plays.
+    ST_A* GetMusic(const char* name);
     void SetGameName(const char* name);
     void SetWindowName(std::string name) { window.fSetWindowName(name.c_str()); }
     void SetClearColor(int argb) { gfx.SetClearColor(static_cast<unsigned long>(static_cast<unsigned>(argb))); }
@@ -121,7 +128,16 @@ public:
 private:
     float renderTime = 0.0f;  // seconds since the last drawn frame
     std::thread loaderThread;
+    std::chrono::steady_clock::time_point nextLoadingFrame{};
 
+    // Sleeps until an event arrives or ms have passed.
+    static void WaitForEvents(int ms);
+    void WaitForNextFrame();
+    // One loading-screen frame and the pause after it.
+    void LoadingFrame();
+
+    // The entry of the current pack into ifile's buffer; traced when not.
+    bool ReadPackEntry(const char* name);
     std::string GameConfigPath();
     bool GameConfigUsable();
     void WriteGameConfig(int w, int h, bool full, bool log);

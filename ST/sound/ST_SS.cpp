@@ -1,6 +1,7 @@
 #include "ST/sound/ST_SS.h"
 
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -34,7 +35,7 @@ ST_SS::~ST_SS()
 
 ST_A* ST_SS::Keep(ST_A* sound)
 {
-    if (sound->chunk == nullptr) {
+    if (!sound->Loaded()) {
         delete sound;
         return nullptr;
     }
@@ -50,6 +51,26 @@ ST_A* ST_SS::GetSound(const char* path)
 ST_A* ST_SS::GetSound(const char* data, unsigned size)
 {
     return enabled ? Keep(new ST_A(data, size)) : nullptr;
+}
+
+ST_A* ST_SS::GetMusic(const char* path)
+{
+    if (!enabled || path == nullptr)
+        return nullptr;
+    size_t size = 0;
+    char* data = static_cast<char*>(SDL_LoadFile(path, &size));
+    if (data == nullptr)
+        return nullptr;
+    ST_A* track = Keep(new ST_A(std::vector<char>(data, data + size)));
+    SDL_free(data);
+    return track;
+}
+
+ST_A* ST_SS::GetMusic(const char* data, unsigned size)
+{
+    if (!enabled || data == nullptr)
+        return nullptr;
+    return Keep(new ST_A(std::vector<char>(data, data + size)));
 }
 
 } // namespace QAL

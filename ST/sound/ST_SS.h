@@ -25,6 +25,10 @@ public:
     // the data cannot be decoded.
     ST_A* GetSound(const char* path);
     ST_A* GetSound(const char* data, unsigned size);
+    // A streamed track (the caller owns it), decoded while it plays, so it
+    // costs nothing to make; it keeps a copy of the block. Null as above.
+    ST_A* GetMusic(const char* path);
+    ST_A* GetMusic(const char* data, unsigned size);
 
 private:
     ST_A* Keep(ST_A* sound);

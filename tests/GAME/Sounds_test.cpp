@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL_mixer.h>
 
+#include "BakedData.h"
 #include "CaptureStdout.h"
 #include "TempDir.h"
 #include "WavFile.h"
 #include "TestPack.h"
+#include "GAME/FrameCallbacks.h"
 #include "GAME/Sounds.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -50,7 +57,7 @@ TEST_F(SoundsTest, MissingMusicPackLeavesEverySoundSilent)
     EXPECT_NE(traced.find("ZipSound error open sound"), std::string::npos);
     for (QAL::ST_A* s : {eBack1, eButton, eBack2, ePuzzleSelection, eToolOff}) {
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->chunk, nullptr);
+        EXPECT_FALSE(s->Loaded());
     }
     EXPECT_EQ(progressSeen, (std::vector<int>{38, 42, 54, 66, 79, 93}));
     // Everything the game does with them is harmless.
@@ -79,17 +86,82 @@ TEST_F(SoundsTest, SoundsComeFromTheMusicPackWithTheirSettings)
     EXPECT_FALSE(eButton->multiStream);
     EXPECT_TRUE(ePuzzleSelection->multiStream);
     for (QAL::ST_A* music : {eBack1, eBack2}) {
-        ASSERT_NE(music->chunk, nullptr);
+        ASSERT_NE(music->music, nullptr) << "the tracks are streamed";
+        EXPECT_EQ(music->chunk, nullptr);
         EXPECT_EQ(music->loops, -1);
-        EXPECT_EQ(Mix_VolumeChunk(music->chunk, -1), 0);
+        EXPECT_EQ(music->Volume(), 0);
     }
-    ASSERT_GE(eBack1->channel, 0) << "the menu music starts at once";
-    EXPECT_EQ(Mix_Playing(eBack1->channel), 1);
-    EXPECT_EQ(eBack2->channel, -1);
+    EXPECT_TRUE(eBack1->OwnsMusic()) << "the menu music starts at once";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_FALSE(eBack2->OwnsMusic());
 
     GAME::SetVolume(0.5f);
     GAME::SetVolumeMelody(0.25f);
     EXPECT_EQ(Mix_VolumeChunk(eButton->chunk, -1), 64);
-    EXPECT_EQ(Mix_VolumeChunk(eBack1->chunk, -1), 32);
+    EXPECT_EQ(eBack1->Volume(), 32);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32) << "the playing track's volume is the stream's";
     Mix_HaltChannel(-1);
+    eBack1->Stop();
+}
+
+namespace {
+
+// The loader thread stops at one progress value until the main thread has
+// lost the focus there.
+struct FocusLossAt {
+    static inline int percent = 0;
+    static inline std::mutex lock;
+    static inline std::condition_variable changed;
+    static inline bool reached = false;
+    static inline bool lost = false;
+
+    static void Progress(int p)
+    {
+        if (p != percent)
+            return;
+        std::unique_lock hold(lock);
+        reached = true;
+        changed.notify_all();
+        changed.wait(hold, [] { return lost; });
+    }
+    static void LoseFocusWhenReached()
+    {
+        std::unique_lock hold(lock);
+        changed.wait(hold, [] { return reached; });
+        KillFocus();
+        lost = true;
+        changed.notify_all();
+    }
+};
+
+} // namespace
+
+// The baked music pack, loaded as the loader thread loads it, while the
+// window loses its focus at different moments of loading.
+TEST_F(SoundsTest, FocusLostDuringLoadingLeavesTheMusicPaused)
+{
+    ASSERT_TRUE(std::filesystem::exists(BakedGameFolder() / "DATA")) << "the build bakes the game's data";
+    std::filesystem::create_directory_symlink(BakedGameFolder() / "DATA", "DATA");
+    ASSERT_TRUE(game.sound.enabled);
+    // 0: before any sound exists; 38: the menu music plays; 66: both tracks
+    // exist; 93: the last effect is made.
+    for (int percent : {0, 38, 66, 93}) {
+        FocusLossAt::percent = percent;
+        FocusLossAt::reached = FocusLossAt::lost = false;
+        if (percent == 0)
+            KillFocus();
+        std::thread loader([] { GAME::LoadSounds(&FocusLossAt::Progress); });
+        if (percent != 0)
+            FocusLossAt::LoseFocusWhenReached();
+        loader.join();
+
+        ASSERT_NE(eBack1->music, nullptr) << percent;
+        EXPECT_TRUE(eBack1->OwnsMusic()) << percent;
+        EXPECT_EQ(Mix_PausedMusic(), 1) << "focus lost at " << percent << "%";
+        FocusG();
+        EXPECT_EQ(Mix_PausedMusic(), 0) << percent;
+        EXPECT_EQ(Mix_PlayingMusic(), 1) << percent;
+    }
+    eBack1->Stop();
 }

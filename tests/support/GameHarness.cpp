@@ -51,6 +51,8 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     previous = QAL::ST_GAME::Bind(&game);
     current = this;
+    // The fake clock decides when frames are due; nothing waits for real time.
+    game.pacing = false;
     if (options.baked || options.loader) {
         if (!LinkBakedData())
             return;

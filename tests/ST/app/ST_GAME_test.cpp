@@ -272,6 +272,61 @@ TEST_F(GameTest, FocusLossPausesEvenTheLoadingScreen)
     EXPECT_EQ(Seen::focusLost + Seen::focusGained, 2) << "unknown states do nothing";
 }
 
+namespace {
+
+// Ends the game once a tenth of a second of real time has passed.
+struct TenthOfASecond {
+    static inline std::chrono::steady_clock::time_point end;
+    static inline int iterations = 0;
+    static void Start()
+    {
+        iterations = 0;
+        end = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    }
+    static void Count()
+    {
+        ++iterations;
+        if (std::chrono::steady_clock::now() >= end)
+            QAL::GetGame()->Off();
+    }
+    static int Update()
+    {
+        Count();
+        return 0;
+    }
+};
+
+} // namespace
+
+// A still screen costs one iteration per frame at most: the loop sleeps
+// until the next frame is due instead of spinning (the same while loading).
+TEST_F(GameTest, TheLoopSleepsBetweenFrames)
+{
+    struct Screen : JST::ST {
+        int Update(int, float) override
+        {
+            TenthOfASecond::Count();
+            return 0;
+        }
+        int Render(int) override { return 1; }
+    } screen;
+    for (bool loadingScreen : {false, true}) {
+        ST_GAME game;
+        StartWindowed(game, 64, 48);
+        game.SetUpd(&TenthOfASecond::Update);
+        if (loadingScreen) {
+            game.SetLoadingScreen(&screen);
+            game.loadingStage = 2;
+        }
+        TenthOfASecond::Start();
+        EXPECT_EQ(game.Run(), -100500);
+        // 9 frames are due in 0.1 s, and window events may wake it a few
+        // times more; a spinning loop makes thousands.
+        EXPECT_LE(TenthOfASecond::iterations, 15) << (loadingScreen ? "loading" : "running");
+        EXPECT_GE(TenthOfASecond::iterations, 1);
+    }
+}
+
 TEST_F(GameTest, ClearColourReachesTheScreen)
 {
     TempProfile::Write(GameXml(profile), ConfigText(64, 48, false));

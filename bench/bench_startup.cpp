@@ -1,0 +1,142 @@
+// Start-up of the real game binary: milliseconds from starting the process
+// to the end of loading (the loader's "Init Complete" trace line), and the
+// CPU time spent until then. Warm runs at 1920 x 1080 (see BenchDisplay.h);
+// the first run writes the default game.xml and warms the caches and is not
+// counted. Each run is then closed like a window (SIGTERM becomes SDL_QUIT).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "BenchDisplay.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Run {
+    double loadedMs = -1.0;
+    double cpuMs = -1.0;
+    std::string screen;  // "w h" as the game traced it
+};
+
+// User plus system time of a running process, in ms.
+double ProcessCpuMs(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.rfind(')') == std::string::npos)
+        return -1.0;
+    // Fields after the command name, which is in parentheses.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stoul(field);
+        if (i == 15)
+            stime = std::stoul(field);
+    }
+    return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+Run StartOnce(const fs::path& game, const fs::path& profile)
+{
+    Run run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("XDG_DATA_HOME", profile.c_str(), 1);
+        if (chdir(game.c_str()) != 0)
+            _exit(127);
+        execl("./kusochki", "kusochki", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    // A game that never finishes loading is given up after half a minute.
+    const auto deadline = start + std::chrono::seconds(30);
+    std::string pending;
+    char chunk[4096];
+    while (run.loadedMs < 0 && Clock::now() < deadline) {
+        pollfd ready{out[0], POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0)
+            continue;
+        const ssize_t n = read(out[0], chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        pending.append(chunk, static_cast<size_t>(n));
+        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            const std::string text = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (text.rfind("System reset", 0) == 0 && text.find("complete") == std::string::npos)
+                run.screen = text.substr(12);
+            if (text == "Init Complete") {
+                run.loadedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                run.cpuMs = ProcessCpuMs(child);
+                break;
+            }
+        }
+    }
+    kill(child, SIGTERM);
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    return run;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+    if (!fs::exists(game / "kusochki")) {
+        std::fprintf(stderr, "bench_startup: no game in %s\n", game.c_str());
+        return 1;
+    }
+    BenchDisplay display(1920, 1080);
+    const fs::path profile = fs::temp_directory_path() / ("kusochki-bench-startup-" + std::to_string(getpid()));
+    fs::create_directories(profile);
+
+    StartOnce(game, profile);
+    std::vector<double> loaded, cpu;
+    std::string screen;
+    for (int i = 0; i < 7; ++i) {
+        const Run run = StartOnce(game, profile);
+        if (run.loadedMs < 0)
+            continue;
+        loaded.push_back(run.loadedMs);
+        cpu.push_back(run.cpuMs);
+        screen = run.screen;
+    }
+    fs::remove_all(profile);
+    std::replace(screen.begin(), screen.end(), ' ', 'x');
+    if (loaded.empty()) {
+        std::fprintf(stderr, "bench_startup: the game never finished loading\n");
+        return 1;
+    }
+    std::printf("bench: startup_loaded_%s %.0f ms\n", screen.c_str(), Median(loaded));
+    std::printf("bench: startup_loaded_%s_max %.0f ms\n", screen.c_str(), *std::max_element(loaded.begin(), loaded.end()));
+    std::printf("bench: startup_cpu_%s %.0f ms\n", screen.c_str(), Median(cpu));
+    return 0;
+}
