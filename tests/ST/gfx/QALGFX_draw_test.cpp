@@ -11,6 +11,7 @@
 
 #include "CaptureStdout.h"
 #include "FrameCapture.h"
+#include "TestQuad.h"
 #include "GLWindow.h"
 #include "PngFile.h"
 #include "TempDir.h"
@@ -29,20 +30,6 @@ template <typename Scene>
 std::vector<uint32_t> Frame(QALGFX& g, Scene scene, uint32_t clear = kBackground)
 {
     return CaptureFrame(g, clear, scene);
-}
-
-QAL::QAL4 Quad(float w, float h, unsigned long tex, int blend, unsigned long color)
-{
-    QAL::QAL4 q{};
-    q.v[0] = {0, 0, 0, 0};
-    q.v[1] = {0, h, 0, 1};
-    q.v[2] = {w, h, 1, 1};
-    q.v[3] = {w, 0, 1, 0};
-    q.tex = tex;
-    q.blend = blend;
-    q.layer = 50;
-    q.color = color;
-    return q;
 }
 
 int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }

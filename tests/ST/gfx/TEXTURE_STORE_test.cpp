@@ -9,23 +9,10 @@
 
 #include "FrameCapture.h"
 #include "GLWindow.h"
+#include "TestQuad.h"
 #include "ST/core/JENUM.h"
-#include "ST/gfx/QAL4.h"
 
 namespace {
-
-QAL::QAL4 FullQuad(float w, float h, unsigned long tex)
-{
-    QAL::QAL4 q{};
-    q.v[0] = {0.0f, 0.0f, 0.0f, 0.0f};
-    q.v[1] = {0.0f, h, 0.0f, 1.0f};
-    q.v[2] = {w, h, 1.0f, 1.0f};
-    q.v[3] = {w, 0.0f, 1.0f, 0.0f};
-    q.tex = tex;
-    q.blend = QAL::JENUM::BLEND_SOLID;
-    q.color = 0xFFFFFFFFu;
-    return q;
-}
 
 void Fill(QAL::QALGFX& gfx, unsigned long tex, uint32_t argb)
 {
@@ -58,13 +45,13 @@ TEST(TEXTURE_STORE, DrawingWhileAnotherThreadMakesFillsAndFreesTextures)
     });
     int frames = 0;
     while (!done || frames < 5) {
-        const QAL::QAL4 q = FullQuad(32, 32, shown.load());
+        const QAL::QAL4 q = Quad(32, 32, shown.load(), QAL::JENUM::BLEND_SOLID, 0xFFFFFFFFu);
         CaptureFrame(w.gfx, 0xFF000000u, [&] { w.gfx.RenderQAL4(&q); });
         ++frames;
     }
     maker.join();
     // What the last texture holds once its writer is done.
-    const QAL::QAL4 q = FullQuad(32, 32, shown.load());
+    const QAL::QAL4 q = Quad(32, 32, shown.load(), QAL::JENUM::BLEND_SOLID, 0xFFFFFFFFu);
     const auto frame = CaptureFrame(w.gfx, 0xFF000000u, [&] { w.gfx.RenderQAL4(&q); });
     EXPECT_EQ(frame.at(16 * 32 + 16), 0xFF00FF00u);
 }
@@ -79,7 +66,7 @@ TEST(TEXTURE_STORE, ATextureLockedElsewhereWaitsForItsUnlock)
     w.gfx.SetAdaptScreen(32, 32);
     const unsigned long tex = w.gfx.TextureCreate(16, 16);
     Fill(w.gfx, tex, 0xFF0000FFu);
-    const QAL::QAL4 q = FullQuad(32, 32, tex);
+    const QAL::QAL4 q = Quad(32, 32, tex, QAL::JENUM::BLEND_SOLID, 0xFFFFFFFFu);
     const auto draw = [&] { return CaptureFrame(w.gfx, 0xFF000000u, [&] { w.gfx.RenderQAL4(&q); }).at(16 * 32 + 16); };
     EXPECT_EQ(draw(), 0xFF0000FFu);
 
