@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestPiece.h"
 #include "GAME/puzzle/BOARD_PIECE.h"
 
 namespace {
@@ -17,21 +18,8 @@ protected:
 
     void SetUp() override
     {
-        GAME::PIECE_OPT opt;
-        opt.column = 1;
-        opt.row = 2;
-        opt.cellW = opt.cellH = 10;
-        opt.scatterX = 30;
-        opt.scatterY = 30;
-        opt.startX = -200;
-        opt.startY = 30;
-        auto* outline = new QAL::QALCUTVECTOR;
-        outline->Add(0, -5, -5);
-        outline->Add(1, 5, -5);
-        outline->Add(2, 5, 5);
-        outline->Add(3, -5, 5);
-        outline->Add(4, 7, 1);
-        piece.SetPoints(outline);
+        const GAME::PIECE_OPT opt = TestPieceOptions();
+        piece.SetPoints(TestPieceOutline());
         piece.Start(opt, 0.5f);
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameGfx.h"
+#include "TestPiece.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
 
 namespace {
@@ -19,22 +20,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(g.ok);
-        GAME::PIECE_OPT opt;
+        GAME::PIECE_OPT opt = TestPieceOptions();
         opt.texture = g.Texture(21, 21, std::vector<uint32_t>(21 * 21, 0xFF8040C0u));
-        opt.column = 1;
-        opt.row = 2;
-        opt.cellW = opt.cellH = 10;
-        opt.scatterX = 30;
-        opt.scatterY = 30;
-        opt.startX = -200;
-        opt.startY = 30;
-        auto* outline = new QAL::QALCUTVECTOR;
-        outline->Add(0, -5, -5);
-        outline->Add(1, 5, -5);
-        outline->Add(2, 5, 5);
-        outline->Add(3, -5, 5);
-        outline->Add(4, 7, 1);
-        piece.SetPoints(outline);
+        piece.SetPoints(TestPieceOutline());
         piece.InitPiece(opt);
     }
 
