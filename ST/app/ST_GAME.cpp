@@ -1,4 +1,5 @@
 #include "ST/app/ST_GAME.h"
+#include "ST/files/AtomicFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -195,7 +196,7 @@ void ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
     ifile.CreateDir(GetProfileDirg());
     ifile.CreateDir(GetGameProfileDirg());
     // One element per line, no indentation, with a byte-order mark.
-    if (!doc.save_file(GameConfigPath().c_str(), "", pugi::format_indent | pugi::format_write_bom))
+    if (!QAL::AtomicFile::WriteXml(GameConfigPath(), doc, "", pugi::format_indent | pugi::format_write_bom))
         Trace("Config not saved: " + GameConfigPath());
 }
 

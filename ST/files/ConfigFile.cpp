@@ -1,4 +1,5 @@
 #include "ST/files/ConfigFile.h"
+#include "ST/files/AtomicFile.h"
 
 #include <cstring>
 #include <variant>
@@ -190,7 +191,7 @@ void SaveDefaultConfig()
     const pugi::xml_node root = doc.append_child("config");
     for (const ConfigEntry& e : kEntries)
         WriteEntry(root, e);
-    doc.save_file("config.xml", "\t");
+    QAL::AtomicFile::WriteXml("config.xml", doc, "\t", pugi::format_default);
 }
 
 void ReadConfig(const pugi::xml_document& doc)

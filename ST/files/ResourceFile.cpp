@@ -1,4 +1,5 @@
 #include "ST/files/ResourceFile.h"
+#include "ST/files/AtomicFile.h"
 
 #include <cstring>
 #include <string>
@@ -437,7 +438,7 @@ void SaveDefaultResource()
         previous = &e;
     }
     // No indentation: one element per line.
-    if (doc.save_file("resource.xml", "", pugi::format_indent | pugi::format_write_bom))
+    if (QAL::AtomicFile::WriteXml("resource.xml", doc, "", pugi::format_indent | pugi::format_write_bom))
         Trace("SAVE_DEFAULT_RESOURCE   OK");
     else
         Trace("SAVE_DEFAULT_RESOURCE   FAILED");

@@ -1,4 +1,5 @@
 #include "ST/files/StringTable.h"
+#include "ST/files/AtomicFile.h"
 
 #include <string>
 
@@ -267,7 +268,7 @@ void SaveDefaultStrings()
     pugi::xml_node root = doc.append_child("strings");
     for (const StringEntry& e : kStrings)
         root.append_child(e.key).append_attribute("var") = e.text;
-    doc.save_file("strings.xml", "\t");
+    QAL::AtomicFile::WriteXml("strings.xml", doc, "\t", pugi::format_default);
 }
 
 void ReadStrings(const pugi::xml_document& doc)

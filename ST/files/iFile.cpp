@@ -19,6 +19,7 @@
 #include <zlib.h>
 
 #include "ST/core/Trace.h"
+#include "ST/files/AtomicFile.h"
 #include "ST/files/ZipCrypto.h"
 
 extern char** environ;
@@ -336,6 +337,8 @@ QALVECPTR<char*>* iFile::FindDir(const char* dir, const char* pattern, int mode)
     return head;
 }
 
+// Appending never touches what is already there, so the log is the one file
+// not rewritten through AtomicFile: a crash costs at most the last line.
 int iFile::WriteInFileBack(const char* path, const char* text) const
 {
     std::FILE* f = path != nullptr ? std::fopen(path, "ab+") : nullptr;
@@ -355,34 +358,25 @@ int iFile::WriteInFileFirst(const char* path, const char* text) const
         return 1;
     bool opened = false;
     const std::string old = ReadAll(path, &opened);
-    std::FILE* f = std::fopen(path, "wb");
-    if (f == nullptr)
-        return 1;
-    std::fputs(text != nullptr ? text : "", f);
-    if (!old.empty()) {
-        std::fputc('\n', f);
-        std::fwrite(old.data(), 1, old.size(), f);
-    }
-    std::fclose(f);
-    return 0;
+    std::string content = text != nullptr ? text : "";
+    if (!old.empty())
+        content += '\n' + old;
+    return AtomicFile::Write(path, content) ? 0 : 1;
 }
 
 int iFile::SaveData(const char* path, const void* record, int size) const
 {
-    std::FILE* f = path != nullptr ? std::fopen(path, "wb") : nullptr;
-    if (f == nullptr)
+    if (path == nullptr || size < 0)
         return 1;
     const auto* bytes = static_cast<const uint8_t*>(record);
-    std::vector<uint8_t> encoded;
+    std::string encoded;
     encoded.reserve(static_cast<size_t>(size) + 16);
     for (int i = 0; i < size; ++i) {
         if (bytes[i] == 0x0A)
             encoded.push_back(0x0D);
-        encoded.push_back(bytes[i]);
+        encoded.push_back(static_cast<char>(bytes[i]));
     }
-    std::fwrite(encoded.data(), 1, encoded.size(), f);
-    std::fclose(f);
-    return 0;
+    return AtomicFile::Write(path, encoded) ? 0 : 1;
 }
 
 int iFile::LoadData(const char* path, void* record, int size) const
