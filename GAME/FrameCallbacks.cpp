@@ -3,39 +3,31 @@
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/screens/PUZZLE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
-
-namespace {
-
-// The game's cursor stands in for the system's from the first frame after
-// loading; later the player's settings may bring the system's back.
-void HideSystemCursorOnce()
-{
-    static bool hidden = false;
-    if (!hidden && Game != nullptr) {
-        Game->ShowCursor(false);
-        hidden = true;
-    }
-}
-
-} // namespace
 
 int Updatenjlkxfdg()
 {
     GAME::UpdateParticles();
-    if (Mouse != nullptr) {
-        HideSystemCursorOnce();
+    if (puzzle != nullptr)
+        puzzle->Update(0, 0.0f);
+    if (Mouse != nullptr)
         Mouse->Update(0, 0.0f);
-    }
     return 0;
 }
 
-void Renderjbxoig() {}
+void Renderjbxoig()
+{
+    if (puzzle != nullptr)
+        puzzle->Render(0);
+}
 
 // The cursor last, over everything.
 void PostRndr()
 {
+    if (puzzle != nullptr)
+        puzzle->PostRender();
     if (Mouse != nullptr)
         Mouse->Render(0);
 }

@@ -7,6 +7,7 @@
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/screens/PUZZLE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -59,7 +60,14 @@ void LoadSounds()
 
 void FinishLoading()
 {
-    SetProgress(99);
+    {
+        std::lock_guard lock(cs);
+        if (loading != nullptr)
+            loading->progress = 99;
+        // Published only once whole: the frame callbacks start using it at once.
+        auto* made = new GAME::PUZZLE();
+        puzzle = made;
+    }
     SDL_Delay(100);
     SetProgress(100);
     // The puzzle engine makes these when it needs them.

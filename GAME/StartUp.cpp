@@ -2,6 +2,7 @@
 
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
+#include "GAME/MenuActions.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -28,6 +29,7 @@ int StartUp()
     Game->SetKillFocusFunc(&KillFocus);
     Game->SetPostRnd(&PostRndr);
     Game->SetSetFocusFunc(&FocusG);
+    Game->deviceResetFunc = &PuzzleReset;
     Game->SetClearColor(static_cast<int>(0xFF000000u));
     Game->random.Seed(static_cast<float>(Game->timer.GetCurTime()));
     QAL::Trace("Programm starting init...");

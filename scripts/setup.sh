@@ -9,7 +9,8 @@ libpugixml-dev zlib1g-dev libminizip-dev librsvg2-dev libvorbis-dev libogg-dev
 libgtest-dev libgmock-dev
 libgl1-mesa-dri libegl-mesa0 libegl1
 libfreetype-dev fonts-comfortaa fonts-paratype fonts-play
-mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04"
+mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04
+python3 xvfb openbox xdotool x11-apps"
 
 missing=""
 for p in $PACKAGES; do

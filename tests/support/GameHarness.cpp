@@ -12,6 +12,7 @@
 #include "GAME/Loader.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/screens/PUZZLE.h"
 #include "ST/core/KeyMap.h"
 #include "ST/files/LoadConfig.h"
 
@@ -62,8 +63,14 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
     }
     if (!OpenWindow(options.loader))
         return;
-    if (options.baked && !options.loader)
+    if (options.baked && !options.loader) {
         LoadSharedArt(options.sounds);
+        if (options.controller) {
+            CaptureStdout traced;
+            puzzle = new GAME::PUZZLE();
+            loadTraces += traced.Take();
+        }
+    }
     sharedArt = options.baked || options.loader;
     ok = true;
     game.SetUpd(&UpdateCallback);
@@ -77,6 +84,8 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
 GameHarness::~GameHarness()
 {
     game.JoinLoader();
+    delete puzzle;
+    puzzle = nullptr;
     if (sharedArt)
         GAME::UnloadSharedArt();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

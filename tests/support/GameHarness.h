@@ -27,6 +27,7 @@ public:
         bool baked = true;      // link the baked data, read the configuration, make the shared art
         bool sounds = false;    // also the sounds (the music takes its time)
         bool loader = false;    // the game's own loader thread makes all of it, as at start-up
+        bool controller = false; // also the game controller, made as the loader's last step makes it
         uint32_t frameMs = 16;  // clock advance per frame
     };
 

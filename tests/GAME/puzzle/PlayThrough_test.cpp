@@ -10,6 +10,7 @@
 #include "CaptureStdout.h"
 #include "CutPuzzle.h"
 #include "GameHarness.h"
+#include "PieceHands.h"
 #include "PngFile.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 
@@ -69,68 +70,12 @@ public:
     }
     void Frames(float seconds) { h.Wait(seconds); }
 
-    PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+    PieceHands hands{h, puzzle};
 
-    // A point where this piece is the topmost under the pointer.
-    bool Grip(const PUZZLE_PIECES& piece, JST::iPOINT& at)
-    {
-        const int cx = piece.GetPosX(), cy = piece.GetPosY();
-        for (int r = 0; r < piece.cellW / 2; r += 3)
-            for (int dy = -r; dy <= r; dy += 3)
-                for (int dx = -r; dx <= r; dx += 3)
-                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.IndexOf(&piece) + 1) {
-                        at = {cx + dx, cy + dy};
-                        return true;
-                    }
-        return false;
-    }
-
-    void TurnUpright(PUZZLE_PIECES& piece)
-    {
-        for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
-            JST::iPOINT at{};
-            ASSERT_TRUE(Grip(piece, at));
-            h.MoveTo(at.x, at.y);
-            h.Press(SDL_BUTTON_RIGHT);
-            h.Release(SDL_BUTTON_RIGHT);
-            Frames(0.3f);
-        }
-        EXPECT_EQ(piece.rotation, 0);
-    }
-
-    // Press on the piece, move in steps to put its centre at (x, y), let go.
-    void Drag(PUZZLE_PIECES& piece, int x, int y)
-    {
-        JST::iPOINT at{};
-        ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
-        h.MoveTo(at.x, at.y);
-        h.Press();
-        ASSERT_EQ(puzzle.held, puzzle.IndexOf(&piece) + 1) << "picked up";
-        EXPECT_EQ(puzzle.held, 1) << "brought to the front";
-        const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
-        int mx = at.x, my = at.y;
-        while (mx != toX || my != toY) {
-            mx += std::clamp(toX - mx, -25, 25);
-            my += std::clamp(toY - my, -25, 25);
-            h.MoveTo(mx, my);
-        }
-        EXPECT_NEAR(piece.GetPosX(), x, 1);
-        EXPECT_NEAR(piece.GetPosY(), y, 1);
-        h.Release();
-        EXPECT_EQ(puzzle.held, 0);
-        Frames(0.6f);  // lands
-    }
-
-    // Next to a placed neighbour, a few pixels off.
-    void PlaceBeside(int place, int neighbour, int dx, int dy)
-    {
-        PUZZLE_PIECES& n = At(neighbour);
-        TurnUpright(At(place));
-        const int joinsBefore = puzzle.joinsMade;
-        Drag(At(place), n.GetPosX() + dx * 100 + 3, n.GetPosY() + dy * 100 - 4);
-        EXPECT_GT(puzzle.joinsMade, joinsBefore) << "place " << place << " joined";
-        EXPECT_EQ(At(place).group, At(neighbour).group);
-    }
+    PUZZLE_PIECES& At(int place) { return hands.At(place); }
+    void TurnUpright(PUZZLE_PIECES& piece) { hands.TurnUpright(piece); }
+    void Drag(PUZZLE_PIECES& piece, int x, int y) { hands.Drag(piece, x, y); }
+    void PlaceBeside(int place, int neighbour, int dx, int dy) { hands.PlaceBeside(place, neighbour, dx, dy); }
 
     void Assemble()
     {

@@ -1,0 +1,453 @@
+#include "GAME/screens/PUZZLE.h"
+
+#include <filesystem>
+
+#include <pugixml.hpp>
+
+#include "GAME/Effects.h"
+#include "GAME/MenuActions.h"
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_FAKE.h"
+#include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/gfx/PARTIC.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTON.h"
+#include "ST/widgets/JMOUSEB.h"
+
+GAME::PUZZLE* puzzle = nullptr;
+
+namespace GAME {
+namespace {
+
+std::unique_ptr<BUTTONACT> MenuButton(const char* sprite, const char* caption, void (*click)(), QAL::JFONT* font)
+{
+    auto b = std::make_unique<BUTTONACT>(sprite, click);
+    b->tipFont = font;
+    b->tipText = caption != nullptr ? caption : "";
+    b->tipFill = 0x88000000u;
+    b->tipBorder = static_cast<uint32_t>(-13312);
+    return b;
+}
+
+// A group of one picture starts with no valid selection: it means the first.
+FRAME* SelectedFrame(const FRAME_CHOISE_GROUP& group)
+{
+    if (group.frames.empty())
+        return nullptr;
+    const int i = group.selected;
+    return i >= 0 && i < static_cast<int>(group.frames.size()) ? group.frames[i] : group.frames.front();
+}
+
+} // namespace
+
+JST::iPOINT ScreenSize(int screen, JST::iPOINT desktop)
+{
+    switch (screen) {
+    case QAL::JENUM::SCREEN_RES_DESKTOP:
+        return desktop;
+    case QAL::JENUM::SCREEN_RES_1024x768:
+        return {1024, 768};
+    case QAL::JENUM::SCREEN_RES_1440x900:
+        return {1440, 900};
+    case QAL::JENUM::SCREEN_RES_1920x1080:
+        return {1920, 1080};
+    default:
+        return {0, 0};
+    }
+}
+
+PUZZLE::PUZZLE()
+{
+    QAL::Trace("PUZZLE()");
+    {
+        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+        profile = std::make_unique<PROFILE>(big);
+        SetVolume(profile->GetSettings()->soundVolume);
+        SetVolumeMelody(profile->GetSettings()->musicVolume);
+        page = 1;
+        haveSaves = false;
+        screenWidth = Game->GetScreenWidth();
+        screenHeight = Game->GetScreenHeight();
+        BuildMenuBar();
+    }
+    book = std::make_unique<PUZZLE_BOOK>();
+    {
+        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+        background = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
+        border = std::make_unique<JSPRITE>(chMAIN_MENU_BORDER, 0);
+        border->SetHotSpot(0, 0);
+        border->scale = {0.5f, 2.1f};
+        border->SetTexelCoord(0.0f, 0.0f, 0.5f, 1.0f);
+    }
+    LoadFramesList();
+    ActivateButton(1);
+    engine = nullptr;
+    mode = MODE_BOOK;
+    LoadSaves();
+    QAL::Trace(std::string("Saves = ") + (haveSaves ? "1" : "0"));
+    BuildCursorParticles();
+    {
+        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+        leftCorner = std::make_unique<JSPRITE>(chMAIN_MENU_LEFT_CORNER, 0);
+        rightCorner = std::make_unique<JSPRITE>(chMAIN_MENU_RIGHT_CORNER, 0);
+        leftCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(3));
+        rightCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(4));
+    }
+    dataDir = "DATA/puzzles/";
+    curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
+    settingsWindow = std::make_unique<PUZZLE_FAKE>();
+    snowCursor->Feuer();
+    MarkCollected();
+    QAL::Trace("===============Puzzle init ok!===========");
+}
+
+PUZZLE::~PUZZLE()
+{
+    delete engine;
+    for (FRAME_CHOISE_GROUP* g : groups)
+        delete g;
+    if (puzzle == this)
+        puzzle = nullptr;
+}
+
+void PUZZLE::BuildMenuBar()
+{
+    changePlayerSign = std::make_unique<JSPRITE>(chCHANGE_PLAYER, 0);
+    upperPanel = std::make_unique<JBUTTON>(chMAIN_MENU_UP_PANELKA);
+    downPanel = std::make_unique<JSPRITE>(chMAIN_MENU_DWN_PANELKA, 0);
+    downPanel->CompressTexture();
+    optionsButton = MenuButton(chMAIN_MENU_DWN_PANELKA_OPTIONS, chTEXT_DWNPANELKA_OPTIONS, nullptr, comix);
+    scoresButton = MenuButton(chMAIN_MENU_DWN_PANELKA_SCORE, chTEXT_DWNPANELKA_SCORS, nullptr, comix);
+    playButton = MenuButton(chMAIN_MENU_DWN_PANELKA_PLAY, chTEXT_DWNPANELKA_PLAY, &StartPuz, comix);
+    changeButton = MenuButton(chMAIN_MENU_DWN_PANELKA_CUT, chTEXT_DWNPANELKA_CHANGE, &SetPuzzleOptions, comix);
+    exitButton = MenuButton(chMAIN_MENU_DWN_PANELKA_EXIT, chTEXT_DWNPANELKA_EXIT, &Quit, comix);
+    trophiesButton = MenuButton(chBUTTONTROP, chTEXT_DWNPANELKA_TROFEI, nullptr, big);
+    topButton = MenuButton(chMAIN_MENU_DWN_PANELKA_TOP, chTEXT_DWNPANELKA_TOP, nullptr, comix);
+    for (BUTTONACT* b : {optionsButton.get(), scoresButton.get(), playButton.get(), changeButton.get(),
+                         exitButton.get(), trophiesButton.get(), topButton.get()})
+        b->SetOver(eButtonOver);
+}
+
+void PUZZLE::BuildCursorParticles()
+{
+    const QAL::PACK_SCOPE effects(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+    snowCursor.reset(CreateSnowCursor());
+    blowCursor.reset(CreateBlowCursor());
+}
+
+// ---- starting and leaving ----------------------------------------------------
+
+void PUZZLE::NewEngine()
+{
+    if (engine != nullptr) {
+        delete engine;
+        QAL::Trace("Piece Sys Destroyed");
+    }
+    engine = new PUZZLE_PIECES_SYSTEM();
+    completionSaved = false;
+    winHold = -1.0f;
+}
+
+void PUZZLE::StartNow()
+{
+    QAL::Trace("PUZZLE::StartNow()");
+    QAL::Trace("Adr generating automaticaly for " + std::to_string(curRes) + "folder is" + dataDir);
+    PlaySound(eButtonPlay);
+    if (groups.empty())
+        return;
+    if (page == PAGE_SAVES) {
+        // Resuming a saved puzzle comes with the saves page.
+        QAL::Trace("Loading save");
+        return;
+    }
+    if (page > static_cast<int>(groups.size()))
+        return;
+    FRAME_CHOISE_GROUP* group = groups[page - 1];
+    FRAME* frame = SelectedFrame(*group);
+    if (frame == nullptr)
+        return;
+    QAL::Trace("Starting");
+    currentGroup = group;
+    picturePath = frame->picturePath;
+    NewEngine();
+    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    {
+        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        // The whole screen height is the picture's to use.
+        engine->Init(picturePath.c_str(), frame->shortSide, screenHeight, settings, frame->rotation, 1.0f, 0);
+    }
+    engine->SetSmImg(frame->thumbPath.c_str());
+    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    engine->SetColored(settings->background);
+    mode = MODE_PLAY;
+    InitPlayPanel();
+    OnOffFAQ(1);
+}
+
+void PUZZLE::SetPzlOpt()
+{
+    QAL::ifile.Log("PUZZLE::SetPzlOpt()");
+    QAL::Trace("Adr generating automaticaly for " + std::to_string(curRes) + "folder is" + dataDir);
+    PlaySound(eButton);
+    if (page == PAGE_SAVES || groups.empty() || page > static_cast<int>(groups.size()))
+        return;
+    FRAME_CHOISE_GROUP* group = groups[page - 1];
+    FRAME* frame = SelectedFrame(*group);
+    if (frame == nullptr)
+        return;
+    mode = MODE_SETUP;
+    setupScreen = std::make_unique<PUZZLE_IMG_HCANGE_SCREEN>();
+    currentGroup = group;
+    picturePath = frame->picturePath;
+    QAL::Trace("Starting " + picturePath);
+    NewEngine();
+    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    {
+        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        engine->Init(picturePath.c_str(), 3, screenHeight - setupScreen->GetWidth(), settings,
+                     setupScreen->GetRotAccept(), 0.0f, 0);
+    }
+    engine->SetSmImg(frame->thumbPath.c_str());
+    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
+    engine->DrawGrid(static_cast<unsigned long>(-1), 1, 0);
+    engine->SetColored(settings->background);
+}
+
+void PUZZLE::Replay()
+{
+    const int count = engine->pieceCount;
+    const float distort = engine->distortion;
+    const bool rotation = engine->rotationAllowed;
+    const int extra = engine->extraOption;
+    const std::string path = engine->picturePath;
+    const std::string small = engine->smallPicturePath;
+    engine->Exit();
+    delete engine;
+    engine = nullptr;
+    ReloadSaves();
+    NewEngine();
+    {
+        // The same pack as the first start, or the picture would not be found.
+        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        engine->Init(path.c_str(), 3, 0, profile->GetSettings(), false, 0.0f, 0);
+    }
+    engine->pieceCount = count;
+    engine->distortion = distort;
+    engine->rotationAllowed = rotation;
+    engine->extraOption = extra;
+    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
+    engine->SetSmImg(small.c_str());
+    CheckScoreBoard();
+}
+
+void PUZZLE::LeavePuzzle(const char* trace)
+{
+    if (engine != nullptr) {
+        engine->Exit();
+        delete engine;
+        engine = nullptr;
+    }
+    mode = MODE_BOOK;
+    winHold = -1.0f;
+    if (trace != nullptr)
+        QAL::Trace(trace);
+    Game->input.DropMouse();
+}
+
+void PUZZLE::GoodCloseGame()
+{
+    // Keeping a puzzle in play across a close comes with the save files;
+    // the player's settings are kept now.
+    profile->SaveSettings();
+    Game->Off();
+}
+
+void PUZZLE::OnPuzzleExit()
+{
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    quitQuestion = std::make_unique<PUZZLE_QUIT_QUEST>();
+}
+
+// ---- the menu ----------------------------------------------------------------
+
+void PUZZLE::InitPlayPanel()
+{
+    // The play panel and its tools come with their own window.
+}
+
+void PUZZLE::LoadFramesList()
+{
+    QAL::ifile.Log("PUZZLE::LoadFramesList()");
+    pugi::xml_document doc;
+    // Only a regular file: the XML reader asks a folder for 2^63 bytes.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file("pzls.xml", error) || !doc.load_file("pzls.xml")) {
+        QAL::Trace("pzls.xml missing or damaged: no pictures in the book");
+        return;
+    }
+    const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    for (pugi::xml_node g : doc.first_child().children()) {
+        if (g.type() != pugi::node_element)
+            continue;
+        auto* group = new FRAME_CHOISE_GROUP(g);
+        group->SetPos(Game->middle.x, Game->middle.y);
+        groups.push_back(group);
+    }
+}
+
+void PUZZLE::LoadSaves()
+{
+    QAL::Trace("Load Saves");
+    PlaySound(eButtonPlay);
+    // The saves page fills this once saved puzzles exist.
+    haveSaves = false;
+    book->Saves(false);
+    QAL::Trace("Saves loaded");
+}
+
+void PUZZLE::ReloadSaves()
+{
+    QAL::Trace("Reloading");
+    QAL::Trace("Clear ok");
+    book->Saves(false);
+    if (page == PAGE_SAVES || haveSaves) {
+        book->DropButton(1);
+        page = 1;
+    }
+    haveSaves = false;
+    QAL::Trace("Reloading ok");
+}
+
+void PUZZLE::ActivateButton(int newPage)
+{
+    PlaySound(eButton);
+    book->DropButton(newPage);
+    changeButton->Activate(true);
+    if (newPage >= 1 && newPage <= 5) {
+        page = newPage;
+    } else if (newPage == PAGE_SAVES && haveSaves) {
+        changeButton->Activate(false);
+        page = PAGE_SAVES;
+    }
+}
+
+const std::string& PUZZLE::GetDataDirectory()
+{
+    dataDir = "DATA/puzzles/low/";
+    QAL::Trace("Adr generating automaticaly for " + std::to_string(curRes) + "folder is" + dataDir);
+    return dataDir;
+}
+
+// ---- windows -----------------------------------------------------------------
+
+void PUZZLE::SetMainOptions()
+{
+    // The settings window comes with the players' settings.
+}
+
+void PUZZLE::SettingsOff()
+{
+    static bool firstCall = true;
+    if (firstCall) {
+        firstCall = false;
+        SetPrefences();
+    }
+    QAL::Trace("Settings off");
+    PlaySound(eButton);
+    settingsWindow.reset();
+    QAL::Trace("Settings off ok");
+}
+
+void PUZZLE::LevelOptOnOff()
+{
+    if (optionsWindow) {
+        optionsWindow.reset();
+        return;
+    }
+    // The in-game options window comes with the players' settings.
+}
+
+void PUZZLE::OnOffFAQ(int kind)
+{
+    if (!profile->GetSettings()->showFaq)
+        return;
+    // The help pages come with their own window; the pocket help still
+    // counts as shown, so the sequence stays once per player.
+    if (kind != 1)
+        profile->GetSettings()->showFaq = false;
+}
+
+void PUZZLE::ApplyCursor(bool gameCursor)
+{
+    Game->ShowCursor(!gameCursor);
+    if (Mouse != nullptr)
+        Mouse->SetColor(gameCursor ? static_cast<int>(0xFFFFFFFFu) : 0);
+}
+
+void PUZZLE::SetPrefences()
+{
+    QAL::Trace("PUZZLE::SetPrefences()");
+    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    if (mode != MODE_PLAY) {
+        const JST::iPOINT size = ScreenSize(settings->screen, Game->systemRes);
+        if (size.x > 0 && size.y > 0)
+            Game->ChangeResolution(size.x, size.y, settings->fullScreen);
+        else
+            Game->ChangeResolution(Game->resX, Game->resY, Game->fullScreen);
+    }
+    ApplyCursor(settings->customCursor);
+    SetVolume(settings->soundVolume);
+    SetVolumeMelody(settings->musicVolume);
+    QAL::Trace("Reset...");
+    Reset(static_cast<QAL::JENUM::SCREEN_RES>(settings->screen));
+    QAL::Trace("Reset ok");
+    profile->SaveSettings();
+    CheckScoreBoard();
+    MarkCollected();
+    ActivateButton(1);
+    QAL::Trace("Prefences ok");
+}
+
+void PUZZLE::SetVolume(float volume)
+{
+    GAME::SetVolume(volume);
+}
+
+void PUZZLE::SetVolumeMelody(float volume)
+{
+    GAME::SetVolumeMelody(volume);
+}
+
+void PUZZLE::OnOffScores()
+{
+    // The score board comes with its window.
+}
+
+void PUZZLE::OnOffLiders()
+{
+    // The leaderboard comes with its window.
+}
+
+void PUZZLE::OnOffTrofeis()
+{
+    // The trophy panel comes with its window.
+}
+
+} // namespace GAME

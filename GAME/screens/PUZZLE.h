@@ -1,0 +1,153 @@
+#pragma once
+// The game controller: the main menu (book, menu bar, player panel), the
+// three modes book / set-up / play, and every window opened over them. It
+// decides each frame who gets the input, starts, resumes, replays and ends
+// puzzles, and applies the current player's preferences.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ST/core/JENUM.h"
+#include "ST/gfx/JSPRITE.h"
+#include "ST/gfx/ST.h"
+
+class BUTTONACT;
+class JBUTTON;
+class FRAME;
+class FRAME_CHOISE_GROUP;
+class PUZZLE_IMG_HCANGE_SCREEN;
+class PUZZLE_QUIT_QUEST;
+class PUZZLE_SAVE_QUEST;
+namespace QAL {
+class PARTIC;
+}
+
+namespace GAME {
+
+class PROFILE;
+class PUZZLE_BOOK;
+class PUZZLE_PIECES_SYSTEM;
+
+class PUZZLE : public JST::ST {
+public:
+    enum MODE { MODE_BOOK = 0, MODE_SETUP = 1, MODE_PLAY = 6 };
+    static constexpr int PAGE_SAVES = 10;
+    // Until the puzzle-complete window exists, a won puzzle stays on screen
+    // this long before the book comes back.
+    static constexpr float WIN_HOLD = 2.5f;
+
+    int mode = MODE_BOOK;
+    int screenHeight = 0;
+    int screenWidth = 0;
+    int page = 1;
+    bool haveSaves = false;
+    std::vector<FRAME_CHOISE_GROUP*> groups;  // owned, one per group of pzls.xml
+    std::string picturePath;
+    std::string dataDir;
+    QAL::JENUM::SCREEN_RES curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
+    PUZZLE_PIECES_SYSTEM* engine = nullptr;
+    std::unique_ptr<JSPRITE> downPanel;
+    std::unique_ptr<JSPRITE> background;
+    std::unique_ptr<JSPRITE> border;
+    std::unique_ptr<JSPRITE> changePlayerSign;
+    std::unique_ptr<JSPRITE> leftCorner, rightCorner;
+    std::unique_ptr<JBUTTON> upperPanel;
+    std::unique_ptr<BUTTONACT> optionsButton, scoresButton, playButton, changeButton, exitButton,
+        trophiesButton, topButton;
+    std::unique_ptr<QAL::PARTIC> snowCursor;
+    std::unique_ptr<QAL::PARTIC> blowCursor;
+    std::unique_ptr<PROFILE> profile;
+    // Windows that later parts of the game fill; each stays empty until
+    // its window exists, and the controller skips an empty slot.
+    std::unique_ptr<JST::ST> playPanel;
+    std::unique_ptr<JST::ST> faqScreen;
+    FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
+    std::unique_ptr<JST::ST> savePanel;
+    std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
+    std::unique_ptr<JST::ST> settingsWindow;
+    std::unique_ptr<PUZZLE_BOOK> book;
+    std::unique_ptr<JST::ST> optionsWindow;
+    std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
+    std::unique_ptr<PUZZLE_SAVE_QUEST> saveQuestion;
+    std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
+    // Seconds left before a won puzzle gives way to the book; < 0: not won.
+    float winHold = -1.0f;
+
+    // Runs on the loader thread, under cs.
+    PUZZLE();
+    ~PUZZLE() override;
+    PUZZLE(const PUZZLE&) = delete;
+    PUZZLE& operator=(const PUZZLE&) = delete;
+
+    int Update(int, float) override;
+    // The main pass: only play mode draws here.
+    int Render(int) override;
+    // Book, menus, set-up screen and every window.
+    void PostRender();
+
+    void StartNow();
+    void SetPzlOpt();
+    void InitPlayPanel();
+    void LoadFramesList();
+    void LoadSaves();
+    void ReloadSaves();
+    void ActivateButton(int newPage);
+    void Reset(QAL::JENUM::SCREEN_RES res);
+    void RenderMenuBorder();
+    const std::string& GetDataDirectory();
+    void SetMainOptions();
+    void SettingsOff();
+    void SetPrefences();
+    void LevelOptOnOff();
+    void SetVolume(float volume);
+    void SetVolumeMelody(float volume);
+    void OnPuzzleExit();
+    void OnOffFAQ(int kind);
+    void GoodCloseGame();
+
+    // Completions in the player's progress file.
+    void SaveComplitePuzzle();
+    int IsThisPuzzleWasCollected(const std::string& face);
+    void CheckScoreBoard();
+    void OnOffScores();
+    void OnOffLiders();
+    void OnOffTrofeis();
+    // Marks every thumbnail of the book whose picture the player finished.
+    void MarkCollected();
+
+private:
+    bool completionSaved = false;  // for the puzzle in play
+
+    void BuildMenuBar();
+    void BuildCursorParticles();
+    void ApplyCursor(bool gameCursor);
+    // Update steps; each returns true when the frame's input ends there.
+    bool UpdateMagnifierClick();
+    bool UpdateQuitQuestion();
+    bool UpdatePlay();
+    bool UpdateSaveQuestion();
+    void UpdateEngineResult(int r);
+    bool UpdateSetup();
+    void UpdateBook();
+    void Replay();
+    // Every way out of play mode ends here.
+    void LeavePuzzle(const char* trace);
+    void NewEngine();
+    void LayoutMenuBar();
+    void LayoutCorners();
+    void RenderMenu();
+    void RenderBookPages();
+    void RenderMenuButtons();
+    std::string ProgressPath() const;
+    std::set<std::string> CollectedFaces() const;
+};
+
+// Where a player's screen choice leads: (width, height), or (0, 0) for a
+// value the game does not offer.
+JST::iPOINT ScreenSize(int screen, JST::iPOINT desktop);
+
+} // namespace GAME
+
+// The controller, once the loader has made it.
+extern GAME::PUZZLE* puzzle;

@@ -1,0 +1,211 @@
+// The controller's layout for the current screen size, and its two
+// drawing passes.
+#include "GAME/screens/PUZZLE.h"
+
+#include <cmath>
+
+#include "GAME/SharedArt.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/gfx/JFONT.h"
+#include "ST/gfx/PARTIC.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTON.h"
+
+namespace GAME {
+namespace {
+
+constexpr float kHalfPi = 1.5707963f;
+
+void FillScreen(JSPRITE& s, int w, int h)
+{
+    s.SetSizePix(w, h);
+    s.SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
+    s.CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+    s.SetPos(w / 2, h / 2);
+}
+
+int TexW(const JSPRITE& s) { return s.GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE); }
+int TexH(const JSPRITE& s) { return s.GetMyTexHeight(QAL::JENUM::POWER_OF_TWO_IMAGE); }
+
+} // namespace
+
+void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
+{
+    const int w = Game->GetScreenWidth();
+    const int h = Game->GetScreenHeight();
+    if (blackTranslucent != nullptr)
+        FillScreen(*blackTranslucent, w, h);
+    QAL::Trace("Reset puzzle");
+    screenWidth = w;
+    screenHeight = h;
+    curRes = res;
+    QAL::Trace("Reset panels");
+    border->SetSizePix(TexW(*border), w);
+    upperPanel->SetPos(w / 2, TexH(*upperPanel) / 2);
+    changePlayerSign->SetPos(static_cast<int>(upperPanel->pos.x) + 360, static_cast<int>(upperPanel->pos.y) + 50);
+    QAL::Trace("Reset buttons");
+    LayoutMenuBar();
+    QAL::Trace("Reset backs");
+    QAL::Trace("dificult...");
+    if (setupScreen)
+        setupScreen->Reset();
+    QAL::Trace("piece system...");
+    if (engine != nullptr) {
+        engine->SetClip(w, h);
+        engine->Reset(setupScreen ? h - setupScreen->GetWidth() : h);
+    }
+    QAL::Trace("Reset player panel");
+    for (FRAME_CHOISE_GROUP* g : groups)
+        g->SetPos(w / 2, h / 2);
+    GetDataDirectory();
+    FillScreen(*background, w, h);
+    LayoutCorners();
+    book->Reset(w, h);
+    profile->Reset(w, h);
+    QAL::Trace("Reset puzzle ok");
+}
+
+void PUZZLE::LayoutMenuBar()
+{
+    const int w = screenWidth;
+    const int h = screenHeight;
+    downPanel->SetPos(w / 2, h - TexH(*downPanel) / 2);
+    const int b = static_cast<int>(0.8f * static_cast<float>(playButton->GetW()));
+    const int y = h - TexH(*downPanel) / 2;
+    const struct {
+        BUTTONACT* button;
+        float k;
+    } row[] = {{trophiesButton.get(), -3.2f}, {topButton.get(), -2.2f}, {scoresButton.get(), -1.2f},
+               {playButton.get(), 0.0f},      {changeButton.get(), 1.2f}, {optionsButton.get(), 2.2f},
+               {exitButton.get(), 3.2f}};
+    for (const auto& r : row)
+        r.button->SetPos(static_cast<int>(static_cast<float>(w) / 2 + r.k * static_cast<float>(b)), y);
+}
+
+void PUZZLE::LayoutCorners()
+{
+    const int h = screenHeight;
+    for (JSPRITE* c : {leftCorner.get(), rightCorner.get()}) {
+        const int th = TexH(*c);
+        float s = 1.0f;
+        if (h / 2 < th)
+            s = static_cast<float>((h / 2 * 100) / th) / 100.0f;
+        c->scale = {s, s};
+    }
+    leftCorner->CalculateHotSpot(QAL::JENUM::HOT_LEFT_BOTTOM);
+    leftCorner->SetPos(0, h);
+    rightCorner->CalculateHotSpot(QAL::JENUM::HOT_RIGHT_BOTTOM);
+    rightCorner->SetPos(screenWidth, h);
+}
+
+void PUZZLE::RenderMenuBorder()
+{
+    border->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
+    border->Render(0.0f, 0.0f);
+    border->Render(0.0f, static_cast<float>(screenHeight), -kHalfPi);
+    border->CalculateHotSpot(QAL::JENUM::HOT_RIGHT_TOP);
+    border->Render(static_cast<float>(screenWidth), 0.0f);
+    border->Render(0.0f, 0.0f, -kHalfPi);
+}
+
+int PUZZLE::Render(int)
+{
+    if (mode != MODE_PLAY || engine == nullptr)
+        return 0;
+    background->Render(0);
+    RenderMenuBorder();
+    engine->Render(0);
+    if (playPanel)
+        playPanel->Render(0);
+    return 0;
+}
+
+void PUZZLE::PostRender()
+{
+    if (mode == MODE_PLAY) {
+        if (optionsWindow)
+            optionsWindow->Render(0);
+        if (saveQuestion)
+            saveQuestion->Render(0);
+        if (quitQuestion)
+            quitQuestion->Render(0);
+        if (engine != nullptr)
+            engine->PostRender();
+        if (faqScreen)
+            faqScreen->Render(0);
+    } else if (mode == MODE_SETUP && setupScreen && engine != nullptr) {
+        background->Render(0);
+        setupScreen->Render(static_cast<int>(engine->distortion * 100.0f), engine->columns * engine->rows);
+        engine->Render(0);
+        RenderMenuBorder();
+    } else {
+        RenderMenu();
+    }
+    if (mode != MODE_PLAY && mode != MODE_SETUP)
+        RenderBookPages();
+    snowCursor->Render(0);
+    blowCursor->Render(0);
+}
+
+void PUZZLE::RenderMenu()
+{
+    background->Render(0);
+    Game->gfx.SetAnisotropic(true);
+    leftCorner->Render(0);
+    rightCorner->Render(0);
+    Game->gfx.SetAnisotropic(false);
+    RenderMenuBorder();
+    downPanel->Render(0);
+    upperPanel->Render(0);
+    changePlayerSign->Render(0);
+    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->align = QAL::JENUM::HOT_LEFT_CENTER;
+    comix->Render(static_cast<int>(changePlayerSign->pos.x) - 43, static_cast<int>(changePlayerSign->pos.y) + 16,
+                  "%s", chTEXT_CHANGE_PLAYER);
+    profile->RenderName(Game->middle.x, static_cast<int>(TexH(*upperPanel) * 0.4f + 5));
+}
+
+void PUZZLE::RenderBookPages()
+{
+    book->Render();
+    if (page <= static_cast<int>(groups.size()) && page >= 1)
+        groups[page - 1]->Render();
+    if (page == PAGE_SAVES && savePanel)
+        savePanel->Render(0);
+    book->RenderActiveButtons();
+    RenderMenuButtons();
+    profile->Render();
+    if (settingsWindow)
+        settingsWindow->Render(0);
+    for (JST::ST* w : {leaderBoard.get(), scoreBoard.get(), trophyPanel.get()})
+        if (w != nullptr)
+            w->Render(0);
+    if (quitQuestion)
+        quitQuestion->Render(0);
+}
+
+void PUZZLE::RenderMenuButtons()
+{
+    BUTTONACT* order[] = {optionsButton.get(), scoresButton.get(), changeButton.get(), exitButton.get(),
+                          playButton.get(), trophiesButton.get(), topButton.get()};
+    for (BUTTONACT* b : order)
+        b->Render(0);
+    for (BUTTONACT* b : order) {
+        if (b->tipFont != nullptr)
+            b->tipFont->SetColor(C_FONT_MAIN_COLOR);
+        b->RenderTip();
+    }
+}
+
+} // namespace GAME

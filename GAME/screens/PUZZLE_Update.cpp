@@ -1,0 +1,281 @@
+// The controller's frame: who gets the input, in a fixed order, and what
+// each answer leads to.
+#include "GAME/screens/PUZZLE.h"
+
+#include "GAME/Effects.h"
+#include "GAME/Sounds.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/gfx/PARTIC.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTON.h"
+
+namespace GAME {
+namespace {
+
+constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
+constexpr int VK_CONTROL = 0x11;
+constexpr int VK_Q = 0x51;
+
+bool Held(int vk)
+{
+    const int k = Game->input.Key(vk);
+    return k != 0 && k != 255;
+}
+
+bool WentDown(int vk) { return Game->input.Key(vk) == 1; }
+
+} // namespace
+
+int PUZZLE::Update(int, float)
+{
+    if (Held(VK_CONTROL) && Held(VK_Q))
+        GoodCloseGame();
+    if (UpdateMagnifierClick())
+        return 0;
+    int mx = 0;
+    int my = 0;
+    Game->input.GetMousePos(&mx, &my);
+    FollowMouse(*snowCursor, mx, my);
+    snowCursor->Update(0, 0.0f);
+    blowCursor->Update(0, 0.0f);
+
+    if (settingsWindow) {
+        const int r = settingsWindow->Update(0, 0.0f);
+        if (r == 1 || r == -1) {
+            SetPrefences();
+            SettingsOff();
+        }
+        return 0;
+    }
+    const int p = profile->Update();
+    if (p == -6)
+        return 0;
+    if (p == -5) {
+        ReloadSaves();
+        SetPrefences();
+    }
+    if (faqScreen && faqScreen->Update(0, 0.0f) != 0) {
+        if (engine != nullptr)
+            engine->firstHelpClosed = true;
+        faqScreen.reset();
+        return 0;
+    }
+    if (UpdateQuitQuestion())
+        return 0;
+    if (leaderBoard || scoreBoard || trophyPanel)
+        return 0;
+    if (mode == MODE_PLAY) {
+        UpdatePlay();
+        return 0;
+    }
+    if (mode == MODE_SETUP && setupScreen) {
+        UpdateSetup();
+        return 0;
+    }
+    UpdateBook();
+    return 0;
+}
+
+bool PUZZLE::UpdateMagnifierClick()
+{
+    const int mx = Game->input.GetMouseX();
+    const int my = Game->input.GetMouseY();
+    if (Game->input.Lkm() == 1) {
+        BlowAt(*blowCursor, mx, my);
+        if (engine != nullptr && engine->magnifier) {
+            engine->magnifier = false;
+            return true;
+        }
+    }
+    if (Game->input.Rkm() == 1 && engine != nullptr && engine->magnifier) {
+        engine->magnifier = false;
+        return true;
+    }
+    return false;
+}
+
+bool PUZZLE::UpdateQuitQuestion()
+{
+    if (!quitQuestion)
+        return false;
+    const int r = quitQuestion->Update(0, 0.0f);
+    if (r == 0)
+        return true;
+    quitQuestion.reset();
+    if (r != 1)
+        return true;
+    profile->SaveSettings();
+    if (mode == MODE_PLAY) {
+        if (engine != nullptr && engine->score != 0) {
+            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+            saveQuestion = std::make_unique<PUZZLE_SAVE_QUEST>();
+            return true;
+        }
+        saveQuestion.reset();
+        LeavePuzzle("Puzzle quit -1");
+        return true;
+    }
+    if (mode == MODE_BOOK)
+        Game->Off();
+    return false;
+}
+
+bool PUZZLE::UpdateSaveQuestion()
+{
+    const int r = saveQuestion->Update(0, 0.0f);
+    if (r == 0)
+        return true;
+    saveQuestion.reset();
+    if (r == 1) {
+        // Writing the puzzle's state (when a join was made) comes with the
+        // save files.
+        LeavePuzzle("Puzzle quit +1");
+        ReloadSaves();
+    } else {
+        profile->SaveSettings();
+        LeavePuzzle("Puzzle quit -1");
+    }
+    return true;
+}
+
+bool PUZZLE::UpdatePlay()
+{
+    if (saveQuestion)
+        return UpdateSaveQuestion();
+    if (optionsWindow) {
+        const int r = optionsWindow->Update(0, 0.0f);
+        if (r == 1 || r == -1) {
+            SetPrefences();
+            engine->SetColored(profile->GetSettings()->background);
+            LevelOptOnOff();
+        }
+        return true;
+    }
+    // Without the play panel, Escape is its exit button.
+    int r = playPanel ? playPanel->Update(0, 0.0f) : (WentDown(VK_ESCAPE) ? 2 : 0);
+    if (r != 0) {
+        engine->HelpOff();
+        if (r == 2)
+            OnPuzzleExit();
+        else if (r == 8)
+            LevelOptOnOff();
+        return true;
+    }
+    if (winHold >= 0.0f) {
+        winHold -= Game->GetDt();
+        if (winHold < 0.0f) {
+            LeavePuzzle(nullptr);
+            ReloadSaves();
+            CheckScoreBoard();
+            MarkCollected();
+        }
+        return true;
+    }
+    UpdateEngineResult(engine->Update(0, 0.0f));
+    return true;
+}
+
+void PUZZLE::UpdateEngineResult(int r)
+{
+    switch (r) {
+    case 54:
+        SaveComplitePuzzle();
+        // Until the puzzle-complete window exists, the book follows a pause.
+        winHold = WIN_HOLD;
+        break;
+    case 2:
+        Replay();
+        break;
+    case -8:
+        LeavePuzzle(nullptr);
+        ReloadSaves();
+        CheckScoreBoard();
+        MarkCollected();
+        break;
+    case 126:
+        OnOffFAQ(2);
+        break;
+    default:
+        break;
+    }
+}
+
+bool PUZZLE::UpdateSetup()
+{
+    const int r = setupScreen->Update();
+    if (r == -2) {
+        engine->SetOptions(setupScreen->GetCount(), setupScreen->GetDistort() / 100.0f,
+                           setupScreen->GetRotAccept(), 0);
+        engine->DrawGrid(static_cast<unsigned long>(-1), 1, 0);
+    } else if (r == 1) {
+        mode = MODE_PLAY;
+        engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        InitPlayPanel();
+        OnOffFAQ(1);
+    } else if (r == -1) {
+        LeavePuzzle(nullptr);
+        setupScreen.reset();
+    }
+    return true;
+}
+
+void PUZZLE::UpdateBook()
+{
+    if (upperPanel->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        profile->SaveSettings();
+        profile->AddProfile();
+    }
+    playButton->Update(0, 0.0f);
+    if (scoresButton->Update(0, 0.0f) == 1 && scoresButton->active) {
+        PlaySound(eButton);
+        OnOffScores();
+    }
+    if (changeButton->active)
+        changeButton->Update(0, 0.0f);
+    if (topButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        OnOffLiders();
+    }
+    if (trophiesButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        OnOffTrofeis();
+    }
+    if (optionsButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        SetMainOptions();
+    }
+    exitButton->Update(0, 0.0f);
+    // A button above may have opened the quit question or started a puzzle.
+    if (quitQuestion || mode != MODE_BOOK)
+        return;
+    if (WentDown(VK_ESCAPE)) {
+        OnPuzzleExit();
+        return;
+    }
+    if (WentDown(VK_RETURN)) {
+        StartNow();
+        return;
+    }
+    book->Update();
+    if (page == PAGE_SAVES || groups.empty() || page > static_cast<int>(groups.size()))
+        return;
+    if (groups[page - 1]->Update() == 999)
+        StartNow();
+}
+
+} // namespace GAME

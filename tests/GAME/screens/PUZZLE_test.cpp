@@ -1,0 +1,285 @@
+// The game as a player meets it, through the real frame: the controller
+// made by the loader (or as its last step makes it), the book, the set-up
+// screen, play, the questions and the player's files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameHarness.h"
+#include "PieceHands.h"
+#include "TextFile.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "ST/files/StringTable.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTONCHK.h"
+#include "ST/widgets/JSLIDER_E.h"
+
+namespace fs = std::filesystem;
+using GAME::PUZZLE;
+
+namespace {
+
+constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
+
+GameHarness::OPTIONS Menu(int w = 1024, int h = 768)
+{
+    GameHarness::OPTIONS o;
+    o.width = w;
+    o.height = h;
+    o.controller = true;
+    return o;
+}
+
+// The menu after its first frame, which applies the player's preferences.
+class Game : public ::testing::Test {
+protected:
+    GameHarness h{Menu()};
+    PUZZLE& p = *puzzle;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(h.ok);
+        ASSERT_NE(puzzle, nullptr);
+        h.game.framesPerSecond = 15;
+        h.Frames(2);
+    }
+
+    FRAME_CHOISE_GROUP& Group() { return *p.groups[p.page - 1]; }
+    FRAME& Thumb(int i) { return *Group().frames[i]; }
+    void ClickAt(const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
+    void DoubleClickAt(const JSPRITE& s)
+    {
+        ClickAt(s);
+        ClickAt(s);
+    }
+    // Until the engine has cut the pieces and they have flown in.
+    void UntilPlayable()
+    {
+        for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
+            h.Frame();
+        ASSERT_NE(p.engine, nullptr);
+        ASSERT_EQ(p.engine->stage, GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
+        h.Wait(2.5f);
+    }
+    // Two pieces that belong together, put together by hand.
+    void MakeOneJoin()
+    {
+        PieceHands hands(h, *p.engine);
+        hands.TurnUpright(hands.At(0));
+        hands.Drag(hands.At(0), h.Width() / 2, h.Height() / 2);
+        hands.PlaceBeside(1, 0, 1, 0);
+    }
+};
+
+} // namespace
+
+TEST(GameStart, AFirstStartReachesTheBookOnPageOneThroughTheLoader)
+{
+    GameHarness::OPTIONS o;
+    o.loader = true;
+    GameHarness h(o);
+    ASSERT_TRUE(h.ok);
+    for (int i = 0; i < 2000 && (puzzle == nullptr || h.game.loadingStage != 0); ++i)
+        h.Frame();
+    ASSERT_NE(puzzle, nullptr);
+    h.Frames(3);
+    EXPECT_EQ(puzzle->mode, PUZZLE::MODE_BOOK);
+    EXPECT_EQ(puzzle->page, 1);
+    ASSERT_GE(puzzle->groups.size(), 4u);
+    EXPECT_EQ(puzzle->groups[0]->frames.size(), 10u);
+    // The book's pages are pale paper in the middle of the screen.
+    const auto shot = h.Screenshot("game_first_start_book");
+    const uint32_t page = h.At(shot, 300, 200);
+    EXPECT_GT((page >> 16) & 0xFF, 150u);
+    // The player's folder and files of a first start.
+    const fs::path profileDir = h.profile.Root() / "H" / "H";
+    EXPECT_TRUE(fs::is_regular_file(profileDir / "LC.pzl"));
+    const std::string player = ReadTextFile(profileDir / "LC.pzl");
+    EXPECT_EQ(player, chTEXT_DEFAULT_NAME);
+    EXPECT_TRUE(fs::is_regular_file(profileDir / player / "set.bin"));
+}
+
+TEST_F(Game, ATabSwitchesThePage)
+{
+    ClickAt(*p.book->tabs[1]);
+    EXPECT_EQ(p.page, 2);
+    ClickAt(*p.book->tabs[3]);
+    EXPECT_EQ(p.page, 4);
+    ClickAt(*p.book->tabs[0]);
+    EXPECT_EQ(p.page, 1);
+}
+
+TEST_F(Game, AClickSelectsAThumbnailAndADoubleClickStartsIt)
+{
+    ClickAt(Thumb(3));
+    EXPECT_EQ(Group().selected, 3);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    h.Wait(1.0f);
+    DoubleClickAt(Thumb(5));
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    ASSERT_NE(p.engine, nullptr);
+    EXPECT_EQ(p.engine->picturePath, Thumb(5).picturePath);
+    EXPECT_EQ(p.engine->pieceCount, Thumb(5).shortSide);
+    EXPECT_EQ(p.engine->rotationAllowed, Thumb(5).rotation);
+}
+
+TEST_F(Game, ThePlayButtonStartsTheSelectedPictureWithItsOwnOptions)
+{
+    ClickAt(*p.book->tabs[1]);
+    ClickAt(Thumb(2));
+    const FRAME& chosen = Thumb(2);
+    ClickAt(*p.playButton);
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    EXPECT_EQ(p.engine->picturePath, chosen.picturePath);
+    EXPECT_EQ(p.engine->smallPicturePath, chosen.thumbPath);
+    EXPECT_EQ(p.engine->pieceCount, chosen.shortSide);
+    EXPECT_EQ(p.engine->rotationAllowed, chosen.rotation);
+    EXPECT_FLOAT_EQ(p.engine->distortion, 1.0f);
+    UntilPlayable();
+    // The picture fits the screen's height, not a height taken from its width.
+    EXPECT_LE(p.engine->picture->pos.y + p.engine->picture->scale.y * p.engine->picture->size.y / 2, 768.0f);
+    h.Screenshot("game_play_1024x768");
+}
+
+TEST_F(Game, TheSetUpPathStartsThePuzzleWithExactlyTheChosenOptions)
+{
+    ClickAt(Thumb(1));
+    ClickAt(*p.changeButton);
+    ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
+    ASSERT_TRUE(p.setupScreen);
+    PUZZLE_IMG_HCANGE_SCREEN& s = *p.setupScreen;
+    const int gridBefore = p.engine->columns * p.engine->rows;
+    for (int i = 0; i < 2; ++i)
+        ClickAt(*s.countSlider->increase);
+    EXPECT_EQ(s.GetCount(), 5);
+    EXPECT_GT(p.engine->columns * p.engine->rows, gridBefore) << "the preview grid follows";
+    ClickAt(*s.distortSlider->increase);
+    ClickAt(*s.rotateBox);
+    EXPECT_TRUE(s.GetRotAccept());
+    const int distortion = s.GetDistort();
+    EXPECT_GT(distortion, 0);
+    h.Screenshot("game_setup_1024x768");
+    ClickAt(*s.okButton);
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    EXPECT_EQ(p.engine->pieceCount, 5);
+    EXPECT_FLOAT_EQ(p.engine->distortion, distortion / 100.0f);
+    EXPECT_TRUE(p.engine->rotationAllowed);
+    EXPECT_EQ(p.engine->picturePath, Thumb(1).picturePath);
+    UntilPlayable();
+}
+
+TEST_F(Game, CancellingTheSetUpScreenReturnsToTheBook)
+{
+    ClickAt(*p.changeButton);
+    ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
+    h.Key(VK_ESCAPE);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    EXPECT_EQ(p.engine, nullptr);
+    EXPECT_FALSE(p.setupScreen);
+    EXPECT_FALSE(p.quitQuestion) << "the book's Escape is not read in the same frame";
+}
+
+TEST_F(Game, AWholePuzzleIsWonAndTheBookShowsItsCompletionMark)
+{
+    ClickAt(Thumb(4));
+    const std::string thumb = Thumb(4).thumbPath;
+    EXPECT_FALSE(Thumb(4).collected);
+    ClickAt(*p.changeButton);
+    ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
+    h.Key(VK_RETURN);  // three pieces on the short side, no distortion, no turning
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    UntilPlayable();
+    GAME::PUZZLE_PIECES_SYSTEM& e = *p.engine;
+    const int cols = e.columns, rows = e.rows;
+    PieceHands hands(h, e);
+    hands.Drag(hands.At(0), 200, 200);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (r == 0 && c == 0)
+                continue;
+            if (c > 0)
+                hands.PlaceBeside(r * cols + c, r * cols + c - 1, 1, 0);
+            else
+                hands.PlaceBeside(r * cols, (r - 1) * cols, 0, 1);
+        }
+    for (int i = 0; i < 2000 && p.mode == PUZZLE::MODE_PLAY; ++i)
+        h.Frame();
+    ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    EXPECT_EQ(p.engine, nullptr);
+    EXPECT_TRUE(Thumb(4).collected);
+    EXPECT_TRUE(fs::is_regular_file(fs::path(p.profile->GetPlayerDir()) / "Progress.xml"));
+    EXPECT_TRUE(p.scoresButton->active) << "the score board has something to show";
+    EXPECT_EQ(p.profile->GetSettings()->puzzlesCompleted, 1);
+    h.Screenshot("game_book_after_win_1024x768");
+}
+
+TEST_F(Game, LeavingWithoutAJoinAsksOnlyTheQuitQuestion)
+{
+    ClickAt(*p.playButton);
+    UntilPlayable();
+    h.Key(VK_ESCAPE);
+    ASSERT_TRUE(p.quitQuestion);
+    h.Screenshot("game_quit_question_play_1024x768");
+    h.Key(VK_RETURN);
+    EXPECT_FALSE(p.saveQuestion);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    EXPECT_EQ(p.engine, nullptr);
+}
+
+TEST_F(Game, LeavingAfterAJoinAsksTheSaveQuestion)
+{
+    ClickAt(*p.changeButton);
+    h.Key(VK_RETURN);
+    UntilPlayable();
+    MakeOneJoin();
+    ASSERT_GT(p.engine->score, 0);
+    h.Key(VK_ESCAPE);
+    ASSERT_TRUE(p.quitQuestion);
+    h.Key(VK_RETURN);
+    ASSERT_TRUE(p.saveQuestion);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    h.Screenshot("game_save_question_1024x768");
+    h.Key(VK_ESCAPE);
+    EXPECT_FALSE(p.saveQuestion);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+}
+
+TEST_F(Game, TheExitButtonAsksAndYesEndsTheLoop)
+{
+    h.game.isRunning = 1;
+    ClickAt(*p.exitButton);
+    ASSERT_TRUE(p.quitQuestion);
+    h.Screenshot("game_quit_question_1024x768");
+    h.Key(VK_ESCAPE);
+    EXPECT_FALSE(p.quitQuestion);
+    EXPECT_EQ(h.game.isRunning, 1) << "no keeps the game running";
+    h.Key(VK_ESCAPE);
+    ASSERT_TRUE(p.quitQuestion) << "Escape in the book asks too";
+    h.Key(VK_RETURN);
+    EXPECT_EQ(h.game.isRunning, 0);
+}
+
+TEST_F(Game, ARestartRemembersThePlayerAndTheSettings)
+{
+    GAME::PUZZLE_PLAYER_PROFILE& s = *p.profile->GetSettings();
+    s.musicVolume = 0.7f;
+    s.customCursor = false;
+    p.profile->SaveSettings();
+    const std::string player = p.profile->playerName;
+    delete puzzle;
+    puzzle = new PUZZLE();
+    h.Frames(2);
+    EXPECT_EQ(puzzle->profile->playerName, player);
+    EXPECT_FLOAT_EQ(puzzle->profile->GetSettings()->musicVolume, 0.7f);
+    EXPECT_FALSE(puzzle->profile->GetSettings()->customCursor);
+}

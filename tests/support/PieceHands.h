@@ -1,0 +1,84 @@
+#pragma once
+// A player's hands on a puzzle in play, through the harness's scripted
+// mouse: grip a piece where it is topmost, turn it upright with the right
+// button, drag it so its centre lands on a point, and put it beside a
+// neighbour so that the two join.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameHarness.h"
+#include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+
+class PieceHands {
+public:
+    PieceHands(GameHarness& harness, GAME::PUZZLE_PIECES_SYSTEM& puzzle) : h(harness), puzzle(puzzle) {}
+
+    GAME::PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+
+    // A point where this piece is the topmost under the pointer.
+    bool Grip(const GAME::PUZZLE_PIECES& piece, JST::iPOINT& at)
+    {
+        const int cx = piece.GetPosX(), cy = piece.GetPosY();
+        for (int r = 0; r < piece.cellW / 2; r += 3)
+            for (int dy = -r; dy <= r; dy += 3)
+                for (int dx = -r; dx <= r; dx += 3)
+                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.IndexOf(&piece) + 1) {
+                        at = {cx + dx, cy + dy};
+                        return true;
+                    }
+        return false;
+    }
+
+    void TurnUpright(GAME::PUZZLE_PIECES& piece)
+    {
+        for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
+            JST::iPOINT at{};
+            ASSERT_TRUE(Grip(piece, at));
+            h.MoveTo(at.x, at.y);
+            h.Press(SDL_BUTTON_RIGHT);
+            h.Release(SDL_BUTTON_RIGHT);
+            h.Wait(0.3f);
+        }
+        EXPECT_EQ(piece.rotation, 0);
+    }
+
+    // Press on the piece, move in steps to put its centre at (x, y), let go.
+    void Drag(GAME::PUZZLE_PIECES& piece, int x, int y)
+    {
+        JST::iPOINT at{};
+        ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
+        h.MoveTo(at.x, at.y);
+        h.Press();
+        ASSERT_EQ(puzzle.held, puzzle.IndexOf(&piece) + 1) << "picked up";
+        EXPECT_EQ(puzzle.held, 1) << "brought to the front";
+        const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
+        int mx = at.x, my = at.y;
+        while (mx != toX || my != toY) {
+            mx += std::clamp(toX - mx, -25, 25);
+            my += std::clamp(toY - my, -25, 25);
+            h.MoveTo(mx, my);
+        }
+        EXPECT_NEAR(piece.GetPosX(), x, 1);
+        EXPECT_NEAR(piece.GetPosY(), y, 1);
+        h.Release();
+        EXPECT_EQ(puzzle.held, 0);
+        h.Wait(0.6f);  // lands
+    }
+
+    // Next to a placed neighbour (dx, dy cells away from it), a few pixels off.
+    void PlaceBeside(int place, int neighbour, int dx, int dy)
+    {
+        GAME::PUZZLE_PIECES& n = At(neighbour);
+        TurnUpright(At(place));
+        const int joinsBefore = puzzle.joinsMade;
+        Drag(At(place), n.GetPosX() + dx * n.cellW + 3, n.GetPosY() + dy * n.cellH - 4);
+        EXPECT_GT(puzzle.joinsMade, joinsBefore) << "place " << place << " joined";
+        EXPECT_EQ(At(place).group, At(neighbour).group);
+    }
+
+private:
+    GameHarness& h;
+    GAME::PUZZLE_PIECES_SYSTEM& puzzle;
+};
