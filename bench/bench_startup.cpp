@@ -1,8 +1,10 @@
 // Start-up of the real game binary: milliseconds from starting the process
 // to the end of loading (the loader's "Init Complete" trace line), and the
-// CPU time spent until then. Warm runs at 1920 x 1080 (see BenchDisplay.h);
-// the first run writes the default game.xml and warms the caches and is not
-// counted. Each run is then closed like a window (SIGTERM becomes SDL_QUIT).
+// CPU time spent until then, warm at 1920 x 1080; and milliseconds to the
+// first drawn frame of the book (its "Book shown" trace line) at 1024 x 768.
+// See BenchDisplay.h for the screens. The first run at each size writes the
+// default game.xml and warms the caches and is not counted. Each run is then
+// closed like a window (SIGTERM becomes SDL_QUIT).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -50,7 +52,7 @@ double ProcessCpuMs(pid_t pid)
     return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-Run StartOnce(const fs::path& game, const fs::path& profile)
+Run StartOnce(const fs::path& game, const fs::path& profile, const std::string& marker)
 {
     Run run;
     int out[2];
@@ -86,7 +88,7 @@ Run StartOnce(const fs::path& game, const fs::path& profile)
             pending.erase(0, end + 1);
             if (text.rfind("System reset", 0) == 0 && text.find("complete") == std::string::npos)
                 run.screen = text.substr(12);
-            if (text == "Init Complete") {
+            if (text == marker) {
                 run.loadedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 run.cpuMs = ProcessCpuMs(child);
                 break;
@@ -105,6 +107,31 @@ double Median(std::vector<double> v)
     return v.empty() ? -1.0 : v[v.size() / 2];
 }
 
+struct Figures {
+    std::vector<double> loaded, cpu;
+    std::string screen;
+};
+
+Figures Measure(const fs::path& game, int w, int h, const std::string& marker)
+{
+    BenchDisplay display(w, h);
+    const fs::path profile = fs::temp_directory_path() / ("kusochki-bench-startup-" + std::to_string(getpid()));
+    fs::create_directories(profile);
+    StartOnce(game, profile, marker);
+    Figures f;
+    for (int i = 0; i < 7; ++i) {
+        const Run run = StartOnce(game, profile, marker);
+        if (run.loadedMs < 0)
+            continue;
+        f.loaded.push_back(run.loadedMs);
+        f.cpu.push_back(run.cpuMs);
+        f.screen = run.screen;
+    }
+    fs::remove_all(profile);
+    std::replace(f.screen.begin(), f.screen.end(), ' ', 'x');
+    return f;
+}
+
 } // namespace
 
 int main()
@@ -114,29 +141,18 @@ int main()
         std::fprintf(stderr, "bench_startup: no game in %s\n", game.c_str());
         return 1;
     }
-    BenchDisplay display(1920, 1080);
-    const fs::path profile = fs::temp_directory_path() / ("kusochki-bench-startup-" + std::to_string(getpid()));
-    fs::create_directories(profile);
-
-    StartOnce(game, profile);
-    std::vector<double> loaded, cpu;
-    std::string screen;
-    for (int i = 0; i < 7; ++i) {
-        const Run run = StartOnce(game, profile);
-        if (run.loadedMs < 0)
-            continue;
-        loaded.push_back(run.loadedMs);
-        cpu.push_back(run.cpuMs);
-        screen = run.screen;
-    }
-    fs::remove_all(profile);
-    std::replace(screen.begin(), screen.end(), ' ', 'x');
-    if (loaded.empty()) {
+    const Figures loaded = Measure(game, 1920, 1080, "Init Complete");
+    const Figures book = Measure(game, 1024, 768, "Book shown");
+    if (loaded.loaded.empty() || book.loaded.empty()) {
         std::fprintf(stderr, "bench_startup: the game never finished loading\n");
         return 1;
     }
-    std::printf("bench: startup_loaded_%s %.0f ms\n", screen.c_str(), Median(loaded));
-    std::printf("bench: startup_loaded_%s_max %.0f ms\n", screen.c_str(), *std::max_element(loaded.begin(), loaded.end()));
-    std::printf("bench: startup_cpu_%s %.0f ms\n", screen.c_str(), Median(cpu));
+    const std::string& screen = loaded.screen;
+    std::printf("bench: startup_loaded_%s %.0f ms\n", screen.c_str(), Median(loaded.loaded));
+    std::printf("bench: startup_loaded_%s_max %.0f ms\n", screen.c_str(),
+                *std::max_element(loaded.loaded.begin(), loaded.loaded.end()));
+    std::printf("bench: startup_cpu_%s %.0f ms\n", screen.c_str(), Median(loaded.cpu));
+    std::printf("bench: startup_book_%s %.0f ms\n", book.screen.c_str(), Median(book.loaded));
+    std::printf("bench: startup_book_cpu_%s %.0f ms\n", book.screen.c_str(), Median(book.cpu));
     return 0;
 }

@@ -118,6 +118,7 @@ public:
 
 private:
     bool completionSaved = false;  // for the puzzle in play
+    bool bookShown = false;        // traced once, for the start-up benchmark
 
     void BuildMenuBar();
     void BuildCursorParticles();

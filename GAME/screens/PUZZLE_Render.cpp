@@ -156,6 +156,10 @@ void PUZZLE::PostRender()
         RenderBookPages();
     snowCursor->Render(0);
     blowCursor->Render(0);
+    if (!bookShown && mode == MODE_BOOK) {
+        bookShown = true;
+        QAL::Trace("Book shown");
+    }
 }
 
 void PUZZLE::RenderMenu()
