@@ -104,6 +104,7 @@ char* chTEXT_BOOK_4 = nullptr;
 char* chTEXT_BOOK_SAVE = nullptr;
 char* chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = nullptr;
 char* chTEXT_CHANGE_PLAYER = nullptr;
+char* chTEXT_FRAME_COLLECTED = nullptr;
 
 char* chTEXT_SETTINGS_GAME_FAST_COLLECTOR = nullptr;
 char* chTEXT_COPYRIGHT1 = nullptr;
@@ -124,6 +125,9 @@ struct StringEntry {
     const char* key;
     char** global;     // null: written, never read
     const char* text;  // the default, and the arguments it is drawn with
+    // Added after strings.xml files were already out: a file without the
+    // element gets the default instead of an empty text.
+    bool defaultWhenMissing = false;
 };
 
 // In file order.
@@ -224,6 +228,7 @@ const StringEntry kStrings[] = {
     {"book_category_save", &chTEXT_BOOK_SAVE, "Сохранения"},
     {"other_resolution", &chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES, "Этот пазл собирался с другим разрешением\nвозможно текущие размеры экрана не \nсоответствуют настройкам картинки.\nПродолжить?"},
     {"change_player", &chTEXT_CHANGE_PLAYER, "Выбор игрока"},
+    {"frame_collected", &chTEXT_FRAME_COLLECTED, "Собрано", true},
     {"fs1", nullptr, "DATA/logo1r.png"},
     {"fs2", nullptr, "DATA/logo2r.png"},
 };
@@ -242,7 +247,8 @@ const char* FittingText(const pugi::xml_node& node, const char* key, const char*
 
 void ReadText(const pugi::xml_node& root, const StringEntry& e)
 {
-    const char* text = FittingText(root.child(e.key), e.key, e.text);
+    const pugi::xml_node node = root.child(e.key);
+    const char* text = !node && e.defaultWhenMissing ? e.text : FittingText(node, e.key, e.text);
     AssignText(*e.global, text != nullptr ? text : e.text);
 }
 

@@ -102,6 +102,8 @@ extern char* chTEXT_BOOK_4;
 extern char* chTEXT_BOOK_SAVE;
 extern char* chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES;
 extern char* chTEXT_CHANGE_PLAYER;
+// The mark on a finished picture in the book; a file without it reads the default.
+extern char* chTEXT_FRAME_COLLECTED;
 
 // Read only when present in the file; not in the default file.
 extern char* chTEXT_SETTINGS_GAME_FAST_COLLECTOR;

@@ -103,6 +103,10 @@ bool GameHarness::OpenWindow(bool loader)
         game.SetIni(&Initgoizflhgz);
     // A display at least as large as the screen asked for.
     game.systemRes = {std::max(game.systemRes.x, width), std::max(game.systemRes.y, height)};
+    // Made at its size from the start: the offscreen driver keeps the
+    // drawing surface of the size a window was created with.
+    game.window.width = width;
+    game.window.height = height;
     CaptureStdout quiet;
     game.Init("H", "H");
     return game.window.window != nullptr && game.resX == width && game.resY == height;

@@ -372,7 +372,9 @@ std::vector<Art> MenuArt(const std::string& art)
         {"menu", "left_corner.png", [art] { return FromFile(art, "menu/left_corner.svg", 320, 320); }},
         {"menu", "right_corner.png", [art] { return FromFile(art, "menu/right_corner.svg", 320, 320); }},
         {"menu", "white_plain.png", [] { return Draw(32, 32, "<rect width=\"32\" height=\"32\" fill=\"#FFFFFF\"/>"); }},
-        {"menu", "QSadow.png", [] { return Draw(64, 64, "<defs><filter id=\"b\" x=\"-1\" y=\"-1\" width=\"3\" height=\"3\"><feGaussianBlur stdDeviation=\"4.5\"/></filter></defs><rect x=\"13\" y=\"13\" width=\"38\" height=\"38\" fill=\"#1B2A4A\" fill-opacity=\"0.85\" filter=\"url(#b)\"/>"); }},
+        // Users show only a strip of about 10 px beside what lies on it (the book's
+        // chosen photo, the pocket), so the dark reaches close to the edges.
+        {"menu", "QSadow.png", [] { return Draw(64, 64, "<defs><filter id=\"b\" x=\"-1\" y=\"-1\" width=\"3\" height=\"3\"><feGaussianBlur stdDeviation=\"1.8\"/></filter></defs><rect x=\"4\" y=\"4\" width=\"56\" height=\"56\" fill=\"#1B2A4A\" fill-opacity=\"0.8\" filter=\"url(#b)\"/>"); }},
         {"menu", "button_trash.png", [] { return Button(48, "trash", RedFace()); }},
         {"menu", "button_right.png", [] { return Button(64, "right"); }},
         {"menu", "button_left.png", [] { return Button(64, "left"); }},

@@ -53,6 +53,7 @@ TEST(StringTable, DefaultFileReadsBackUnchanged)
         {chTEXT_DEFAULT_NAME, "Игрок"},
         {chTEXT_AUTHORS_COMPANY_1, "Kusochki"},
         {chTEXT_CHANGE_PLAYER, "Выбор игрока"},
+        {chTEXT_FRAME_COLLECTED, "Собрано"},
         {chTEXT_SETTINGS_GAME_FAST_COLLECTOR, ""},
     };
     for (const auto& c : cases)
@@ -87,6 +88,7 @@ TEST(StringTable, MissingKeysReadEmptyAndOptionalLinesStayNull)
     ReadStringsText("<strings><main_header var=\"Привет, %s\"/></strings>");
     EXPECT_STREQ(chTEXT_MAIN_HEADER, "Привет, %s");
     EXPECT_STREQ(chTEXT_DEFAULT_NAME, "");
+    EXPECT_STREQ(chTEXT_FRAME_COLLECTED, "Собрано") << "a text added later keeps its default in older files";
     EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
     EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
 

@@ -1,0 +1,140 @@
+#include "GAME/screens/PUZZLE_BOOK.h"
+
+#include <string>
+
+#include "GAME/MenuActions.h"
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+
+namespace GAME {
+
+namespace {
+
+std::unique_ptr<BUTTONACT> Tab(void (*click)())
+{
+    auto tab = std::make_unique<BUTTONACT>(chGALLERY_BUTTON, click);
+    tab->SetOver(eButtonOver);
+    return tab;
+}
+
+int Part(int side, float fraction)
+{
+    return static_cast<int>(static_cast<float>(side) * fraction);
+}
+
+} // namespace
+
+// The book art is five columns of tiles by three rows; column 3 is the
+// spine, shared by both pages and drawn by the right one only.
+PUZZLE_BOOK::PUZZLE_BOOK()
+{
+    const QAL::PACK_SCOPE book(C_NAME_PACK_BOOK, C_PAS_BOOK);
+    leftPage = std::make_unique<JTILE_MAP_9>(chBOOK_1_1, chBOOK_2_1, chBOOK_3_1, chBOOK_1_2, chBOOK_2_2, chBOOK_3_2,
+                                             chBOOK_1_3, chBOOK_2_3, chBOOK_3_3);
+    rightPage = std::make_unique<JTILE_MAP_9>(chBOOK_3_1, chBOOK_4_1, chBOOK_5_1, chBOOK_3_2, chBOOK_4_2, chBOOK_5_2,
+                                              chBOOK_3_3, chBOOK_4_3, chBOOK_5_3);
+    for (int spine : {13, 23, 33})
+        leftPage->DisableSprite(spine);
+    void (*const groups[5])() = {Set1, Set2, Set3, Set4, Set5};
+    for (int i = 0; i < 5; ++i)
+        groupTabs[i] = Tab(groups[i]);
+    savesTab = Tab(SetS);
+    for (int i = 0; i < 4; ++i)
+        tabs[i] = groupTabs[i].get();
+    tabs[4] = savesTab.get();
+    Reset(Game->GetScreenWidth(), Game->GetScreenHeight());
+    showSaves = false;
+}
+
+void PUZZLE_BOOK::Reset(int width, int height)
+{
+    left = Part(width, BOOKOPTSIZEULX);
+    right = Part(width, BOOKOPTSIZEDRX);
+    top = Part(height, BOOKOPTSIZEULY);
+    bottom = Part(height, BOOKOPTSIZEDRY);
+    spineWidth = rightPage->slice[JTILE_MAP_9::TL]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
+    QAL::Trace("reset: x: " + std::to_string(width / 2 - left) + " y: " + std::to_string(bottom - top));
+
+    const int pageW = width / 2 + spineWidth / 2 - left;
+    const int pageH = bottom - top;
+    const int quarter = (right - left) / 4;
+    const JST::iPOINT middle = Game->middle;
+    leftPage->SetSizePix(pageW, pageH);
+    rightPage->SetSizePix(pageW, pageH);
+    leftPage->SetPos(width / 2 + spineWidth / 4 - quarter, middle.y);
+    rightPage->SetPos(middle.x + quarter - spineWidth / 4 - 1, middle.y);
+
+    const int tabWidth = groupTabs[0]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
+    for (int i = 0; i < 5; ++i)
+        PlaceTab(*groupTabs[i], i + 1, tabWidth);
+    PlaceTab(*savesTab, 5, tabWidth);
+}
+
+void PUZZLE_BOOK::PlaceTab(BUTTONACT& tab, int row, int tabWidth)
+{
+    const float rows = static_cast<float>(bottom - top) * 0.145f * static_cast<float>(row);
+    tab.SetPos(left + offsetfrompage - tabWidth / 8 + 47, top + static_cast<int>(rows) + 30);
+}
+
+int PUZZLE_BOOK::Update()
+{
+    for (int i = 0; i < 4; ++i)
+        tabs[i]->Update(0, 0.0f);
+    if (showSaves)
+        tabs[4]->Update(0, 0.0f);
+    return 1;
+}
+
+// Lower tabs first, so each tab's top overlaps the one below it.
+void PUZZLE_BOOK::Render()
+{
+    leftPage->Render(0);
+    rightPage->Render(0);
+    for (int i = 3; i >= 0; --i)
+        tabs[i]->Render(0);
+    if (showSaves)
+        tabs[4]->Render(0);
+}
+
+void PUZZLE_BOOK::RenderActiveButtons()
+{
+    if (comix == nullptr)
+        return;
+    savedFontColour = comix->GetColor();
+    char* const captions[5] = {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3, chTEXT_BOOK_SAVE};
+    const auto caption = [&](int i) {
+        comix->align = QAL::JENUM::HOT_CENTER;
+        comix->Rende(static_cast<int>(tabs[i]->pos.x), static_cast<int>(tabs[i]->pos.y) - 5, captions[i]);
+    };
+    for (int i = 3; i >= 0; --i)
+        caption(i);
+    if (showSaves)
+        caption(4);
+    comix->SetColor(savedFontColour);
+}
+
+void PUZZLE_BOOK::DropButton(int page)
+{
+    for (const std::unique_ptr<BUTTONACT>& tab : groupTabs)
+        tab->Activate(true);
+    savesTab->Activate(true);
+    if (page >= 1 && page <= 5)
+        groupTabs[page - 1]->Activate(false);
+    else if (page == SAVES_PAGE)
+        savesTab->Activate(false);
+}
+
+void PUZZLE_BOOK::Saves(bool show)
+{
+    showSaves = show;
+}
+
+} // namespace GAME

@@ -1,0 +1,51 @@
+#pragma once
+// The open book of the main menu: two nine-slice pages meeting at the
+// spine, and bookmark tabs on its left edge for four picture groups and,
+// while the player has saves, the saves page. The thumbnails on the pages
+// belong to the groups (FRAME_CHOISE_GROUP), which the controller draws
+// over the book.
+#include <memory>
+
+#include "ST/gfx/JTILE_MAP_9.h"
+#include "ST/widgets/BUTTONACT.h"
+
+namespace GAME {
+
+class PUZZLE_BOOK {
+public:
+    static constexpr int SAVES_PAGE = 10;
+
+    int left = 0;  // the book's rectangle, pixels
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int spineWidth = 0;
+    int savedFontColour = 0;  // comix's colour while the captions are drawn
+    bool showSaves = false;
+    // Group tabs 1 to 4, then the saves tab: what Update and Render run.
+    BUTTONACT* tabs[5] = {};
+    // Tabs of groups 1 to 5; the fifth is never drawn nor updated.
+    std::unique_ptr<BUTTONACT> groupTabs[5];
+    std::unique_ptr<BUTTONACT> savesTab;
+    std::unique_ptr<JTILE_MAP_9> leftPage;
+    std::unique_ptr<JTILE_MAP_9> rightPage;
+
+    // Laid out for the current screen, without the saves tab.
+    PUZZLE_BOOK();
+
+    void Reset(int width, int height);
+    // The tabs' functions do the work; always 1.
+    int Update();
+    void Render();
+    // Tab captions, after the groups were drawn over the book.
+    void RenderActiveButtons();
+    // Marks the open page's tab (1 to 5, or SAVES_PAGE); any other page
+    // marks none. A marked tab still clicks.
+    void DropButton(int page);
+    void Saves(bool show);
+
+private:
+    void PlaceTab(BUTTONACT& tab, int row, int tabWidth);
+};
+
+} // namespace GAME

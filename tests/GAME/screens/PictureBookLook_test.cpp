@@ -1,0 +1,183 @@
+// The main menu's book drawn from the baked game data as the menu draws
+// it: the floor, the book, the open group's page, the tab captions. With
+// KUSOCHKI_SHOTS set to a folder the frames are saved there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CaptureStdout.h"
+#include "GameHarness.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+
+namespace {
+
+class Menu {
+public:
+    GameHarness h;
+    std::unique_ptr<JSPRITE> floor;
+    std::unique_ptr<GAME::PUZZLE_BOOK> book;
+    std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> groups;
+    int page = 1;
+
+    // A logical screen of w x h, letterboxed into a display of
+    // displayW x displayH when that is larger.
+    Menu(int w, int hh, int displayW = 0, int displayH = 0)
+        : h(GameHarness::OPTIONS{displayW > 0 ? displayW : w, displayH > 0 ? displayH : hh})
+    {
+        if (!h.ok)
+            return;
+        if (displayW > 0) {
+            h.game.gfx.SetAdaptScreen(w, hh);
+            h.game.middle = {w / 2, hh / 2};
+        }
+        CaptureStdout quiet;
+        {
+            const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+            floor = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
+        }
+        floor->SetSizePix(w, hh);
+        floor->StreckenTexelz();
+        floor->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+        floor->SetPos(w / 2, hh / 2);
+        book = std::make_unique<GAME::PUZZLE_BOOK>();
+        groups = FRAME_CHOISE_GROUP::ReadList("pzls.xml");
+        for (auto& g : groups)
+            g->SetPos(w / 2, hh / 2);
+        Open(1);
+        h.Show([this] {
+            book->Update();
+            return Group().Update();
+        }, {}, [this] {
+            floor->Render(0);
+            book->Render();
+            Group().Render();
+            book->RenderActiveButtons();
+        });
+    }
+    FRAME_CHOISE_GROUP& Group() { return *groups.at(static_cast<size_t>(page - 1)); }
+    void Open(int p)
+    {
+        page = p;
+        book->DropButton(p);
+    }
+    std::vector<uint32_t> Shot(const std::string& name)
+    {
+        h.MoveTo(h.Width() - 8, 8);  // the cursor out of the way
+        return h.Screenshot(name);
+    }
+};
+
+// The mark's rim is flat leaf green.
+bool Green(uint32_t c)
+{
+    const auto near = [](uint32_t v, uint32_t want) { return v + 3 >= want && v <= want + 3; };
+    return near((c >> 16) & 0xFF, 0x5B) && near((c >> 8) & 0xFF, 0xA3) && near(c & 0xFF, 0x5B);
+}
+
+// On the rim's left side, at the bottom-left of the frame.
+bool MarkedAt(const GameHarness& h, const std::vector<uint32_t>& shot, const FRAME& f)
+{
+    const int left = static_cast<int>(f.pos.x - f.quad.v[2].x / 2);
+    const int bottom = static_cast<int>(f.pos.y + f.quad.v[2].y / 2);
+    return Green(h.At(shot, left - 5, bottom - 18));
+}
+
+int Brightness(uint32_t c)
+{
+    return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+}
+
+// Just below the photo's white mount, where the chosen one casts its shadow.
+int BelowMount(const GameHarness& h, const std::vector<uint32_t>& shot, const FRAME& f)
+{
+    const int bottom = static_cast<int>(f.pos.y + f.quad.v[2].y / 2) + 10;
+    return Brightness(h.At(shot, static_cast<int>(f.pos.x) - 20, bottom + 3));
+}
+
+void ShowBook(Menu& m, const std::string& name)
+{
+    ASSERT_TRUE(m.h.ok);
+    ASSERT_EQ(m.groups.size(), 4u);
+    FRAME_CHOISE_GROUP& g = m.Group();
+    g.frames[2]->collected = true;
+    g.frames[5]->collected = true;
+    const auto shot = m.Shot(name);
+    ASSERT_FALSE(shot.empty());
+    EXPECT_TRUE(MarkedAt(m.h, shot, *g.frames[2]));
+    EXPECT_TRUE(MarkedAt(m.h, shot, *g.frames[5]));
+    EXPECT_FALSE(MarkedAt(m.h, shot, *g.frames[3]));
+    ASSERT_EQ(g.selected, 1);
+    EXPECT_LT(BelowMount(m.h, shot, *g.frames[1]) + 30, BelowMount(m.h, shot, *g.frames[0]))
+        << "the chosen photo stands out";
+}
+
+} // namespace
+
+TEST(PictureBookLook, Book1024x768)
+{
+    Menu m(1024, 768);
+    ShowBook(m, "book_1024x768");
+
+    // The patterns' second page with the saves tab shown and open.
+    m.Open(4);
+    m.book->Saves(true);
+    m.Group().frames[8]->collected = true;
+    m.h.Click(static_cast<int>(m.Group().nextButton->pos.x), static_cast<int>(m.Group().nextButton->pos.y));
+    ASSERT_EQ(m.Group().pageIndex, 1);
+    m.book->DropButton(GAME::PUZZLE_BOOK::SAVES_PAGE);
+    const auto shot = m.Shot("book_1024x768_patterns_page2");
+    EXPECT_TRUE(MarkedAt(m.h, shot, *m.Group().frames[8]));
+
+    // Upright pictures are the narrowest: the mark still fits on them.
+    m.Open(3);
+    m.book->Saves(false);
+    for (const auto& f : m.Group().frames)
+        f->collected = f->size.y > f->size.x;
+    const auto things = m.Shot("book_1024x768_upright");
+    int upright = 0;
+    for (const auto& f : m.Group().frames)
+        if (f->collected) {
+            ++upright;
+            EXPECT_TRUE(MarkedAt(m.h, things, *f));
+        }
+    EXPECT_GE(upright, 2);
+}
+
+TEST(PictureBookLook, Book1280x1024)
+{
+    Menu m(1280, 1024);
+    ShowBook(m, "book_1280x1024");
+}
+
+TEST(PictureBookLook, Book1024x768OnA1280x1024Display)
+{
+    // The picture 1280 x 960 at y 32: every logical point is 1.25 display pixels.
+    Menu m(1024, 768, 1280, 1024);
+    ASSERT_TRUE(m.h.ok);
+    m.Group().frames[2]->collected = true;
+    const auto shot = m.Shot("book_1024x768_on_1280x1024");
+    ASSERT_FALSE(shot.empty());
+    EXPECT_EQ(m.h.At(shot, 640, 10), 0xFF000000u) << "the bar above the picture";
+    EXPECT_NE(m.h.At(shot, 640, 40), 0xFF000000u) << "the picture";
+    // The mark's rim, 2.5 display pixels wide, somewhere about where it falls.
+    const FRAME& f = *m.Group().frames[2];
+    const int x = static_cast<int>(static_cast<float>(static_cast<int>(f.pos.x - f.quad.v[2].x / 2) - 5) * 1.25f);
+    const int y = static_cast<int>(static_cast<float>(static_cast<int>(f.pos.y + f.quad.v[2].y / 2) - 18) * 1.25f);
+    bool rim = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        rim = rim || Green(m.h.At(shot, x + dx, y + 32));
+    EXPECT_TRUE(rim);
+}
+
+TEST(PictureBookLook, Book1920x1080)
+{
+    Menu m(1920, 1080);
+    ShowBook(m, "book_1920x1080");
+}
