@@ -1,8 +1,5 @@
 #include "GAME/screens/PUZZLE.h"
 
-#include <filesystem>
-
-#include <pugixml.hpp>
 
 #include "GAME/Effects.h"
 #include "GAME/MenuActions.h"
@@ -49,10 +46,9 @@ std::unique_ptr<BUTTONACT> MenuButton(const char* sprite, const char* caption, v
 // A group of one picture starts with no valid selection: it means the first.
 FRAME* SelectedFrame(const FRAME_CHOISE_GROUP& group)
 {
-    if (group.frames.empty())
-        return nullptr;
-    const int i = group.selected;
-    return i >= 0 && i < static_cast<int>(group.frames.size()) ? group.frames[i] : group.frames.front();
+    if (FRAME* f = group.SelectedFrame())
+        return f;
+    return group.frames.empty() ? nullptr : group.frames.front().get();
 }
 
 } // namespace
@@ -121,8 +117,6 @@ PUZZLE::PUZZLE()
 PUZZLE::~PUZZLE()
 {
     delete engine;
-    for (FRAME_CHOISE_GROUP* g : groups)
-        delete g;
     if (puzzle == this)
         puzzle = nullptr;
 }
@@ -179,7 +173,7 @@ void PUZZLE::StartNow()
     }
     if (page > static_cast<int>(groups.size()))
         return;
-    FRAME_CHOISE_GROUP* group = groups[page - 1];
+    FRAME_CHOISE_GROUP* group = groups[page - 1].get();
     FRAME* frame = SelectedFrame(*group);
     if (frame == nullptr)
         return;
@@ -208,7 +202,7 @@ void PUZZLE::SetPzlOpt()
     PlaySound(eButton);
     if (page == PAGE_SAVES || groups.empty() || page > static_cast<int>(groups.size()))
         return;
-    FRAME_CHOISE_GROUP* group = groups[page - 1];
+    FRAME_CHOISE_GROUP* group = groups[page - 1].get();
     FRAME* frame = SelectedFrame(*group);
     if (frame == nullptr)
         return;
@@ -295,21 +289,8 @@ void PUZZLE::InitPlayPanel()
 void PUZZLE::LoadFramesList()
 {
     QAL::ifile.Log("PUZZLE::LoadFramesList()");
-    pugi::xml_document doc;
-    // Only a regular file: the XML reader asks a folder for 2^63 bytes.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file("pzls.xml", error) || !doc.load_file("pzls.xml")) {
-        QAL::Trace("pzls.xml missing or damaged: no pictures in the book");
-        return;
-    }
     const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-    for (pugi::xml_node g : doc.first_child().children()) {
-        if (g.type() != pugi::node_element)
-            continue;
-        auto* group = new FRAME_CHOISE_GROUP(g);
-        group->SetPos(Game->middle.x, Game->middle.y);
-        groups.push_back(group);
-    }
+    groups = FRAME_CHOISE_GROUP::ReadList("pzls.xml");
 }
 
 void PUZZLE::LoadSaves()

@@ -42,7 +42,7 @@ public:
     int screenWidth = 0;
     int page = 1;
     bool haveSaves = false;
-    std::vector<FRAME_CHOISE_GROUP*> groups;  // owned, one per group of pzls.xml
+    std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> groups;  // one per group of pzls.xml
     std::string picturePath;
     std::string dataDir;
     QAL::JENUM::SCREEN_RES curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);

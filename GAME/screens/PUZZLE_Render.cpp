@@ -66,7 +66,7 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
         engine->Reset(setupScreen ? h - setupScreen->GetWidth() : h);
     }
     QAL::Trace("Reset player panel");
-    for (FRAME_CHOISE_GROUP* g : groups)
+    for (auto& g : groups)
         g->SetPos(w / 2, h / 2);
     GetDataDirectory();
     FillScreen(*background, w, h);

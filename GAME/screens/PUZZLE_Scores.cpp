@@ -104,8 +104,8 @@ void PUZZLE::CheckScoreBoard()
 void PUZZLE::MarkCollected()
 {
     const std::set<std::string> faces = CollectedFaces();
-    for (FRAME_CHOISE_GROUP* g : groups)
-        for (FRAME* f : g->frames)
+    for (auto& g : groups)
+        for (auto& f : g->frames)
             f->collected = faces.count(f->thumbPath) != 0;
 }
 
