@@ -94,6 +94,10 @@ bool GameHarness::OpenWindow(bool loader)
         game.SetIni(&Initgoizflhgz);
     // A display at least as large as the screen asked for.
     game.systemRes = {std::max(game.systemRes.x, width), std::max(game.systemRes.y, height)};
+    // The offscreen driver keeps a window's drawing surface at the size it
+    // was made with, so the window is made at the screen's size.
+    game.window.width = width;
+    game.window.height = height;
     CaptureStdout quiet;
     game.Init("H", "H");
     return game.window.window != nullptr && game.resX == width && game.resY == height;
@@ -268,9 +272,13 @@ std::vector<uint32_t> GameHarness::Screenshot(const std::string& name)
     for (int tries = 0; frame.empty() && tries < 4; ++tries)
         Frame();
     game.gfx.CaptureFrames(nullptr);
+    // The window's pixels: more than the logical screen's when it is
+    // letterboxed into a larger display.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(game.GetWindow(), &w, &h);
     const char* folder = std::getenv("KUSOCHKI_SHOTS");
-    if (folder != nullptr && !name.empty() && !frame.empty())
-        WritePng((fs::path(folder) / (name + ".png")).string(), width, height, frame);
+    if (folder != nullptr && !name.empty() && !frame.empty() && frame.size() == static_cast<size_t>(w) * h)
+        WritePng((fs::path(folder) / (name + ".png")).string(), w, h, frame);
     return frame;
 }
 
