@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// Bytes of a player's name; the name is also the player's folder.
+inline constexpr int C_MAX_NAME_LENGHT = 20;
+
 namespace GAME {
 
 struct PUZZLE_PLAYER_PROFILE {
@@ -19,7 +22,7 @@ struct PUZZLE_PLAYER_PROFILE {
     uint8_t reserved19 = 0;
     float musicVolume = 0.3f;
     float soundVolume = 0.3f;
-    char nameSlot[20] = {};
+    char nameSlot[C_MAX_NAME_LENGHT] = {};  // never filled by the game
     bool customCursor = true;
     bool showFaq = true;
     uint8_t reserved50[2] = {};

@@ -281,9 +281,13 @@ std::vector<uint32_t> GameHarness::Screenshot(const std::string& name)
     for (int tries = 0; frame.empty() && tries < 4; ++tries)
         Frame();
     game.gfx.CaptureFrames(nullptr);
+    // The window's pixels: more than the logical screen's when it is
+    // letterboxed into a larger display.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(game.GetWindow(), &w, &h);
     const char* folder = std::getenv("KUSOCHKI_SHOTS");
-    if (folder != nullptr && !name.empty() && !frame.empty())
-        WritePng((fs::path(folder) / (name + ".png")).string(), width, height, frame);
+    if (folder != nullptr && !name.empty() && !frame.empty() && frame.size() == static_cast<size_t>(w) * h)
+        WritePng((fs::path(folder) / (name + ".png")).string(), w, h, frame);
     return frame;
 }
 

@@ -74,8 +74,9 @@ public:
     static void PushButton(int button, bool down);
     void PushKey(int virtualKey, const std::string& typedUtf8 = "");
 
-    // The next frame as the screen shows it (0xAARRGGBB, top row first);
-    // saved as <name>.png in $KUSOCHKI_SHOTS when that is set.
+    // The next frame as the window shows it (0xAARRGGBB, top row first);
+    // saved as <name>.png in $KUSOCHKI_SHOTS when that is set. At reads
+    // it in logical pixels, as long as the screen is not letterboxed.
     std::vector<uint32_t> Screenshot(const std::string& name = "");
     uint32_t At(const std::vector<uint32_t>& frame, int x, int y) const;
 

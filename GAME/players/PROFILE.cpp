@@ -1,0 +1,258 @@
+// The players: who is current, their folders, LC.pzl and the player list.
+#include "GAME/players/PROFILE.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/AtomicFile.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/files/iFile.h"
+
+namespace GAME {
+
+namespace {
+
+// The string table's own default, for when strings.xml names an unusable one.
+constexpr const char* BUILT_IN_NAME = "Игрок";
+
+// A name from outside as a trace line may show it.
+std::string Printable(std::string_view name)
+{
+    std::string out;
+    for (unsigned char c : name.substr(0, 40))
+        out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    return name.size() > 40 ? out + "..." : out;
+}
+
+// At most one byte more than a name may have: enough to tell it is too long.
+std::string ReadName(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string name(C_MAX_NAME_LENGHT + 1, '\0');
+    in.read(name.data(), static_cast<std::streamsize>(name.size()));
+    name.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return name;
+}
+
+} // namespace
+
+PROFILE::PROFILE(QAL::JFONT* f)
+    : playerName(DefaultName()), settings(std::make_unique<PUZZLE_PLAYER_PROFILE>()), font(f)
+{
+    ApplyDefaults();
+    QAL::Trace("Profile start");
+    GetGameProfileDir();
+    if (!QAL::ifile.CheckFileExist(gameDir.c_str())) {
+        QAL::Trace("FirstTimeStart");
+        QAL::Trace(gameDir);
+        CreateDefault();
+        AddProfile();
+    } else if (GetLastCharacter()) {
+        // The folder first, so that missing settings are written into it.
+        CreateProfileDir();
+        LoadSettings();
+        QAL::Trace("PROFILE::PROFILE end" + std::to_string(static_cast<unsigned>(settings->piecesCollected)));
+    } else {
+        // The default player; its settings are written at the first save.
+        SetLastCharacter();
+        CreateProfileDir();
+    }
+}
+
+PROFILE::~PROFILE()
+{
+    ClearNames();
+}
+
+PUZZLE_PLAYER_PROFILE* PROFILE::GetSettings()
+{
+    QAL::ifile.Log("PROFILE::GetSettings()");
+    return settings.get();
+}
+
+const std::string& PROFILE::GetProfileDir()
+{
+    gameDir = Game->GetProfileDirg();
+    return gameDir;
+}
+
+const std::string& PROFILE::GetGameProfileDir()
+{
+    gameDir = Game->GetGameProfileDirg();
+    return gameDir;
+}
+
+std::string PROFILE::GetPlayerDir() const
+{
+    return gameDir + playerName + "/";
+}
+
+bool PROFILE::IsUsableName(std::string_view name)
+{
+    if (name.empty() || name.size() > static_cast<size_t>(C_MAX_NAME_LENGHT) || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '/')
+            return false;
+    return true;
+}
+
+std::string PROFILE::DefaultName()
+{
+    if (chTEXT_DEFAULT_NAME != nullptr && IsUsableName(chTEXT_DEFAULT_NAME))
+        return chTEXT_DEFAULT_NAME;
+    return BUILT_IN_NAME;
+}
+
+void PROFILE::UseName(const std::string& name, const char* from)
+{
+    if (IsUsableName(name)) {
+        playerName = name;
+        return;
+    }
+    playerName = DefaultName();
+    QAL::Trace(std::string("Player name from ") + from + " refused: \"" + Printable(name) + "\"; playing as " +
+               playerName);
+}
+
+void PROFILE::CreateDefault()
+{
+    QAL::ifile.CreateDir(Game->GetProfileDirg());
+    QAL::ifile.CreateDir(GetGameProfileDir().c_str());
+    CreateProfileDir();
+    SetLastCharacter();
+    firstStart = 1;
+}
+
+void PROFILE::CreateProfileDir()
+{
+    QAL::ifile.CreateDir((gameDir + playerName).c_str());
+}
+
+void PROFILE::SetLastCharacter()
+{
+    std::string error;
+    if (!QAL::AtomicFile::Write(LastCharacterPath(), playerName, &error))
+        QAL::Trace("LC.pzl not written: " + error);
+    CreateProfileDir();
+}
+
+bool PROFILE::GetLastCharacter()
+{
+    const std::string path = LastCharacterPath();
+    if (!QAL::ifile.CheckFileExist(path.c_str()))
+        return false;
+    const std::string name = ReadName(path);
+    QAL::Trace("Readed last character is \n" + Printable(name));
+    UseName(name, "LC.pzl");
+    return true;
+}
+
+int PROFILE::ChoosePlayer(const std::string& name)
+{
+    QAL::Trace("manager send new name");
+    UseName(name, "the player list");
+    QAL::Trace("name lengh " + std::to_string(playerName.size()));
+    SetLastCharacter();
+    LoadSettings();
+    return -5;
+}
+
+int PROFILE::DeletePlayer(const std::string& name)
+{
+    if (!IsUsableName(name)) {
+        QAL::Trace("Not deleting a player named \"" + Printable(name) + "\"");
+        return 0;
+    }
+    const std::string path = GetGameProfileDir() + name;
+    QAL::Trace("DELETING " + path);
+    RemovePlayerFolder(path);
+    if (name == playerName)
+        playerName = FirstPlayer();
+    SetLastCharacter();
+    LoadSettings();
+    return -5;
+}
+
+// The name is a single level below the profile folder, so the folder lies
+// inside it; a link there is removed itself, never what it points at.
+void PROFILE::RemovePlayerFolder(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::remove(path, error);
+        return;
+    }
+    if (!QAL::ifile.DirDel(path.c_str()))
+        QAL::Trace("Not all deleted: " + path);
+}
+
+std::string PROFILE::FirstPlayer()
+{
+    GetNames();
+    return names != nullptr ? std::string(names->name) : DefaultName();
+}
+
+void PROFILE::GetNames()
+{
+    ClearNames();
+    QAL::QALVECPTR<char*>* found = QAL::ifile.FindDir(gameDir.c_str(), "*", 1);
+    QAL::QALVECPTR<char*>** tail = &names;
+    while (found != nullptr) {
+        QAL::QALVECPTR<char*>* node = found;
+        found = found->next;
+        node->next = nullptr;
+        if (IsUsableName(node->name)) {
+            *tail = node;
+            tail = &node->next;
+            continue;
+        }
+        QAL::Trace("Not a player: \"" + Printable(node->name) + "\"");
+        delete[] node->name;
+        delete node;
+    }
+}
+
+void PROFILE::ClearNames()
+{
+    while (names != nullptr) {
+        QAL::QALVECPTR<char*>* next = names->next;
+        delete[] names->name;
+        delete names;
+        names = next;
+    }
+}
+
+// No selection window exists yet, so there is never one to open.
+void PROFILE::AddProfile() {}
+
+// No selection window exists yet, so there is never one to drive.
+int PROFILE::Update()
+{
+    return 0;
+}
+
+// No selection window exists yet, so there is never one to draw.
+void PROFILE::Render() {}
+
+// No selection window exists yet, so there is never one to place.
+void PROFILE::Reset(int, int) {}
+
+void PROFILE::RenderName(int x, int y)
+{
+    if (font == nullptr) {
+        QAL::Trace("NO FONT IN PROFILE");
+        return;
+    }
+    font->align = QAL::JENUM::HOT_CENTER;
+    font->SetColor(C_FONT_MAIN_COLOR);
+    font->Render(x, static_cast<int>(static_cast<float>(y) * 0.8f),
+                 chTEXT_MAIN_HEADER != nullptr ? chTEXT_MAIN_HEADER : "%s", playerName.c_str());
+}
+
+} // namespace GAME

@@ -1,0 +1,173 @@
+// The current player's settings record: set.bin and, for the screen choice,
+// game.xml.
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <sstream>
+
+#include "GAME/players/PROFILE.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/JENUM.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/iFile.h"
+
+namespace GAME {
+
+namespace {
+
+constexpr float DEFAULT_VOLUME = 0.3f;
+constexpr uint32_t DEFAULT_BACKGROUND = 0xFFFFFFFFu;
+constexpr int RECORD_SIZE = static_cast<int>(sizeof(PUZZLE_PLAYER_PROFILE));
+
+// Where the record keeps its bools: a stored byte there may be anything.
+constexpr size_t BOOL_FIELDS[] = {
+    offsetof(PUZZLE_PLAYER_PROFILE, fullScreen),
+    offsetof(PUZZLE_PLAYER_PROFILE, fastCollector),
+    offsetof(PUZZLE_PLAYER_PROFILE, customCursor),
+    offsetof(PUZZLE_PLAYER_PROFILE, showFaq),
+};
+
+// The resolution the game runs at, as a choice: 0 when it is the desktop's.
+int RunningScreen()
+{
+    const QAL::ST_GAME& game = *Game;
+    return game.screenRes == game.systemRes.x * game.systemRes.y ? 0 : game.screenRes;
+}
+
+bool UsableVolume(float v)
+{
+    return std::isfinite(v) && v >= 0.0f && v <= 1.0f;
+}
+
+bool ConfiguredBackground(uint32_t colour)
+{
+    for (int configured : {C_COLOR_BACKGROUND_0, C_COLOR_BACKGROUND_1, C_COLOR_BACKGROUND_2, C_COLOR_BACKGROUND_3})
+        if (colour == static_cast<uint32_t>(configured))
+            return true;
+    return false;
+}
+
+std::string SlotText(const PUZZLE_PLAYER_PROFILE& r)
+{
+    std::string text(r.nameSlot, ::strnlen(r.nameSlot, sizeof r.nameSlot));
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return text;
+}
+
+std::string DebugDump(const PUZZLE_PLAYER_PROFILE& r)
+{
+    std::ostringstream out;
+    out << "float" << 1.1 << "screen " << r.screen << "\nFull? " << int{r.fullScreen} << "\nFastCollector"
+        << int{r.fastCollector} << "\nMusicVolum " << r.musicVolume << "\nSound " << r.soundVolume << "\nCursor "
+        << int{r.customCursor} << "\nColor " << static_cast<int32_t>(r.background) << "\ntrofei:";
+    for (int i = 0; i < PUZZLE_PLAYER_PROFILE::TROPHY_FAMILIES; ++i)
+        out << (i > 0 ? "\n" : "") << int{r.trophies[i]};
+    out << "\n";
+    return out.str();
+}
+
+} // namespace
+
+void PROFILE::ApplyDefaults()
+{
+    settings->screen = RunningScreen();
+    settings->fullScreen = Game->fullScreen;
+    settings->customCursor = true;
+    settings->showFaq = true;
+    settings->musicVolume = DEFAULT_VOLUME;
+    settings->soundVolume = DEFAULT_VOLUME;
+    settings->background = DEFAULT_BACKGROUND;
+}
+
+void PROFILE::LoadSettings()
+{
+    const std::string path = SettingsPath();
+    QAL::Trace("old name profile" + SlotText(*settings));
+    if (!ReadSettings(path)) {
+        QAL::Trace("File not exist" + path);
+        LoadDefaultSettings();
+    }
+    RepairSettings();
+    // The stored display choice never overrides the running one.
+    settings->screen = RunningScreen();
+    settings->fullScreen = Game->fullScreen;
+    QAL::Trace("name load profile" + SlotText(*settings));
+}
+
+// The record is cleared first, so a short file leaves the rest zero and a
+// missing one keeps nothing of the player before. Each stored bool is made
+// 0 or 1 before the record holds it. False when there is no file.
+bool PROFILE::ReadSettings(const std::string& path)
+{
+    uint8_t bytes[RECORD_SIZE] = {};
+    const bool exists = QAL::ifile.CheckFileExist(path.c_str());
+    if (exists && QAL::ifile.LoadData(path.c_str(), bytes, RECORD_SIZE) != 0)
+        QAL::Trace("Settings not readable: " + path);
+    for (size_t at : BOOL_FIELDS)
+        bytes[at] = bytes[at] != 0 ? 1 : 0;
+    std::memcpy(settings.get(), bytes, sizeof bytes);
+    return exists;
+}
+
+// A damaged file may hold anything: fields that make no sense take their
+// defaults.
+void PROFILE::RepairSettings()
+{
+    for (float* volume : {&settings->musicVolume, &settings->soundVolume}) {
+        if (UsableVolume(*volume))
+            continue;
+        QAL::Trace("Volume out of range in the settings, default used");
+        *volume = DEFAULT_VOLUME;
+    }
+    if (!ConfiguredBackground(settings->background)) {
+        QAL::Trace("Background not one of the configured colours, default used");
+        settings->background = DEFAULT_BACKGROUND;
+    }
+}
+
+void PROFILE::LoadDefaultSettings()
+{
+    ApplyDefaults();
+    const std::string path = SettingsPath();
+    QAL::Trace("Loading default settings" + path);
+    WriteSettings(path);
+    Game->CreateConfig(Game->resX, Game->resY, settings->fullScreen, false);
+}
+
+void PROFILE::WriteSettings(const std::string& path)
+{
+    if (QAL::ifile.SaveData(path.c_str(), settings.get(), RECORD_SIZE) != 0)
+        QAL::Trace("Settings not written: " + path);
+}
+
+// game.xml follows the screen choice: the desktop's is always full screen,
+// one the game does not offer keeps the running size and flag.
+void PROFILE::SaveSettings()
+{
+    const std::string path = SettingsPath();
+    QAL::Trace("Saving " + path);
+    QAL::Trace(DebugDump(*settings));
+    WriteSettings(path);
+    QAL::ST_GAME& game = *Game;
+    int w = game.resX;
+    int h = game.resY;
+    switch (settings->screen) {
+    case QAL::JENUM::SCREEN_RES_DESKTOP:
+        w = game.systemRes.x;
+        h = game.systemRes.y;
+        settings->fullScreen = true;
+        break;
+    case QAL::JENUM::SCREEN_RES_1024x768: w = 1024; h = 768; break;
+    case QAL::JENUM::SCREEN_RES_1440x900: w = 1440; h = 900; break;
+    case QAL::JENUM::SCREEN_RES_1920x1080: w = 1920; h = 1080; break;
+    default: settings->fullScreen = game.fullScreen; break;
+    }
+    game.CreateConfig(w, h, settings->fullScreen, false);
+    QAL::Trace("Saved " + path);
+}
+
+} // namespace GAME

@@ -1,0 +1,191 @@
+// The quit and the save question from the baked data, run by the game's
+// frame: their answers, what wins when two come in one frame, a layout that
+// keeps to the window at every screen size and (with KUSOCHKI_SHOTS set)
+// how they look.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "CaptureStdout.h"
+#include "ClickSound.h"
+#include "GameHarness.h"
+#include "GAME/SharedArt.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+
+namespace {
+
+constexpr uint32_t kClear = 0xFF6F8FA8u;
+
+struct KIND {
+    const char* name;
+    std::function<PUZZLE_QUESTION*()> make;
+    const char* const* text;
+};
+
+const KIND kKinds[] = {
+    {"quit", [] { return new PUZZLE_QUIT_QUEST(); }, &chTEXT_EXIT_GAME},
+    {"save", [] { return new PUZZLE_SAVE_QUEST(); }, &chTEXT_SAVE_PUZZLE},
+};
+
+// A question over a plain background, opened as the game opens it: from
+// the GUI pack, over the dimming sized to the screen.
+class QuestionScene {
+public:
+    GameHarness h;
+    std::unique_ptr<PUZZLE_QUESTION> question;
+
+    explicit QuestionScene(const KIND& kind, int w = 1024, int height = 768) : h(GameHarness::OPTIONS{w, height})
+    {
+        if (!h.ok)
+            return;
+        blackTranslucent->SetSizePix(w, height);
+        blackTranslucent->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
+        blackTranslucent->SetPos(w / 2, height / 2);
+        {
+            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+            question.reset(kind.make());
+        }
+        h.game.SetClearColor(static_cast<int>(kClear));
+        h.Show([this] { return question->Update(0, 0.0f); }, {}, [this] { question->Render(0); });
+        h.Frame();
+    }
+    void Click(const JSPRITE& at) { h.Click(static_cast<int>(at.pos.x), static_cast<int>(at.pos.y)); }
+};
+
+struct BOX {
+    float left, top, right, bottom;
+    bool Overlaps(const BOX& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    bool Inside(const BOX& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
+};
+
+BOX Around(const JST::fPOINT& at, int w, int h)
+{
+    return {at.x - static_cast<float>(w) / 2, at.y - static_cast<float>(h) / 2, at.x + static_cast<float>(w) / 2,
+            at.y + static_cast<float>(h) / 2};
+}
+
+} // namespace
+
+TEST(PuzzleQuestion, OkAndEnterSayYesCancelAndEscapeSayNoOnce)
+{
+    for (const KIND& kind : kKinds) {
+        struct Case {
+            const char* what;
+            std::function<void(QuestionScene&)> act;
+            int answer;
+        } cases[] = {
+            {"OK", [](QuestionScene& s) { s.Click(*s.question->okButton); }, 1},
+            {"Enter", [](QuestionScene& s) { s.h.Key(13); }, 1},
+            {"Cancel", [](QuestionScene& s) { s.Click(*s.question->cancelButton); }, -1},
+            {"Escape", [](QuestionScene& s) { s.h.Key(27); }, -1},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.what);
+            QuestionScene s(kind);
+            ASSERT_TRUE(s.h.ok);
+            ClickSound click;
+            ASSERT_TRUE(click.Loaded());
+            EXPECT_EQ(s.h.lastResult, 0) << "no answer before one is given";
+            c.act(s);
+            EXPECT_EQ(s.h.lastResult, c.answer);
+            EXPECT_TRUE(click.Played());
+            s.h.Frame();
+            EXPECT_EQ(s.h.lastResult, 0) << "answers once";
+        }
+    }
+}
+
+TEST(PuzzleQuestion, HeldEnterAnswersInTheFrameItWentDownOnly)
+{
+    QuestionScene s(kKinds[0]);
+    ASSERT_TRUE(s.h.ok);
+    {
+        CaptureStdout quiet;
+        s.h.game.input.EventKeyDown(13);
+    }
+    s.h.Frame();
+    EXPECT_EQ(s.h.lastResult, 1);
+    for (int i = 0; i < 3; ++i) {
+        s.h.Frame();
+        EXPECT_EQ(s.h.lastResult, 0) << "still held, frame " << i;
+    }
+}
+
+TEST(PuzzleQuestion, OkClickedWhileEscapeGoesDownSaysYes)
+{
+    QuestionScene s(kKinds[1]);
+    ASSERT_TRUE(s.h.ok);
+    const JSPRITE& ok = *s.question->okButton;
+    s.h.MoveTo(static_cast<int>(ok.pos.x), static_cast<int>(ok.pos.y));
+    s.h.Press();
+    GameHarness::PushButton(SDL_BUTTON_LEFT, false);
+    s.h.PushKey(27);
+    s.h.Frame();
+    EXPECT_EQ(s.h.lastResult, 1);
+}
+
+// The question starts at the icon's right edge on the centre line; it and
+// the icon stay inside the window and clear of each other and the buttons.
+TEST(PuzzleQuestion, EverythingKeepsInsideTheWindowAtEveryScreenSize)
+{
+    for (const KIND& kind : kKinds) {
+        for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 768}, {1280, 1024}, {1920, 1080}}) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(w) + "x" + std::to_string(h));
+            QuestionScene s(kind, w, h);
+            ASSERT_TRUE(s.h.ok);
+            const PUZZLE_QUESTION& q = *s.question;
+            EXPECT_EQ(q.pos.x, static_cast<float>(w / 2));
+            EXPECT_EQ(q.pos.y, static_cast<float>(h / 2));
+            const BOX window = Around(q.pos, q.size.x, q.size.y);
+            const BOX icon = Around(q.icon->pos, q.icon->size.x, q.icon->size.y);
+            const float textLeft = q.icon->pos.x + static_cast<float>(q.icon->size.x / 2);
+            const BOX text{textLeft, q.pos.y - static_cast<float>(big->height) / 2,
+                           textLeft + static_cast<float>(big->GetStringLenght(*kind.text)),
+                           q.pos.y + static_cast<float>(big->height) / 2};
+            const BOX ok = Around(q.okButton->pos, q.okButton->frameSize.x, q.okButton->frameSize.y);
+            const BOX cancel = Around(q.cancelButton->pos, q.cancelButton->frameSize.x, q.cancelButton->frameSize.y);
+            EXPECT_TRUE(icon.Inside(window));
+            EXPECT_TRUE(text.Inside(window));
+            EXPECT_FALSE(text.Overlaps(icon));
+            // The buttons sit on the lower edge, a quarter of them below it,
+            // as on every dialog of the game, and stay on screen.
+            const BOX screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+            for (const BOX* b : {&ok, &cancel}) {
+                EXPECT_TRUE(b->Inside(screen));
+                EXPECT_TRUE(b->left >= window.left && b->right <= window.right && b->top >= window.top);
+                EXPECT_EQ(b->bottom - window.bottom, (b->bottom - b->top) / 4);
+            }
+            EXPECT_FALSE(ok.Overlaps(cancel));
+            EXPECT_EQ(ok.right, cancel.left) << "side by side, meeting at the centre line";
+            EXPECT_EQ(ok.right, q.pos.x);
+            for (const BOX* b : {&icon, &text})
+                EXPECT_TRUE(!b->Overlaps(ok) && !b->Overlaps(cancel));
+        }
+    }
+}
+
+TEST(PuzzleQuestionLook, BothQuestionsAtThreeSizes)
+{
+    for (const KIND& kind : kKinds) {
+        for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 768}, {1280, 1024}, {1920, 1080}}) {
+            QuestionScene s(kind, w, h);
+            ASSERT_TRUE(s.h.ok);
+            const auto frame =
+                s.h.Screenshot(std::string("question_") + kind.name + "_" + std::to_string(w) + "x" + std::to_string(h));
+            ASSERT_EQ(frame.size(), static_cast<size_t>(w) * static_cast<size_t>(h));
+            const uint32_t corner = s.h.At(frame, w - 5, h - 5);
+            EXPECT_LT(corner & 0xFF, kClear & 0xFF) << "the screen behind is dimmed";
+            EXPECT_NE(s.h.At(frame, w / 2 + 200, h / 2 - 100), corner) << "the window is not";
+        }
+    }
+}
