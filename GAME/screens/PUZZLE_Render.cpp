@@ -146,9 +146,11 @@ void PUZZLE::PostRender()
             faqScreen->Render(0);
     } else if (mode == MODE_SETUP && setupScreen && engine != nullptr) {
         background->Render(0);
+        // The border first: drawn last it would cover the panel's lower edge
+        // with the sliders and buttons on it.
+        RenderMenuBorder();
         setupScreen->Render(static_cast<int>(engine->distortion * 100.0f), engine->columns * engine->rows);
         engine->Render(0);
-        RenderMenuBorder();
     } else {
         RenderMenu();
     }

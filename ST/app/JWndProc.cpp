@@ -118,6 +118,10 @@ void HandleWindowEvent(ST_GAME& game, const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         HandleMouseButton(game, event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+        // The book starts a picture on a double click, so the second press
+        // of one is reported as such too.
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && event.button.clicks >= 2)
+            game.input.EventMouseDblClick();
         break;
     default:
         break;

@@ -51,7 +51,9 @@ void ST_INPUT::EventKeyDown(int vk)
         }
         return;
     }
-    keys[vk] += 1;
+    // Released and pressed again before the next frame: a new press, not a
+    // counter wrapping round to "up".
+    keys[vk] = keys[vk] == 255 ? 1 : static_cast<uint8_t>(keys[vk] + 1);
     lastKey = vk;
     lastKeyByte = static_cast<uint8_t>(vk);
     if (IsNonCharKey(vk))

@@ -8,8 +8,9 @@
 #include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
 
-// The frame's callbacks move the game's cursor to the pointer, put it in
-// place of the system cursor, and draw it over the scene.
+// The frame's callbacks move the game's cursor to the pointer and draw it
+// over the scene. (Whether it replaces the system's is the player's
+// setting, which the controller applies.)
 TEST(FrameCallbacks, TheCursorFollowsThePointerAndIsDrawnLast)
 {
     GameHarness h(GameHarness::OPTIONS{64, 48, false});
@@ -27,7 +28,6 @@ TEST(FrameCallbacks, TheCursorFollowsThePointerAndIsDrawnLast)
     h.MoveTo(20, 30);
     EXPECT_EQ(Mouse->pos.x, 20.0f);
     EXPECT_EQ(Mouse->pos.y, 30.0f);
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
     const auto f = h.Screenshot();
     EXPECT_EQ(h.At(f, 21, 31), 0xFF00FF00u);
     EXPECT_EQ(h.At(f, 19, 31), 0xFF0000FFu);

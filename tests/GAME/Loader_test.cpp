@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "GameHarness.h"
+#include "GAME/screens/PUZZLE.h"
 #include "GAME/Loader.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
@@ -41,6 +42,7 @@ TEST(Loader, LoadingHandsOverToTheGameFrames)
     h.MoveTo(100, 120);
     const auto shot = h.Screenshot("after_loading");
     ASSERT_FALSE(shot.empty());
-    EXPECT_EQ(h.At(shot, 300, 300), 0xFF000000u) << "nothing but the clear colour yet";
+    ASSERT_NE(puzzle, nullptr) << "the loader's last step made the controller";
+    EXPECT_NE(h.At(shot, 300, 300), 0xFF000000u) << "the menu is drawn";
     EXPECT_NE(h.At(shot, 101, 121), 0xFF000000u) << "the cursor";
 }

@@ -2,8 +2,10 @@
 """The real game binary on a virtual X display with a window manager, as a
 player meets it: it starts, shows the book, a click on the play button shows
 a puzzle, closing the window ends it with status 108, and the player's files
-exist. Usage: game_smoke.py <baked game folder>. Screenshots go to
-$KUSOCHKI_SHOTS when set."""
+exist. Twice: a first start on a 1024x768 display, and a 1024x768 screen
+chosen full screen on a 1280x1024 display, which is letterboxed. Usage:
+game_smoke.py <baked game folder>. Screenshots go to $KUSOCHKI_SHOTS when
+set."""
 import os
 import shutil
 import struct
@@ -13,7 +15,6 @@ import tempfile
 import time
 import zlib
 
-WIDTH, HEIGHT = 1024, 768
 EXIT_STATUS = 108  # -100500 as a process status
 
 
@@ -22,9 +23,9 @@ def fail(message):
     sys.exit(1)
 
 
-def start_display():
+def start_display(width, height):
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
                              "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -99,21 +100,24 @@ def wait_for(what, test, seconds):
     fail(what)
 
 
-def main():
-    if len(sys.argv) != 2:
-        fail("usage: game_smoke.py <baked game folder>")
-    game_folder = os.path.abspath(sys.argv[1])
+def play(game_folder, width, height, game_xml, tag):
+    """One run; game_xml, when given, is the player's earlier screen choice."""
     work = tempfile.mkdtemp(prefix="kusochki-smoke-")
     data_home = os.path.join(work, "data")
     play = os.path.join(work, "game")
     os.makedirs(data_home)
     os.makedirs(play)
+    profile = os.path.join(data_home, "Kusochki", "Kusochki")
+    if game_xml:
+        os.makedirs(profile)
+        with open(os.path.join(profile, "game.xml"), "w") as f:
+            f.write(game_xml)
     # The game's own folder stays untouched: it writes what is missing here.
     for name in os.listdir(game_folder):
         if name == "DATA" or name.endswith(".fnt") or name in ("pzls.xml", "config.xml", "resource.xml", "kusochki"):
             os.symlink(os.path.join(game_folder, name), os.path.join(play, name))
 
-    xvfb, display = start_display()
+    xvfb, display = start_display(width, height)
     wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
     log = open(os.path.join(work, "game.log"), "w")
@@ -131,34 +135,49 @@ def main():
         wait_for("the book never showed", book_shown, 20)
         time.sleep(1.0)
         shot = grab(display)
-        save_png(shot, "smoke_book")
+        save_png(shot, "smoke_book" + tag)
+        if width * 3 != height * 4:
+            # A 4:3 screen on a 5:4 display: black bars above and below.
+            bars = shot[4][width // 2] == (0, 0, 0) and shot[height - 5][width // 2] == (0, 0, 0)
+            if not bars or shot[height // 2][width // 2] == (0, 0, 0):
+                fail("the screen is not letterboxed into the display")
 
         window = xdotool(display, "search", "--pid", str(game.pid)).split("\n")[0]
         if not window:
             fail("no window of the game")
         # The play button sits in the middle of the bottom bar.
-        xdotool(display, "mousemove", str(WIDTH // 2), str(HEIGHT - 50))
+        # (On a letterboxed display the screen is scaled: 768 logical rows
+        # become 960 window rows, centred.)
+        scale = min(width / 1024, height / 768) if width * 3 != height * 4 else 1.0
+        bottom = (height + int(768 * scale)) // 2 if scale != 1.0 else height
+        xdotool(display, "mousemove", str(width // 2), str(bottom - int(50 * scale)))
         time.sleep(0.3)
-        xdotool(display, "click", "1")
+        # Held like a hand holds it: a press and release inside one frame
+        # count as a release only.
+        xdotool(display, "mousedown", "1")
+        time.sleep(0.15)
+        xdotool(display, "mouseup", "1")
         wait_for("no puzzle after the play button", lambda: traced("PIECE SYSTEM    Init compleate"), 20)
         time.sleep(3.0)
-        save_png(grab(display), "smoke_puzzle")
+        save_png(grab(display), "smoke_puzzle" + tag)
 
-        xdotool(display, "windowclose", window)
+        # The window manager's close, as its title-bar button does: a polite
+        # request to the game, not the window torn away.
+        xdotool(display, "windowactivate", "--sync", window)
+        xdotool(display, "key", "--window", window, "alt+F4")
         try:
             status = game.wait(timeout=20)
         except subprocess.TimeoutExpired:
             fail("the game did not end after its window was closed")
         if status != EXIT_STATUS:
             fail(f"exit status {status}, expected {EXIT_STATUS}")
-        profile = os.path.join(data_home, "Kusochki", "Kusochki")
         for name in ("game.xml", "LC.pzl"):
             if not os.path.isfile(os.path.join(profile, name)):
                 fail(name + " missing in " + profile)
         player = open(os.path.join(profile, "LC.pzl"), "rb").read().decode()
         if not os.path.isfile(os.path.join(profile, player, "set.bin")):
             fail("set.bin missing for player " + player)
-        print("smoke: started, showed the book, started a puzzle, closed with", status)
+        print("smoke" + tag + ": started, showed the book, started a puzzle, closed with", status)
     finally:
         if game.poll() is None:
             game.kill()
@@ -169,6 +188,16 @@ def main():
             print("kept", work)
         else:
             shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail("usage: game_smoke.py <baked game folder>")
+    game_folder = os.path.abspath(sys.argv[1])
+    play(game_folder, 1024, 768, None, "_1024x768")
+    play(game_folder, 1280, 1024,
+         '<?xml version="1.0"?><Config><Main resX="1024" resY="768" support1024="true" FullScreen="true" '
+         'Log="false"/></Config>', "_1024x768_on_1280x1024")
 
 
 if __name__ == "__main__":

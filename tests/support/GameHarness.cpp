@@ -22,11 +22,12 @@ GameHarness* GameHarness::current = nullptr;
 
 namespace {
 
-SDL_Event MouseButton(Uint32 type, int button)
+SDL_Event MouseButton(Uint32 type, int button, int clicks = 1)
 {
     SDL_Event e{};
     e.type = type;
     e.button.button = static_cast<Uint8>(button);
+    e.button.clicks = static_cast<Uint8>(clicks);
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     return e;
 }
@@ -206,9 +207,9 @@ void GameHarness::PushMove(int x, int y)
     Push(e);
 }
 
-void GameHarness::PushButton(int button, bool down)
+void GameHarness::PushButton(int button, bool down, int clicks)
 {
-    Push(MouseButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, button));
+    Push(MouseButton(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, button, clicks));
 }
 
 void GameHarness::MoveTo(int x, int y)
@@ -234,6 +235,14 @@ void GameHarness::Click(int x, int y, int button)
     MoveTo(x, y);
     Press(button);
     Release(button);
+}
+
+void GameHarness::DoubleClick(int x, int y)
+{
+    Click(x, y);
+    PushButton(SDL_BUTTON_LEFT, true, 2);
+    Frame();
+    Release();
 }
 
 void GameHarness::Drag(int x0, int y0, int x1, int y1, int step)

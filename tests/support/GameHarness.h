@@ -62,6 +62,8 @@ public:
     void Press(int button = SDL_BUTTON_LEFT);
     void Release(int button = SDL_BUTTON_LEFT);
     void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    // Two left clicks, the second reported by the platform as a double click.
+    void DoubleClick(int x, int y);
     // Pressed at the start, moved in steps of at most step pixels, released at the end.
     void Drag(int x0, int y0, int x1, int y1, int step = 30);
     // A key that goes down with the text it types, counted in the next
@@ -71,7 +73,7 @@ public:
     static void Push(SDL_Event event);
     // The same input queued for the next frame without running it.
     void PushMove(int x, int y);
-    static void PushButton(int button, bool down);
+    static void PushButton(int button, bool down, int clicks = 1);
     void PushKey(int virtualKey, const std::string& typedUtf8 = "");
 
     // The next frame as the window shows it (0xAARRGGBB, top row first);

@@ -18,7 +18,9 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/SharedArt.h"
 #include "ST/files/StringTable.h"
+#include "ST/widgets/JMOUSEB.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JSLIDER_E.h"
@@ -57,11 +59,7 @@ protected:
     FRAME_CHOISE_GROUP& Group() { return *p.groups[p.page - 1]; }
     FRAME& Thumb(int i) { return *Group().frames[i]; }
     void ClickAt(const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
-    void DoubleClickAt(const JSPRITE& s)
-    {
-        ClickAt(s);
-        ClickAt(s);
-    }
+    void DoubleClickAt(const JSPRITE& s) { h.DoubleClick(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
     // Until the engine has cut the pieces and they have flown in.
     void UntilPlayable()
     {
@@ -267,6 +265,18 @@ TEST_F(Game, TheExitButtonAsksAndYesEndsTheLoop)
     ASSERT_TRUE(p.quitQuestion) << "Escape in the book asks too";
     h.Key(VK_RETURN);
     EXPECT_EQ(h.game.isRunning, 0);
+}
+
+// The player's cursor setting decides which cursor shows.
+TEST_F(Game, ThePlayersCursorSettingChoosesTheCursor)
+{
+    ASSERT_NE(Mouse, nullptr);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_EQ(static_cast<uint32_t>(Mouse->GetColor()), 0xFFFFFFFFu);
+    p.profile->GetSettings()->customCursor = false;
+    p.SetPrefences();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_EQ(Mouse->GetColor(), 0) << "the game's cursor hidden";
 }
 
 TEST_F(Game, ARestartRemembersThePlayerAndTheSettings)

@@ -64,6 +64,17 @@ TEST(ST_INPUT, KeyLifeCycle)
     EXPECT_EQ(in.Key(65), 0);
 }
 
+// A key let go and pressed again before the next frame is a new press.
+TEST(ST_INPUT, ReleaseAndPressInOneFrameIsAPress)
+{
+    ST_INPUT in;
+    in.EventKeyDown(27);
+    in.Update(0);
+    in.EventKeyUp(27);
+    in.EventKeyDown(27);
+    EXPECT_EQ(in.Key(27), 1);
+}
+
 TEST(ST_INPUT, ShiftKeepsItsMarkerInSlot20)
 {
     ST_INPUT in;

@@ -1,0 +1,109 @@
+// The game's screens as a player sees them, at the smallest and the largest
+// screen it is laid out for: the book, a chosen picture, the set-up screen
+// at its fewest and most pieces, a puzzle in play and the two questions.
+// Saved to $KUSOCHKI_SHOTS to be looked at; the checks here are that each
+// screen shows what it should where it should. (Letterboxing on a display
+// of another shape needs a real display: the smoke test of the binary
+// shows it under Xvfb.)
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameHarness.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE.h"
+#include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTONCHK.h"
+#include "ST/widgets/JSLIDER_E.h"
+
+using GAME::PUZZLE;
+
+namespace {
+
+constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
+
+struct Screen {
+    int w, h;
+    const char* name;
+};
+
+void ClickAt(GameHarness& h, const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
+
+uint32_t Brightness(uint32_t argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
+
+} // namespace
+
+TEST(GameLook, EveryScreenAtEverySize)
+{
+    const Screen screens[] = {
+        {1024, 768, "1024x768"},
+        {1920, 1080, "1920x1080"},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        GameHarness::OPTIONS o;
+        o.width = s.w;
+        o.height = s.h;
+        o.controller = true;
+        GameHarness h(o);
+        ASSERT_TRUE(h.ok);
+        PUZZLE& game = *puzzle;
+        h.game.framesPerSecond = 15;
+        h.Frames(2);
+        const int w = game.screenWidth, hgt = game.screenHeight;
+        const std::string tag = std::string("_") + s.name;
+
+        h.Screenshot("look_book" + tag);
+        FRAME_CHOISE_GROUP& group = *game.groups[0];
+        ClickAt(h, *group.frames[5]);
+        EXPECT_EQ(group.selected, 5);
+        h.Wait(0.5f);
+        h.Screenshot("look_book_selected" + tag);
+
+        ClickAt(h, *game.changeButton);
+        ASSERT_TRUE(game.setupScreen);
+        PUZZLE_IMG_HCANGE_SCREEN& setup = *game.setupScreen;
+        ClickAt(h, *setup.rotateBox);
+        EXPECT_TRUE(setup.GetRotAccept());
+        h.Wait(0.3f);
+        h.Screenshot("look_setup_fewest" + tag);
+        for (int i = 0; i < 14; ++i)
+            ClickAt(h, *setup.countSlider->increase);
+        EXPECT_EQ(setup.GetCount(), 15);
+        h.Wait(0.3f);
+        const auto most = h.Screenshot("look_setup_most" + tag);
+        // The picture with its grid stands above the panel, not under it.
+        EXPECT_LT(game.engine->picture->pos.y + game.engine->picture->scale.y * game.engine->picture->size.y / 2,
+                  static_cast<float>(hgt - setup.GetWidth()) + 1.0f);
+        EXPECT_FALSE(most.empty());
+        h.Key(VK_ESCAPE);
+        ASSERT_EQ(game.mode, PUZZLE::MODE_BOOK);
+
+        ClickAt(h, *game.playButton);
+        for (int i = 0; i < 300 && game.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)
+            h.Frame();
+        h.Wait(2.5f);
+        h.Screenshot("look_play" + tag);
+
+        h.Key(VK_ESCAPE);
+        ASSERT_TRUE(game.quitQuestion);
+        const auto quit = h.Screenshot("look_quit_question" + tag);
+        game.engine->score = 12;  // as after a first join
+        h.Key(VK_RETURN);
+        ASSERT_TRUE(game.saveQuestion);
+        h.Screenshot("look_save_question" + tag);
+        h.Key(VK_ESCAPE);
+        EXPECT_EQ(game.mode, PUZZLE::MODE_BOOK);
+        // The shade darkens the screen around the question's window.
+        EXPECT_LT(Brightness(h.At(quit, 20, hgt / 2)), 300u);
+        EXPECT_EQ(w, s.w);
+    }
+}
