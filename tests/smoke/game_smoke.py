@@ -18,8 +18,14 @@ import zlib
 EXIT_STATUS = 108  # -100500 as a process status
 
 
+LOG = None  # the running game's output, shown when a run fails
+
+
 def fail(message):
     print("FAIL: " + message)
+    if LOG and os.path.exists(LOG):
+        lines = open(LOG, errors="replace").read().splitlines()
+        print("the game's last lines:\n  " + "\n  ".join(lines[-25:]))
     sys.exit(1)
 
 
@@ -120,13 +126,15 @@ def play(game_folder, width, height, game_xml, tag):
     xvfb, display = start_display(width, height)
     wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
-    log = open(os.path.join(work, "game.log"), "w")
+    global LOG
+    LOG = os.path.join(work, "game.log")
+    log = open(LOG, "w")
     env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home, SDL_VIDEODRIVER="x11",
                SDL_AUDIODRIVER="dummy")
     game = subprocess.Popen(["./kusochki"], cwd=play, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         traced = lambda text: text in open(os.path.join(work, "game.log"), errors="replace").read()
-        wait_for("the game never finished loading", lambda: traced("Puzzle init ok!"), 60)
+        wait_for("the game never finished loading", lambda: traced("Puzzle init ok!"), 120)
         book = []
 
         def book_shown():

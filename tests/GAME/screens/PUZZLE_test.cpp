@@ -267,6 +267,32 @@ TEST_F(Game, TheExitButtonAsksAndYesEndsTheLoop)
     EXPECT_EQ(h.game.isRunning, 0);
 }
 
+TEST_F(Game, CtrlQEndsTheGameWithoutAsking)
+{
+    h.game.isRunning = 1;
+    h.PushKey(0x11);
+    h.PushKey(0x51);
+    h.Frame();
+    EXPECT_EQ(h.game.isRunning, 0);
+    EXPECT_FALSE(p.quitQuestion);
+}
+
+// With the magnifier on, a click only puts the magnifier away.
+TEST_F(Game, AClickWithTheMagnifierOnOnlyEndsTheMagnifier)
+{
+    ClickAt(*p.playButton);
+    UntilPlayable();
+    PieceHands hands(h, *p.engine);
+    JST::iPOINT at{};
+    ASSERT_TRUE(hands.Grip(hands.At(0), at));
+    p.engine->magnifier = true;
+    h.MoveTo(at.x, at.y);
+    h.Press();
+    EXPECT_FALSE(p.engine->magnifier);
+    EXPECT_EQ(p.engine->held, 0) << "the click picked nothing up";
+    h.Release();
+}
+
 // The player's cursor setting decides which cursor shows.
 TEST_F(Game, ThePlayersCursorSettingChoosesTheCursor)
 {
