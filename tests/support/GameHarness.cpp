@@ -94,6 +94,8 @@ bool GameHarness::OpenWindow(bool loader)
         game.SetIni(&Initgoizflhgz);
     // A display at least as large as the screen asked for.
     game.systemRes = {std::max(game.systemRes.x, width), std::max(game.systemRes.y, height)};
+    // Tests draw small screens; the game refuses windows below its smallest.
+    game.minWindow = {1, 1};
     CaptureStdout quiet;
     game.Init("H", "H");
     return game.window.window != nullptr && game.resX == width && game.resY == height;
