@@ -1,6 +1,7 @@
 // Start-up of the real game binary: milliseconds from starting the process
 // to the end of loading (the loader's "Init Complete" trace line), and the
-// CPU time spent until then. Warm runs at 1920 x 1080 (see BenchDisplay.h);
+// CPU time spent until then, and the peak resident memory of the whole run
+// (the child's ru_maxrss). Warm runs at 1920 x 1080 (see BenchDisplay.h);
 // the first run writes the default game.xml and warms the caches and is not
 // counted. Each run is then closed like a window (SIGTERM becomes SDL_QUIT).
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +29,7 @@ namespace {
 struct Run {
     double loadedMs = -1.0;
     double cpuMs = -1.0;
+    double peakMiB = -1.0;
     std::string screen;  // "w h" as the game traced it
 };
 
@@ -95,7 +98,9 @@ Run StartOnce(const fs::path& game, const fs::path& profile)
     }
     kill(child, SIGTERM);
     close(out[0]);
-    waitpid(child, nullptr, 0);
+    rusage usage{};
+    if (wait4(child, nullptr, 0, &usage) == child)
+        run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return run;
 }
 
@@ -119,7 +124,7 @@ int main()
     fs::create_directories(profile);
 
     StartOnce(game, profile);
-    std::vector<double> loaded, cpu;
+    std::vector<double> loaded, cpu, peak;
     std::string screen;
     for (int i = 0; i < 7; ++i) {
         const Run run = StartOnce(game, profile);
@@ -127,6 +132,7 @@ int main()
             continue;
         loaded.push_back(run.loadedMs);
         cpu.push_back(run.cpuMs);
+        peak.push_back(run.peakMiB);
         screen = run.screen;
     }
     fs::remove_all(profile);
@@ -138,5 +144,6 @@ int main()
     std::printf("bench: startup_loaded_%s %.0f ms\n", screen.c_str(), Median(loaded));
     std::printf("bench: startup_loaded_%s_max %.0f ms\n", screen.c_str(), *std::max_element(loaded.begin(), loaded.end()));
     std::printf("bench: startup_cpu_%s %.0f ms\n", screen.c_str(), Median(cpu));
+    std::printf("bench: startup_peak_rss_%s %.1f MiB\n", screen.c_str(), Median(peak));
     return 0;
 }
