@@ -4,11 +4,14 @@
 // (the child's ru_maxrss). Warm runs at 1920 x 1080 (see BenchDisplay.h);
 // the first run writes the default game.xml and warms the caches and is not
 // counted. Each run is then closed like a window (SIGTERM becomes SDL_QUIT).
+// Then the same start with a damaged font pack, whose every entry claims
+// 4 GB stored and expanded: its peak memory shows what such a pack costs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +107,35 @@ Run StartOnce(const fs::path& game, const fs::path& profile)
     return run;
 }
 
+// The game folder again, linked, but with a copy of the font pack whose
+// entries' size fields (local and central headers) all say 4 GB.
+bool MakeDamagedGame(const fs::path& game, const fs::path& damaged)
+{
+    fs::create_directories(damaged / "DATA");
+    for (const fs::directory_entry& e : fs::directory_iterator(game))
+        if (e.path().filename() != "DATA")
+            fs::create_symlink(e.path(), damaged / e.path().filename());
+    for (const fs::directory_entry& e : fs::directory_iterator(game / "DATA"))
+        if (e.path().filename() != "fonts")
+            fs::create_symlink(e.path(), damaged / "DATA" / e.path().filename());
+    std::ifstream in(game / "DATA" / "fonts", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The stored and the expanded size, where each header keeps them.
+    const struct {
+        const char* signature;
+        size_t sizesAt;
+    } headers[] = {{"PK\x03\x04", 18}, {"PK\x01\x02", 20}};
+    int damagedEntries = 0;
+    for (const auto& h : headers)
+        for (size_t at = bytes.find(h.signature); at != std::string::npos; at = bytes.find(h.signature, at + 4))
+            if (at + h.sizesAt + 8 <= bytes.size()) {
+                bytes.replace(at + h.sizesAt, 8, std::string(8, '\xFF'));
+                ++damagedEntries;
+            }
+    std::ofstream(damaged / "DATA" / "fonts", std::ios::binary) << bytes;
+    return damagedEntries > 0;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -135,6 +167,13 @@ int main()
         peak.push_back(run.peakMiB);
         screen = run.screen;
     }
+    const fs::path damaged = fs::temp_directory_path() / ("kusochki-bench-damaged-" + std::to_string(getpid()));
+    std::vector<double> damagedPeak;
+    if (MakeDamagedGame(game, damaged))
+        for (int i = 0; i < 3; ++i)
+            if (const Run run = StartOnce(damaged, profile); run.loadedMs >= 0)
+                damagedPeak.push_back(run.peakMiB);
+    fs::remove_all(damaged);
     fs::remove_all(profile);
     std::replace(screen.begin(), screen.end(), ' ', 'x');
     if (loaded.empty()) {
@@ -145,5 +184,9 @@ int main()
     std::printf("bench: startup_loaded_%s_max %.0f ms\n", screen.c_str(), *std::max_element(loaded.begin(), loaded.end()));
     std::printf("bench: startup_cpu_%s %.0f ms\n", screen.c_str(), Median(cpu));
     std::printf("bench: startup_peak_rss_%s %.1f MiB\n", screen.c_str(), Median(peak));
+    if (!damagedPeak.empty())
+        std::printf("bench: startup_peak_rss_damaged_font_pack_%s %.1f MiB\n", screen.c_str(), Median(damagedPeak));
+    else
+        std::fprintf(stderr, "bench_startup: the game with a damaged font pack never finished loading\n");
     return 0;
 }
