@@ -33,6 +33,15 @@ std::string Noise(size_t n, uint32_t seed)
     return s;
 }
 
+// The whole entry, from the pack selected on this thread.
+std::string ReadFromSelectedPack(const char* name)
+{
+    using QAL::ifile;
+    if (ifile.ZipOpen(ifile.currentPack) != 1 || ifile.ZipFindFile(name) != 1 || ifile.ZipReadFile(ifile.currentPass) != 1)
+        return {};
+    return std::string(reinterpret_cast<const char*>(ifile.data), ifile.dataSize);
+}
+
 } // namespace
 
 // The loader thread reads packs while the frame thread may read them too
@@ -57,10 +66,7 @@ TEST(PackReading, TwoThreadsReadPacksAtOnce)
         for (int i = 0; i < kRounds; ++i) {
             {
                 const QAL::PACK_SCOPE scope(kWorkerPack, kPass);
-                auto& f = QAL::ifile;
-                const bool read = f.ZipOpen(f.currentPack) == 1 && f.ZipFindFile("noise.bin") == 1 &&
-                                  f.ZipReadFile(f.currentPass) == 1 &&
-                                  std::string(reinterpret_cast<const char*>(f.data), f.dataSize) == noise;
+                const bool read = ReadFromSelectedPack("noise.bin") == noise;
                 const auto doc = QAL::GetXML("doc.xml");
                 if (!read || doc == nullptr || std::string(doc->child("doc").child("from").attribute("var").value()) != "worker pack")
                     ++workerFailures;
@@ -80,9 +86,7 @@ TEST(PackReading, TwoThreadsReadPacksAtOnce)
         JSPRITE sprite("pic.png", 0);
         if (sprite.GetTexture() == g.gfx.GetDefaultTexture() || sprite.size != JST::iPOINT(24, 10))
             ++frameFailures;
-        auto& f = QAL::ifile;
-        if (f.ZipOpen(f.currentPack) != 1 || f.ZipFindFile("other.bin") != 1 || f.ZipReadFile(f.currentPass) != 1 ||
-            f.dataSize != 300000)
+        if (ReadFromSelectedPack("other.bin").size() != 300000)
             ++frameFailures;
     }
     worker.join();
