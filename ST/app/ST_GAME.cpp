@@ -16,6 +16,7 @@
 #include "ST/app/JWndProc.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Edition.h"
+#include "ST/files/GetXML.h"
 #include "ST/files/iFile.h"
 
 namespace QAL {
@@ -132,10 +133,12 @@ int ST_GAME::Init(const char* company, const char* product)
     productName = product != nullptr ? product : "";
     std::strncpy(workDir, ifile.GetCurrentDir(), sizeof workDir - 1);
     Trace(std::string("Execution dir is ") + workDir);
-    // A missing, unreadable or sizeless game.xml would start the game at 0 x 0:
-    // treat it like a first start.
-    if (!ifile.CheckFileExist(GetGameProfileDirg()) || !GameConfigUsable())
+    // A first start writes the defaults; a game.xml that is there but
+    // unusable is left as it is and the defaults are used all the same.
+    if (!ifile.CheckFileExist(GameConfigPath().c_str()))
         CreateDefaultConfig();
+    else if (!ReadGameConfig())
+        MakeDefaultConfig();
     LoadGameConfig();
     middle = {window.width / 2, window.height / 2};
     if (iniFunc != nullptr) {
@@ -145,31 +148,36 @@ int ST_GAME::Init(const char* company, const char* product)
     return 0;
 }
 
-bool ST_GAME::GameConfigUsable()
-{
-    pugi::xml_document doc;
-    if (!doc.load_file(GameConfigPath().c_str()))
-        return false;
-    const pugi::xml_node main = doc.first_child().first_child();
-    return main.attribute("resX").as_int() > 0 && main.attribute("resY").as_int() > 0;
-}
-
-void ST_GAME::LoadGameConfig()
+bool ST_GAME::ReadGameConfig()
 {
     const std::string path = GameConfigPath();
     Trace(" LOAD GAME CONF: " + path);
     pugi::xml_document doc;
-    doc.load_file(path.c_str());
+    LoadXmlFile(doc, path.c_str());
     const pugi::xml_node main = doc.first_child().first_child();
-    resX = main.attribute("resX").as_int();
-    resY = main.attribute("resY").as_int();
+    const int w = main.attribute("resX").as_int();
+    const int h = main.attribute("resY").as_int();
+    // A window smaller than the smallest screen would start at 0 x 0 or
+    // unusably small; the desktop may be smaller still.
+    if (w < std::min(minWindow.x, systemRes.x) || h < std::min(minWindow.y, systemRes.y) || w <= 0 || h <= 0) {
+        Trace("game.xml refused (" + std::to_string(w) + " x " + std::to_string(h) +
+              "): the defaults are used for this run and the file is left as it is");
+        return false;
+    }
+    resX = w;
+    resY = h;
+    support1024 = main.attribute("support1024").as_bool();
+    fullScreen = main.attribute("FullScreen").as_bool();
+    return true;
+}
+
+void ST_GAME::LoadGameConfig()
+{
     if (resX > systemRes.x || resY > systemRes.y) {
         resX = systemRes.x;
         resY = systemRes.y;
     }
-    support1024 = main.attribute("support1024").as_bool();
     screenRes = resX * resY;
-    fullScreen = main.attribute("FullScreen").as_bool();
 
     window.fInit(gameName, &JWndProc);
     gfx.SetQuality(0);
@@ -184,7 +192,7 @@ void ST_GAME::LoadGameConfig()
     Trace("Config loaded");
 }
 
-void ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
+bool ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
 {
     pugi::xml_document doc;
     pugi::xml_node main = doc.append_child("Config").append_child("Main");
@@ -196,11 +204,23 @@ void ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
     ifile.CreateDir(GetProfileDirg());
     ifile.CreateDir(GetGameProfileDirg());
     // One element per line, no indentation, with a byte-order mark.
-    if (!QAL::AtomicFile::WriteXml(GameConfigPath(), doc, "", pugi::format_indent | pugi::format_write_bom))
-        Trace("Config not saved: " + GameConfigPath());
+    std::string error;
+    if (QAL::AtomicFile::WriteXml(GameConfigPath(), doc, "", pugi::format_indent | pugi::format_write_bom, &error))
+        return true;
+    Trace("Config not saved: " + error);
+    return false;
 }
 
 void ST_GAME::CreateDefaultConfig()
+{
+    MakeDefaultConfig();
+    if (WriteGameConfig(resX, resY, true, false))
+        Trace("Config created");
+    else
+        Trace("Settings will not be kept: the defaults are used for this run");
+}
+
+void ST_GAME::MakeDefaultConfig()
 {
     std::vector<JST::iPOINT> modes;
     gfx.fGetAvailableResolution(modes);
@@ -218,8 +238,6 @@ void ST_GAME::CreateDefaultConfig()
     }
     screenRes = resX * resY;
     fullScreen = true;
-    WriteGameConfig(resX, resY, true, false);
-    Trace("Config created");
 }
 
 void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
@@ -228,8 +246,10 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
     resY = h;
     fullScreen = full;
     screenRes = w * h;
-    WriteGameConfig(w, h, full, log);
-    Trace("Config created");
+    if (WriteGameConfig(w, h, full, log))
+        Trace("Config created");
+    else
+        Trace("Settings will not be kept: the choice holds for this run only");
 }
 
 void ST_GAME::ChangeResolution(int w, int h, bool full)

@@ -41,6 +41,9 @@ public:
     int resX = 1024;                     // configured logical screen
     int resY = 768;
     JST::iPOINT systemRes{0, 0};         // desktop size
+    // The smallest window game.xml may ask for: the smallest logical screen
+    // (or the desktop, if that is smaller). Tests of small windows lower it.
+    JST::iPOINT minWindow{1024, 768};
     bool support1024 = false;
     bool fullScreen = false;             // configured full-screen flag
     int screenRes = JENUM::SCREEN_RES_1024x768;
@@ -82,6 +85,8 @@ public:
     void Loading(int);
     void CreateDefaultConfig();
     void CreateConfig(int w, int h, bool full, bool log);
+    // Makes the window and the renderer and applies the configured screen
+    // (resX, resY and fullScreen, as read or made by the two above).
     void LoadGameConfig();
     void ChangeResolution(int w, int h, bool full);
     void SetState(int state);
@@ -139,8 +144,12 @@ private:
     // The entry of the current pack into ifile's buffer; traced when not.
     bool ReadPackEntry(const char* name);
     std::string GameConfigPath();
-    bool GameConfigUsable();
-    void WriteGameConfig(int w, int h, bool full, bool log);
+    // game.xml into resX, resY, support1024 and fullScreen; false (and
+    // nothing changed) when it is missing or unusable.
+    bool ReadGameConfig();
+    // The first start's settings, in memory only.
+    void MakeDefaultConfig();
+    bool WriteGameConfig(int w, int h, bool full, bool log);
     // Opens the edition's link and program files when the loop ends.
     void RunExitActions();
 };

@@ -185,13 +185,19 @@ void FallBackName(char*& name)
 
 } // namespace
 
-void SaveDefaultConfig()
+void DefaultConfig(pugi::xml_document& doc)
 {
-    pugi::xml_document doc;
+    doc.reset();
     const pugi::xml_node root = doc.append_child("config");
     for (const ConfigEntry& e : kEntries)
         WriteEntry(root, e);
-    QAL::AtomicFile::WriteXml("config.xml", doc, "\t", pugi::format_default);
+}
+
+bool SaveDefaultConfig()
+{
+    pugi::xml_document doc;
+    DefaultConfig(doc);
+    return QAL::AtomicFile::WriteXml("config.xml", doc, "\t", pugi::format_default);
 }
 
 void ReadConfig(const pugi::xml_document& doc)

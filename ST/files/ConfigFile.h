@@ -64,8 +64,10 @@ extern int SAGE_4;
 extern int SAGE_5;
 extern int SAGE_6;
 
-// Writes the default config.xml into the working directory.
-void SaveDefaultConfig();
+// The default config.xml.
+void DefaultConfig(pugi::xml_document& doc);
+// Writes it into the working directory; false when that failed.
+bool SaveDefaultConfig();
 // Fills every global above from a parsed config.xml; a missing key reads as
 // "" or 0. A product or company name that would not make a folder of its
 // own (empty, ".", "..", or holding a '/') becomes "Kusochki".

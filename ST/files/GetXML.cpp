@@ -1,12 +1,16 @@
 #include "ST/files/GetXML.h"
 
+#include <sys/stat.h>
+
 #include "ST/files/iFile.h"
 
 namespace QAL {
 
 bool LoadXmlFile(pugi::xml_document& doc, const char* path)
 {
-    if (doc.load_file(path))
+    // A folder opens like a file and seems 2^63 bytes long; a pipe may never end.
+    struct stat st;
+    if (path != nullptr && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) && doc.load_file(path))
         return true;
     // pugixml keeps whatever it parsed before the error.
     doc.reset();

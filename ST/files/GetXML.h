@@ -6,8 +6,8 @@
 
 namespace QAL {
 
-// Parses a plain file; a missing or malformed file leaves the document empty,
-// never half-read. True when the file parsed.
+// Parses a plain file; a missing or malformed file, or anything but a regular
+// file, leaves the document empty, never half-read. True when the file parsed.
 bool LoadXmlFile(pugi::xml_document& doc, const char* path);
 
 // The document name, from the current pack when one is set and opens, else

@@ -1,5 +1,7 @@
 #include "ST/files/LoadConfig.h"
 
+#include <string>
+
 #include <pugixml.hpp>
 
 #include "ST/core/Trace.h"
@@ -11,13 +13,22 @@
 
 namespace {
 
-// An existing file is never rewritten, not even a broken one.
-void Read(const char* path, void (*saveDefault)(), void (*read)(const pugi::xml_document&))
+// A missing file is written with the defaults, which are used whether or not
+// that worked (an installed game may run from a read-only folder). An
+// existing file is never rewritten, not even a broken one: one that cannot be
+// parsed stands for the defaults.
+void Read(const char* path, bool (*saveDefault)(), void (*makeDefault)(pugi::xml_document&),
+          void (*read)(const pugi::xml_document&))
 {
-    if (!QAL::ifile.CheckFileExist(path))
-        saveDefault();
     pugi::xml_document doc;
-    QAL::LoadXmlFile(doc, path);
+    if (!QAL::ifile.CheckFileExist(path)) {
+        if (!saveDefault())
+            QAL::Trace(std::string(path) + " not written: the built-in defaults are used");
+        makeDefault(doc);
+    } else if (!QAL::LoadXmlFile(doc, path)) {
+        QAL::Trace(std::string(path) + " cannot be parsed: the built-in defaults are used");
+        makeDefault(doc);
+    }
     read(doc);
 }
 
@@ -26,10 +37,10 @@ void Read(const char* path, void (*saveDefault)(), void (*read)(const pugi::xml_
 void LoadConfig()
 {
     QAL::Trace("RESOURCE LOADING...");
-    Read("resource.xml", &SaveDefaultResource, &ReadResource);
+    Read("resource.xml", &SaveDefaultResource, &DefaultResource, &ReadResource);
     QAL::Trace("load config...");
-    Read("config.xml", &SaveDefaultConfig, &ReadConfig);
+    Read("config.xml", &SaveDefaultConfig, &DefaultConfig, &ReadConfig);
     QAL::Trace("load strings...");
-    Read("strings.xml", &SaveDefaultStrings, &ReadStrings);
+    Read("strings.xml", &SaveDefaultStrings, &DefaultStrings, &ReadStrings);
     QAL::Trace("RESOURCE LOADING   OK");
 }

@@ -168,7 +168,6 @@ int FONT_SPACE_LOADING = 0;
 int FONT_SPACE_EXPENSE = 0;
 
 using QAL::AssignText;
-using QAL::ReadInt;
 using QAL::Trace;
 using QAL::WriteInt;
 using QAL::ifile;
@@ -391,8 +390,9 @@ pugi::xml_node Locate(const pugi::xml_node& root, const ResourceEntry* previous,
 void ReadEntry(const pugi::xml_node& node, const ResourceEntry& e)
 {
     AssignText(*e.global, node.attribute("var").value());
+    // Added once per letter drawn.
     if (e.space != nullptr)
-        *e.space = ReadInt(node.attribute("space"));
+        *e.space = QAL::ReadSpan(node.attribute("space"));
 }
 
 // The element a default entry is written to; null when it is not written.
@@ -425,11 +425,9 @@ void WriteEntry(pugi::xml_node node, const ResourceEntry& e)
 
 } // namespace
 
-void SaveDefaultResource()
+void DefaultResource(pugi::xml_document& doc)
 {
-    Trace("SAVE_DEFAULT_RESOURCE ...");
-    Trace(ifile.GetCurrentDir());
-    pugi::xml_document doc;
+    doc.reset();
     pugi::xml_node root = doc.append_child("resource");
     pugi::xml_node group;
     const ResourceEntry* previous = nullptr;
@@ -437,11 +435,18 @@ void SaveDefaultResource()
         WriteEntry(Append(root, previous, e, group), e);
         previous = &e;
     }
+}
+
+bool SaveDefaultResource()
+{
+    Trace("SAVE_DEFAULT_RESOURCE ...");
+    Trace(ifile.GetCurrentDir());
+    pugi::xml_document doc;
+    DefaultResource(doc);
     // No indentation: one element per line.
-    if (QAL::AtomicFile::WriteXml("resource.xml", doc, "", pugi::format_indent | pugi::format_write_bom))
-        Trace("SAVE_DEFAULT_RESOURCE   OK");
-    else
-        Trace("SAVE_DEFAULT_RESOURCE   FAILED");
+    const bool saved = QAL::AtomicFile::WriteXml("resource.xml", doc, "", pugi::format_indent | pugi::format_write_bom);
+    Trace(saved ? "SAVE_DEFAULT_RESOURCE   OK" : "SAVE_DEFAULT_RESOURCE   FAILED");
+    return saved;
 }
 
 void ReadResource(const pugi::xml_document& doc)
@@ -449,9 +454,18 @@ void ReadResource(const pugi::xml_document& doc)
     const pugi::xml_node root = doc.document_element();
     pugi::xml_node member;
     const ResourceEntry* previous = nullptr;
+    int missing = 0;
     for (const ResourceEntry& e : kEntries) {
-        ReadEntry(Locate(root, previous, e, member), e);
+        const pugi::xml_node node = Locate(root, previous, e, member);
+        if (!node && e.place != Place::Unwritten)
+            ++missing;
+        ReadEntry(node, e);
         previous = &e;
     }
+    // Entries are taken by position, so a removed line shifts the names after
+    // it within its group: this is all that can be said about it.
+    if (missing > 0)
+        Trace("resource.xml has " + std::to_string(missing) + (missing == 1 ? " entry" : " entries") +
+              " fewer than expected");
     Trace(std::string(chMAIN_MENU_LEFT_CORNER) + "  " + std::to_string(std::strlen(chMAIN_MENU_LEFT_CORNER)));
 }

@@ -198,9 +198,12 @@ extern char* chSND_WINDOW_OPEN;
 extern char* chSND_TOOL_ON;
 extern char* chSND_TOOL_OFF;
 
-// Writes the default resource.xml into the working directory.
-void SaveDefaultResource();
+// The default resource.xml.
+void DefaultResource(pugi::xml_document& doc);
+// Writes it into the working directory; false when that failed.
+bool SaveDefaultResource();
 // Fills every global above from a parsed resource.xml; what is missing
-// reads as "" (spacing 0).
+// reads as "" (spacing 0), with a trace of how many entries were missing.
+// Spacing is clamped to +-MAX_DRAWN_SPAN.
 void ReadResource(const pugi::xml_document& doc);
 

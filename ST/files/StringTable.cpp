@@ -116,7 +116,6 @@ int COPYRIGHT_TITLE_POS_Y = 0;
 
 using QAL::AssignText;
 using QAL::FormatFits;
-using QAL::ReadInt;
 using QAL::Trace;
 
 namespace {
@@ -257,8 +256,9 @@ void ReadOptionalLine(const pugi::xml_node& root, const char* key, char*& text, 
 {
     const pugi::xml_node node = root.child(key);
     AssignText(text, node ? FittingText(node, key, kNoArguments) : nullptr);
-    x = ReadInt(node.attribute("x"));
-    y = ReadInt(node.attribute("y"));
+    // Added to the screen's middle and size where they are drawn.
+    x = QAL::ReadSpan(node.attribute("x"));
+    y = QAL::ReadSpan(node.attribute("y"));
 }
 
 void ReadWindowName(const pugi::xml_node& root)
@@ -268,13 +268,19 @@ void ReadWindowName(const pugi::xml_node& root)
 
 } // namespace
 
-void SaveDefaultStrings()
+void DefaultStrings(pugi::xml_document& doc)
 {
-    pugi::xml_document doc;
+    doc.reset();
     pugi::xml_node root = doc.append_child("strings");
     for (const StringEntry& e : kStrings)
         root.append_child(e.key).append_attribute("var") = e.text;
-    QAL::AtomicFile::WriteXml("strings.xml", doc, "\t", pugi::format_default);
+}
+
+bool SaveDefaultStrings()
+{
+    pugi::xml_document doc;
+    DefaultStrings(doc);
+    return QAL::AtomicFile::WriteXml("strings.xml", doc, "\t", pugi::format_default);
 }
 
 void ReadStrings(const pugi::xml_document& doc)

@@ -120,8 +120,10 @@ extern int COPYRIGHT_TITLE_POS_Y;
 // entry point passes it on before setting the product name.
 extern std::string chWND_NAME;
 
-// Writes the default strings.xml into the working directory.
-void SaveDefaultStrings();
+// The default strings.xml.
+void DefaultStrings(pugi::xml_document& doc);
+// Writes it into the working directory; false when that failed.
+bool SaveDefaultStrings();
 // Fills every global above from a parsed strings.xml; a missing key reads as
 // "". A text asking for arguments its default is not drawn with is replaced
 // by the default (a copyright line is dropped), with a trace.

@@ -1,7 +1,9 @@
 #include "ST/files/XmlValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,7 +43,7 @@ float ParseFloat(const char* text)
         ++begin;
     float value = 0.0f;
     const auto result = std::from_chars(begin, begin + std::strlen(begin), value, std::chars_format::general);
-    return result.ec == std::errc() ? value : 0.0f;
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
 }
 
 int ReadInt(const pugi::xml_attribute& attr)
@@ -52,6 +54,16 @@ int ReadInt(const pugi::xml_attribute& attr)
 float ReadFloat(const pugi::xml_attribute& attr)
 {
     return ParseFloat(attr.value());
+}
+
+int ClampSpan(int value)
+{
+    return std::clamp(value, -MAX_DRAWN_SPAN, MAX_DRAWN_SPAN);
+}
+
+int ReadSpan(const pugi::xml_attribute& attr)
+{
+    return ClampSpan(ReadInt(attr));
 }
 
 void WriteInt(pugi::xml_attribute attr, int value)

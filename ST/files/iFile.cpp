@@ -26,7 +26,7 @@ extern char** environ;
 
 namespace QAL {
 
-iFile ifile;
+thread_local iFile ifile;
 
 namespace {
 
@@ -71,9 +71,11 @@ int iFile::ZipOpen(const char* path)
 {
     // Only one pack is open at a time: the new one replaces the old.
     ZipCloze();
-    if (path == nullptr)
+    struct stat st;
+    if (path == nullptr || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return -1;
     zipHandle = unzOpen64(path);
+    archiveSize = static_cast<uint64_t>(st.st_size);
     return zipHandle != nullptr ? 1 : -1;
 }
 
@@ -106,21 +108,38 @@ int iFile::ZipFindFile(const char* name)
     return 1;
 }
 
+// Deflate expands at most 1032 times, plus a little for tiny inputs.
+bool iFile::SizesFit(uint64_t stored, uint64_t expanded, unsigned long method, bool encrypted) const
+{
+    const uint64_t header = encrypted ? ZipCrypto::HEADER_SIZE : 0;
+    if (stored > archiveSize || stored < header || expanded >= UINT32_MAX)
+        return false;
+    if (method == 0)
+        return expanded == stored - header;
+    return expanded <= (stored - header) * 1032 + 64;
+}
+
 int iFile::ZipReadFile(const char* password)
 {
     unz_file_info64 info;
     if (zipHandle == nullptr ||
-        unzGetCurrentFileInfo64(Zip(zipHandle), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        unzGetCurrentFileInfo64(Zip(zipHandle), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        Trace("Zip read error: no entry");
         return -1;
+    }
     const bool encrypted = (info.flag & 1) != 0;
-    if (encrypted && password == nullptr)
+    const auto fail = [this](const char* why) {
+        Trace(std::string("Zip read error ") + entryName + ": " + why);
         return -1;
+    };
+    if (!SizesFit(info.compressed_size, info.uncompressed_size, info.compression_method, encrypted))
+        return fail("sizes beyond the archive");
+    if (encrypted && password == nullptr)
+        return fail("no password");
     std::vector<uint8_t> raw;
     if (!ReadRawEntry(static_cast<size_t>(info.compressed_size), raw))
-        return -1;
+        return fail("damaged");
     if (encrypted) {
-        if (raw.size() < ZipCrypto::HEADER_SIZE)
-            return -1;
         ZipCrypto crypto(password);
         crypto.Decode(raw.data(), raw.size());
         raw.erase(raw.begin(), raw.begin() + ZipCrypto::HEADER_SIZE);
@@ -132,7 +151,7 @@ int iFile::ZipReadFile(const char* password)
     if (got < 0 || static_cast<size_t>(got) != dataSize) {
         Trace("ReadError");
         ZipClearData();
-        return -1;
+        return fail("wrong password or damaged");
     }
     // A wrong password can still expand to the right length (a stored entry
     // always does): the checksum tells.
@@ -191,6 +210,7 @@ int iFile::ZipCloze()
     if (zipHandle != nullptr)
         unzClose(Zip(zipHandle));
     zipHandle = nullptr;
+    archiveSize = 0;
     return 1;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-// File and folder services of the engine; the one instance is QAL::ifile.
+// File and folder services of the engine; QAL::ifile is the instance.
 //
 // Packs are zip archives whose entries may be encrypted with the traditional
-// zip password. The current pack and password are process-wide: a loader that
-// finds currentPack set reads from that pack, else from plain files. Callers
-// set both right before creating resources and reset both to null after.
-// Only one thread reads packs at a time.
+// zip password. A loader that finds currentPack set reads from that pack,
+// else from plain files. Callers set both right before creating resources
+// and reset both to null after.
+//
+// Each thread has an ifile of its own: its own current pack and password,
+// open archive and entry buffer. So the loader thread and the frame thread
+// may read packs at the same time, and a pack one of them selected means
+// nothing to the other (each would otherwise close, reposition or free what
+// the other is reading).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,7 +40,8 @@ public:
 
     // Packs. ZipOpen: 1 or -1. ZipFindFile: 1 when the exact name is found.
     // ZipReadFile: 1 with the whole entry in data, else -1 (wrong password,
-    // damaged entry). data stays valid until the next read or ZipClearData.
+    // damaged entry, sizes the archive cannot hold), always traced with the
+    // entry's name. data stays valid until the next read or ZipClearData.
     int ZipOpen(const char* path);
     int ZipFindFile(const char* name);
     int ZipReadFile(const char* password);
@@ -90,7 +96,10 @@ public:
 
 private:
     void* zipHandle = nullptr;
+    uint64_t archiveSize = 0;  // of the open pack, in bytes
     bool ReadEntryInfo();
+    // Sizes read from the pack are believed only as far as it can hold them.
+    bool SizesFit(uint64_t stored, uint64_t expanded, unsigned long method, bool encrypted) const;
     // The current entry's stored bytes, still compressed and encrypted.
     bool ReadRawEntry(size_t storedSize, std::vector<uint8_t>& raw);
     // Stored or deflated bytes into out; the count produced, or -1.
@@ -98,6 +107,6 @@ private:
     int LogLine(const std::string& line, bool back);
 };
 
-extern iFile ifile;
+extern thread_local iFile ifile;
 
 } // namespace QAL

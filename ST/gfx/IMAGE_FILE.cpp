@@ -1,15 +1,101 @@
 #include "ST/gfx/IMAGE_FILE.h"
 
+#include <climits>
 #include <cstring>
+#include <string>
 
 #include <SDL_image.h>
 
+#include "ST/core/Trace.h"
+
 namespace QAL {
+
+namespace {
+
+bool ReadBytes(SDL_RWops* source, uint8_t* out, size_t count)
+{
+    return SDL_RWread(source, out, 1, count) == count;
+}
+
+uint32_t BigEndian(const uint8_t* p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// Signature, then the IHDR chunk, which must come first.
+bool PngSize(SDL_RWops* source, int64_t* width, int64_t* height)
+{
+    uint8_t head[24];
+    if (!ReadBytes(source, head, sizeof head) || std::memcmp(head, "\x89PNG\r\n\x1A\n", 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    *width = BigEndian(head + 16, 4);
+    *height = BigEndian(head + 20, 4);
+    return true;
+}
+
+// Segments up to the first start-of-frame marker, which holds the size.
+bool JpegSize(SDL_RWops* source, int64_t* width, int64_t* height)
+{
+    uint8_t soi[2];
+    if (!ReadBytes(source, soi, 2) || soi[0] != 0xFF || soi[1] != 0xD8)
+        return false;
+    for (int segments = 0; segments < 1000; ++segments) {
+        uint8_t marker[4];
+        if (!ReadBytes(source, marker, 4) || marker[0] != 0xFF)
+            return false;
+        const uint8_t kind = marker[1];
+        const uint32_t length = BigEndian(marker + 2, 2);
+        if (length < 2)
+            return false;
+        const bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+        if (frame) {
+            uint8_t sof[5];
+            if (!ReadBytes(source, sof, sizeof sof))
+                return false;
+            *height = BigEndian(sof + 1, 2);
+            *width = BigEndian(sof + 3, 2);
+            return true;
+        }
+        if (SDL_RWseek(source, length - 2, RW_SEEK_CUR) < 0)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IMAGE_FILE::DeclaredSize(SDL_RWops* source, int64_t* width, int64_t* height)
+{
+    const Sint64 start = SDL_RWtell(source);
+    bool found = PngSize(source, width, height);
+    if (!found) {
+        SDL_RWseek(source, start, RW_SEEK_SET);
+        found = JpegSize(source, width, height);
+    }
+    SDL_RWseek(source, start, RW_SEEK_SET);
+    return found;
+}
 
 bool IMAGE_FILE::Decode(SDL_RWops* source)
 {
     if (source == nullptr)
         return false;
+    int64_t declaredW = 0;
+    int64_t declaredH = 0;
+    if (!DeclaredSize(source, &declaredW, &declaredH)) {
+        Trace("Picture neither PNG nor JPEG, or damaged");
+        SDL_RWclose(source);
+        return false;
+    }
+    if (declaredW > maxSide || declaredH > maxSide || declaredW * declaredH > MAX_TEXELS) {
+        Trace("Picture too large " + std::to_string(declaredW) + " x " + std::to_string(declaredH));
+        SDL_RWclose(source);
+        return false;
+    }
     SDL_Surface* loaded = IMG_Load_RW(source, 1);
     if (loaded == nullptr)
         return false;
@@ -20,11 +106,12 @@ bool IMAGE_FILE::Decode(SDL_RWops* source)
         return false;
     w = argb->w;
     h = argb->h;
-    texels.resize(static_cast<size_t>(w) * h);
+    texels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_LockSurface(argb);
+    const auto* rows = static_cast<const uint8_t*>(argb->pixels);
     for (int y = 0; y < h; ++y)
-        std::memcpy(&texels[static_cast<size_t>(y) * w], static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(&texels[static_cast<size_t>(y) * static_cast<size_t>(w)],
+                    rows + static_cast<size_t>(y) * static_cast<size_t>(argb->pitch), static_cast<size_t>(w) * 4);
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
     return true;
@@ -37,7 +124,9 @@ bool IMAGE_FILE::Load(const char* path)
 
 bool IMAGE_FILE::Load(const uint8_t* bytes, size_t size)
 {
-    return bytes != nullptr && Decode(SDL_RWFromConstMem(bytes, static_cast<int>(size)));
+    if (bytes == nullptr || size > static_cast<size_t>(INT_MAX))
+        return false;
+    return Decode(SDL_RWFromConstMem(bytes, static_cast<int>(size)));
 }
 
 } // namespace QAL

@@ -1,5 +1,6 @@
 #include "ST/gfx/JFONT.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -7,12 +8,20 @@
 #include <pugixml.hpp>
 
 #include "ST/core/Trace.h"
+#include "ST/files/GetXML.h"
+#include "ST/files/XmlValues.h"
 
 namespace QAL {
 
 namespace {
 
 int Trunc(float f) { return static_cast<int>(f); }
+
+// Positions and sizes on the page: never negative, never beyond the largest page.
+int ReadExtent(const pugi::xml_node& n, const char* name)
+{
+    return std::max(ReadSpan(n.attribute(name)), 0);
+}
 
 } // namespace
 
@@ -34,12 +43,10 @@ void JFONT::Load(const char* path)
     Trace(std::string("loading font ") + path);
     space = 5;
     pugi::xml_document doc;
-    if (!doc.load_file(path)) {
+    if (!LoadXmlFile(doc, path))
         Trace(std::string("Cant open file ") + path + "Font not loaded ");
-        doc.reset();
-    }
     const pugi::xml_node root = doc.document_element();
-    size = root.first_child().attribute("size").as_int();
+    size = ReadExtent(root.first_child(), "size");
     height = size;
     if (size == 0)
         Trace("size==0!!!");
@@ -57,12 +64,13 @@ void JFONT::Load(const char* path)
     for (pugi::xml_node n = list.first_child(); n; n = n.next_sibling("char")) {
         auto c = std::make_unique<CHAR>();
         c->id = n.attribute("id").as_int();
-        const int x = n.attribute("x").as_int();
-        const int y = n.attribute("y").as_int();
-        c->width = n.attribute("width").as_int();
-        c->height = n.attribute("height").as_int();
-        c->xoffset = n.attribute("xoffset").as_int();
-        c->yoffset = n.attribute("yoffset").as_int();
+        // Clamped, so that the sums below and a line's width fit an int.
+        const int x = ReadExtent(n, "x");
+        const int y = ReadExtent(n, "y");
+        c->width = ReadExtent(n, "width");
+        c->height = ReadExtent(n, "height");
+        c->xoffset = ReadSpan(n.attribute("xoffset"));
+        c->yoffset = ReadSpan(n.attribute("yoffset"));
         c->left = texel(x, pageW);
         c->top = texel(y, pageH);
         c->right = texel(x + c->width, pageW);

@@ -1,5 +1,6 @@
 #include "ST/gfx/QALGFX.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -493,6 +494,19 @@ void QALGFX::SetAdaptScreen(int w, int h)
         SetWorldPosition(static_cast<float>(adapt.offsetX), -static_cast<float>(adapt.offsetY), 0.0f);
 }
 
+namespace {
+
+// A picture no texture can hold is refused before it is decoded.
+IMAGE_FILE PictureFor(GLint maxTextureSize)
+{
+    IMAGE_FILE image;
+    if (maxTextureSize > 0)
+        image.maxSide = std::min<int>(maxTextureSize, IMAGE_FILE::MAX_SIDE);
+    return image;
+}
+
+} // namespace
+
 unsigned long QALGFX::TextureFailed(const std::string& line, int emptyLinesBefore)
 {
     if (defaultTexture == 0) {
@@ -508,7 +522,7 @@ unsigned long QALGFX::TextureFailed(const std::string& line, int emptyLinesBefor
 unsigned long QALGFX::TextureLoad(const char* path)
 {
     BeforeTextureChange();
-    IMAGE_FILE image;
+    IMAGE_FILE image = PictureFor(maxTextureSize);
     const unsigned long tex = image.Load(path) ? textures.Add(image.w, image.h, std::move(image.texels)) : 0;
     if (tex == 0)
         return TextureFailed(std::string("Textue not load ") + (path != nullptr ? path : ""), 2);
@@ -539,9 +553,11 @@ unsigned long QALGFX::TextureLoadZip(const char* pack, const char* name, const c
         ifile.ZipCloze();
         return TextureFailed("Zip textue not load 3 " + entry, 0);
     }
-    if (ifile.ZipReadFile(password) != 1)
-        return 0;
-    IMAGE_FILE image;
+    if (ifile.ZipReadFile(password) != 1) {
+        ifile.ZipCloze();
+        return defaultTexture != 0 ? TextureFailed("Zip textue not load 4 " + entry, 0) : 0;
+    }
+    IMAGE_FILE image = PictureFor(maxTextureSize);
     const bool decoded = image.Load(ifile.data, ifile.dataSize);
     ifile.ZipClearData();
     ifile.ZipCloze();
@@ -556,7 +572,7 @@ unsigned long QALGFX::TextureLoadZip(const char* pack, const char* name, const c
 unsigned long QALGFX::TextureLoadJA(const char* path)
 {
     BeforeTextureChange();
-    IMAGE_FILE image;
+    IMAGE_FILE image = PictureFor(maxTextureSize);
     if (!image.Load(path) || image.texels.empty())
         return TextureFailed(std::string("Textue not load ") + (path != nullptr ? path : ""), 0);
     // Everything as dark as the corner texel, or a little lighter, is see-through.

@@ -1,5 +1,6 @@
 #pragma once
 // A controllable millisecond clock for every timer while it lives.
+#include <atomic>
 #include <cstdint>
 
 #include "ST/core/ST_TIMER.h"
@@ -18,7 +19,8 @@ public:
     void Advance(uint32_t ms) { now += ms; }
 
 private:
-    static inline uint32_t now = 0;
+    // The loader thread reads it too (the loading screen's timer).
+    static inline std::atomic<uint32_t> now{0};
     QAL::ST_TIMER::ClockFn previous;
     static uint32_t Read() { return now; }
 };

@@ -108,6 +108,8 @@ bool GameHarness::OpenWindow(bool loader)
     // drawing surface of the size a window was created with.
     game.window.width = width;
     game.window.height = height;
+    // Tests draw small screens; the game refuses windows below its smallest.
+    game.minWindow = {1, 1};
     CaptureStdout quiet;
     game.Init("H", "H");
     return game.window.window != nullptr && game.resX == width && game.resY == height;

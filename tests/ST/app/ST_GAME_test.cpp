@@ -2,11 +2,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "CaptureStdout.h"
 #include "FakeClock.h"
+#include "PugiAllocations.h"
 #include "TempProfile.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -68,6 +73,7 @@ protected:
     void StartWindowed(ST_GAME& game, int w, int h)
     {
         TempProfile::Write(GameXml(profile), ConfigText(w, h, false));
+        game.minWindow = {1, 1};
         ST_GAME::Bind(&game);
         ASSERT_EQ(game.Init(kCompany, kProduct), 0);
         Seen::Reset(&game);
@@ -119,15 +125,86 @@ TEST_F(GameTest, FullScreenAlwaysRunsAtTheDesktopSize)
     EXPECT_FLOAT_EQ(game.gfx.adapt.scaleX, 1.0f);
 }
 
-TEST_F(GameTest, UnusableConfigIsTreatedLikeAFirstStart)
+// The defaults of a first start, in memory only: the player's file is left
+// as it is.
+TEST_F(GameTest, UnusableConfigStartsLikeAFirstStartAndIsKept)
 {
     for (const std::string& text : {std::string(""), std::string("<Config><Main FullScreen=\"false\"/></Config>"),
                                    std::string("not xml <")}) {
         TempProfile::Write(GameXml(profile), text);
         ST_GAME game;
+        CaptureStdout out;
         ASSERT_EQ(game.Init(kCompany, kProduct), 0);
-        EXPECT_GT(game.resX, 0) << text;
-        EXPECT_NE(TempProfile::Read(GameXml(profile)).find("FullScreen=\"true\""), std::string::npos);
+        EXPECT_NE(out.Take().find("game.xml refused"), std::string::npos) << text;
+        EXPECT_EQ(game.resX, 1024) << text;
+        EXPECT_EQ(game.resY, 768) << text;
+        EXPECT_TRUE(game.isFullScreen) << text;
+        EXPECT_EQ(TempProfile::Read(GameXml(profile)), text);
+    }
+}
+
+// No logical screen is smaller than 1024 x 768; "1e300" reads as 1.
+TEST_F(GameTest, AWindowSmallerThanTheSmallestScreenIsRefused)
+{
+    const std::string texts[] = {ConfigText(1, 1, false), ConfigText(1023, 768, false), ConfigText(1024, 767, false),
+                                 "<Config><Main resX=\"1e300\" resY=\"1e300\" FullScreen=\"false\"/></Config>",
+                                 ConfigText(-1024, -768, false)};
+    for (const std::string& text : texts) {
+        TempProfile::Write(GameXml(profile), text);
+        ST_GAME game;
+        game.systemRes = {1920, 1080};
+        game.window.desktop = {1920, 1080};
+        CaptureStdout out;
+        ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+        EXPECT_NE(out.Take().find("game.xml refused"), std::string::npos) << text;
+        EXPECT_EQ(game.resX, 1024) << text;
+        EXPECT_EQ(game.resY, 768) << text;
+        EXPECT_TRUE(game.isFullScreen) << text;
+        EXPECT_EQ(game.GetScreenWidth(), 1920) << text;
+    }
+    TempProfile::Write(GameXml(profile), ConfigText(1024, 768, false));
+    ST_GAME game;
+    CaptureStdout quiet;
+    ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+    EXPECT_FALSE(game.isFullScreen) << "the smallest screen itself is fine";
+}
+
+// Where game.xml cannot be written the defaults just made are what the game
+// runs with, and the trace says that the settings will not be kept.
+TEST_F(GameTest, AnUnwritableDataFolderStartsWithTheDefaults)
+{
+    const std::filesystem::path notAFolder = profile.Root() / "file";
+    TempProfile::Write(notAFolder, "x");
+    const std::string longName(5000, 'p');
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string product;
+        const char* trace;
+    } cases[] = {
+        {"data folder a file", [&] { setenv("XDG_DATA_HOME", notAFolder.c_str(), 1); }, kProduct,
+         "Settings will not be kept"},
+        {"data folder under a file", [&] { setenv("XDG_DATA_HOME", (notAFolder / "deeper").c_str(), 1); }, kProduct,
+         "Settings will not be kept"},
+        {"game.xml a folder", [&] { std::filesystem::create_directories(GameXml(profile)); }, kProduct,
+         "game.xml refused"},
+        {"product name too long", [] {}, longName, "Settings will not be kept"},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        PugiAllocations allocations;
+        ST_GAME game;
+        CaptureStdout out;
+        ASSERT_EQ(game.Init(kCompany, c.product.c_str()), 0);
+        const std::string trace = out.Take();
+        EXPECT_NE(trace.find(c.trace), std::string::npos) << c.what << "\n" << trace;
+        EXPECT_EQ(game.resX, 1024) << c.what;
+        EXPECT_EQ(game.resY, 768) << c.what;
+        EXPECT_TRUE(game.isFullScreen) << c.what;
+        EXPECT_EQ(game.GetScreenWidth(), game.systemRes.x) << c.what;
+        EXPECT_GT(game.middle.x, 0) << c.what;
+        EXPECT_LT(allocations.Largest(), size_t{1} << 20) << c.what;
+        setenv("XDG_DATA_HOME", profile.Root().c_str(), 1);
     }
 }
 
@@ -230,6 +307,7 @@ TEST_F(GameTest, LoaderThreadRunsBeforeTheGameLoop)
 {
     TempProfile::Write(GameXml(profile), ConfigText(320, 240, false));
     ST_GAME game;
+    game.minWindow = {1, 1};
     QAL::ST_GAME::Bind(&game);
     game.SetIni(&Handover::Loader);
     game.SetUpd(&Handover::Update);
@@ -331,6 +409,7 @@ TEST_F(GameTest, ClearColourReachesTheScreen)
 {
     TempProfile::Write(GameXml(profile), ConfigText(64, 48, false));
     ST_GAME game;
+    game.minWindow = {1, 1};
     game.SetClearColor(static_cast<int>(0xFF2E4577u));
     ASSERT_EQ(game.Init(kCompany, kProduct), 0);
     std::vector<uint32_t> frame;

@@ -5,6 +5,7 @@
 
 #include "CaptureStdout.h"
 #include "TempDir.h"
+#include "PugiAllocations.h"
 #include "TestPack.h"
 #include "TextFile.h"
 #include "ST/files/GetXML.h"
@@ -79,4 +80,16 @@ TEST_F(GetXMLTest, MalformedOrMissingDocumentsAreEmptyNotHalfRead)
     EXPECT_EQ(Source(Get(nullptr)), "empty");
     ASSERT_TRUE(WritePack(kPack, {{"editions.xml", "<e><from var=\"pack\"/><broken>", kPass}}));
     EXPECT_EQ(Source(Get(kPack)), "empty");
+}
+
+// A folder opens like a file, and its "size" is 2^63: only regular files are
+// read, so the XML library is never asked for such a block.
+TEST_F(GetXMLTest, AFolderWhereADocumentIsExpectedIsNotRead)
+{
+    std::filesystem::create_directory("editions.xml");
+    PugiAllocations allocations;
+    pugi::xml_document doc;
+    EXPECT_FALSE(QAL::LoadXmlFile(doc, "editions.xml"));
+    EXPECT_EQ(Source(Get(nullptr)), "empty");
+    EXPECT_LT(allocations.Largest(), size_t{1} << 20);
 }

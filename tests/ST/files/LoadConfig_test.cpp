@@ -82,7 +82,7 @@ TEST(LoadConfig, ExistingFilesAreReadAndNeverRewritten)
     EXPECT_EQ(C_MAX_SAVES, 7);
     EXPECT_EQ(BICH_4, 0);
     EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Пазлы");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "");
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !") << "the broken file stands for the defaults";
     EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
 }
 
@@ -97,4 +97,53 @@ TEST(LoadConfig, DeletedConfigIsWrittenAgainWithTheDefaults)
     LoadConfig();
     EXPECT_EQ(C_MAX_SAVES, 150);
     EXPECT_TRUE(std::filesystem::exists("config.xml"));
+}
+
+// Nothing can be made in a working folder that is gone, not even by root:
+// it stands for a read-only installation folder.
+TEST(LoadConfig, AnUnwritableWorkingFolderStartsWithTheBuiltInDefaults)
+{
+    TempDir dir;
+    std::filesystem::remove(dir.Root());
+    CaptureStdout out;
+    LoadConfig();
+    const std::string trace = out.Take();
+
+    EXPECT_STREQ(C_NAME_PACK_MENU, "DATA/menu");
+    EXPECT_STREQ(chFONT_BIG, "Font_big.fnt");
+    EXPECT_EQ(FONT_SPACE_BIG, -8);
+    EXPECT_STREQ(chSND_TOOL_OFF, "tools_off.ogg");
+    EXPECT_EQ(C_MAX_SAVES, 150);
+    EXPECT_EQ(C_FONT_MAIN_COLOR, -13744777);
+    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Kusochki");
+    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок");
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
+    for (const std::string file : {"resource.xml", "config.xml", "strings.xml"})
+        EXPECT_NE(trace.find(file + " not written"), std::string::npos) << file << " in\n" << trace;
+}
+
+// A file that cannot be parsed stands for the defaults of what it would
+// hold, and is left as it is for whoever wants to mend it.
+TEST(LoadConfig, FilesThatCannotBeParsedGiveTheirDefaultsTraced)
+{
+    for (const std::string broken : {"", "\xEF\xBB\xBF", "not xml <", "<config><max_save var=\"7\"/>"}) {
+        TempDir dir;
+        for (const char* file : {"resource.xml", "config.xml", "strings.xml"})
+            WriteTextFile(file, broken);
+        CaptureStdout out;
+        LoadConfig();
+        const std::string trace = out.Take();
+
+        EXPECT_STREQ(C_NAME_PACK_FONTS, "DATA/fonts") << broken;
+        EXPECT_EQ(FONT_SPACE_SMALL, -6) << broken;
+        EXPECT_EQ(C_MAX_SAVES, 150) << broken;
+        EXPECT_EQ(C_FONT_MAIN_COLOR, -13744777) << broken;
+        EXPECT_EQ(COLLECTOR_5, 1000000) << broken;
+        EXPECT_FLOAT_EQ(C_TIME_FOR_RESET_VIDEO_MODE, 15.0f) << broken;
+        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок") << broken;
+        for (const std::string file : {"resource.xml", "config.xml", "strings.xml"}) {
+            EXPECT_NE(trace.find(file + " cannot be parsed"), std::string::npos) << file << " in\n" << trace;
+            EXPECT_EQ(ReadTextFile(file), broken) << file;
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "TextFile.h"
 #include "ST/files/GetXML.h"
 #include "ST/files/ResourceFile.h"
+#include "ST/files/XmlValues.h"
 
 namespace {
 
@@ -198,4 +199,34 @@ TEST(ResourceFile, SavingThatFailsIsNotReportedAsDone)
     CaptureStdout out;
     SaveDefaultResource();
     EXPECT_TRUE(out.Take().ends_with("\nSAVE_DEFAULT_RESOURCE   FAILED\n"));
+}
+
+// Letter spacing is added once per letter: a hostile one must not overflow a
+// line's width.
+TEST(ResourceFile, LetterSpacingIsClampedToWhatCanBeDrawn)
+{
+    TempDir dir;
+    const std::string defaults = DefaultResourceText();
+    ReadResourceText(Replaced(Replaced(defaults, "space=\"-8\"", "space=\"2147483647\""), "space=\"-6\"",
+                              "space=\"-2147483648\""));
+    EXPECT_EQ(FONT_SPACE_BIG, QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(FONT_SPACE_SMALL, -QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(FONT_SPACE_LOADING, -8) << "sane values are kept";
+}
+
+// The file is read by position, so a removed line shifts the names after it;
+// at least the trace says so.
+TEST(ResourceFile, AFileWithFewerEntriesThanExpectedIsTraced)
+{
+    TempDir dir;
+    const std::string defaults = DefaultResourceText();
+    WriteTextFile("resource.xml", Replaced(defaults, "<big_font var=\"Font_big.fnt\" space=\"-8\" />\n", ""));
+    CaptureStdout out;
+    ReadResourceFile();
+    EXPECT_NE(out.Take().find("resource.xml has 1 entry fewer than expected"), std::string::npos);
+
+    WriteTextFile("resource.xml", defaults.substr(0, defaults.find("<sound>")) + "</resource>\n");
+    CaptureStdout noSounds;
+    ReadResourceFile();
+    EXPECT_NE(noSounds.Take().find("resource.xml has 27 entries fewer than expected"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include "ST/app/ST_GAME.h"
 #include "ST/files/GetXML.h"
 #include "ST/files/StringTable.h"
+#include "ST/files/XmlValues.h"
 
 namespace {
 
@@ -152,4 +153,19 @@ TEST(StringTable, WindowNameIsKeptOnlyWhenPresent)
     EXPECT_EQ(chWND_NAME, "Пазлы");
     ReadStringsText("<strings/>");
     EXPECT_EQ(chWND_NAME, "");
+}
+
+// The lines' offsets are added to the screen's middle and size when drawn.
+TEST(StringTable, LineOffsetsAreClampedToWhatCanBeDrawn)
+{
+    TempDir dir;
+    ReadStringsText(
+        "<strings>"
+        "<copyright1 var=\"©\" x=\"-2147483648\" y=\"99999999999\"/>"
+        "<copyright_title var=\"1\" x=\"2147483647\" y=\"-30\"/>"
+        "</strings>");
+    EXPECT_EQ(COPYRIGHT_POS_X, -QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(COPYRIGHT_POS_Y, QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(COPYRIGHT_TITLE_POS_X, QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(COPYRIGHT_TITLE_POS_Y, -30);
 }

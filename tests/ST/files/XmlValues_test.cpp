@@ -30,6 +30,8 @@ TEST(XmlValues, FloatsAreDecimalText)
     } cases[] = {
         {"0.45", 0.45f}, {"15", 15.0f}, {"-1.5e1", -15.0f}, {" 0.3", 0.3f}, {"+2.5", 2.5f}, {"1.3px", 1.3f},
         {"", 0.0f}, {"x", 0.0f}, {"0x10", 0.0f}, {"1e999", 0.0f}, {",5", 0.0f},
+        // No setting means "not a number" or "endless".
+        {"nan", 0.0f}, {"NaN", 0.0f}, {"-nan(1)", 0.0f}, {"inf", 0.0f}, {"-inf", 0.0f}, {"Infinity", 0.0f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QAL::ParseFloat(c.text), c.value) << c.text;

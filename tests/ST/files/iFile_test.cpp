@@ -4,9 +4,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "CaptureStdout.h"
@@ -83,6 +85,62 @@ TEST(iFilePack, WrongPasswordOrDamageFails)
     ASSERT_EQ(f.ZipFindFile("deflated.txt"), 1);
     CaptureStdout out;
     EXPECT_EQ(f.ZipReadFile("kwef7"), -1);
+}
+
+namespace {
+
+// Overwrites a size field of every local and central header of a pack.
+void DamageSizeField(const std::string& path, bool compressed, uint32_t value)
+{
+    std::fstream raw(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+    const struct {
+        const char* signature;
+        size_t compressedAt;
+    } headers[] = {{"PK\x03\x04", 18}, {"PK\x01\x02", 20}};
+    for (const auto& h : headers) {
+        for (size_t at = bytes.find(h.signature); at != std::string::npos; at = bytes.find(h.signature, at + 4)) {
+            const size_t field = at + h.compressedAt + (compressed ? 0 : 4);
+            for (int i = 0; i < 4; ++i)
+                bytes[field + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    }
+    raw.seekp(0);
+    raw.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+long PeakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// A size field is only believed as far as the archive can hold it; an entry
+// that cannot be read says so.
+TEST(iFilePack, SizeFieldsBeyondTheArchiveAreRefusedAndTraced)
+{
+    const long peakBefore = PeakResidentKb();
+    for (const bool compressed : {false, true}) {
+        for (const uint32_t size : {0xFFFFFFFFu, 0x7FFFFFFFu, 200000u}) {
+            for (const bool stored : {false, true}) {
+                TempDir dir;
+                ASSERT_TRUE(WritePack("p.zip", {{"big.png", std::string(3000, 'b'), "kwef7", stored}}));
+                DamageSizeField("p.zip", compressed, size);
+                iFile f;
+                CaptureStdout out;
+                ASSERT_EQ(f.ZipOpen("p.zip"), 1);
+                ASSERT_EQ(f.ZipFindFile("big.png"), 1);
+                EXPECT_EQ(f.ZipReadFile("kwef7"), -1) << compressed << " " << size << " " << stored;
+                EXPECT_EQ(f.data, nullptr);
+                EXPECT_NE(out.Take().find("big.png"), std::string::npos)
+                    << "the failed read names its entry: " << compressed << " " << size << " " << stored;
+            }
+        }
+    }
+    EXPECT_LT(PeakResidentKb() - peakBefore, 64 * 1024) << "kB more at the peak";
 }
 
 TEST(iFileFolders, CreateDirCodes)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -8,8 +9,10 @@
 #include "CaptureStdout.h"
 #include "GameGfx.h"
 #include "PngFile.h"
+#include "PugiAllocations.h"
 #include "TempDir.h"
 #include "TextFile.h"
+#include "ST/files/XmlValues.h"
 #include "ST/gfx/JFONT.h"
 
 using QAL::JFONT;
@@ -286,4 +289,37 @@ TEST_F(JFONTTest, TestShowsEveryGlyphInAGrid)
     EXPECT_EQ(g.At(frame, 32 + 16, 15 + 16), ColorOf(0x44F));
     EXPECT_EQ(g.At(frame, 64 + 16, 15 + 16), ColorOf(0x416));
     EXPECT_EQ(g.At(frame, 16, 10), kClear);
+}
+
+// Positions and sizes at the ends of the int range are clamped to what can be
+// drawn, so that texel coordinates and line widths stay sums that fit.
+TEST_F(JFONTTest, HostileNumbersAreClampedToWhatCanBeDrawn)
+{
+    const int big = QAL::MAX_DRAWN_SPAN;
+    WriteTextFile("hostile.fnt",
+                  "<font><info size=\"2147483647\"/><pages><page file=\"page.png\"/></pages><chars count=\"2\">"
+                  "<char id=\"65\" x=\"2147483647\" y=\"-2147483648\" width=\"2147483647\" height=\"2147483647\""
+                  " xoffset=\"-2147483648\" yoffset=\"2147483647\"/>"
+                  "<char id=\"66\" x=\"-2147483648\" y=\"2147483647\" width=\"-2147483648\" height=\"-5\"/>"
+                  "</chars></font>");
+    CaptureStdout quiet;
+    JFONT hostile("hostile.fnt", 0);
+    EXPECT_EQ(hostile.size, big);
+    EXPECT_EQ(hostile.GetLetterWidth('A'), big);
+    EXPECT_EQ(hostile.GetLetterWidth('B'), 0);
+    hostile.space = big;
+    EXPECT_EQ(hostile.GetStringLenght("AAAA"), 8 * big);
+    const auto frame = g.Frame(kClear, [&] { hostile.Rende(10, 10, "AB"); });
+    EXPECT_FALSE(frame.empty());
+}
+
+TEST_F(JFONTTest, AFolderWhereTheDescriptionIsExpectedIsNotRead)
+{
+    std::filesystem::create_directory("Font_big.fnt");
+    PugiAllocations allocations;
+    CaptureStdout out;
+    JFONT folder("Font_big.fnt", 0);
+    EXPECT_NE(out.Take().find("Cant open file Font_big.fnt"), std::string::npos);
+    EXPECT_EQ(folder.size, 0);
+    EXPECT_LT(allocations.Largest(), size_t{1} << 20);
 }

@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
 #include "CaptureStdout.h"
 #include "FrameCapture.h"
 #include "TestQuad.h"
@@ -16,6 +20,7 @@
 #include "PngFile.h"
 #include "TempDir.h"
 #include "TestPack.h"
+#include "TextFile.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/QALGFX.h"
 
@@ -195,14 +200,95 @@ TEST_F(DrawTest, MissingPicturesGiveTheDefaultTextureAndSaySo)
         {[](QALGFX& gx) { return gx.TextureLoadZip("art", "b.png", "kwef7"); },
          "\n\n\nZip find fail art b.png ***\nZip textue not load 3 b.png\n"},
         {[](QALGFX& gx) { return gx.TextureLoadZip("art", "a.png", "kwef7"); }, "Zip textue not load 2 a.png\n"},
+        {[](QALGFX& gx) { return gx.TextureLoadZip("art", "a.png", "wrong"); }, "Zip textue not load 4 a.png\n"},
     };
     for (const Case& c : cases) {
         CaptureStdout out;
         EXPECT_EQ(c.load(g), g.GetDefaultTexture());
         EXPECT_NE(out.Take().find(c.trace), std::string::npos) << c.trace;
     }
-    CaptureStdout quiet;
-    EXPECT_EQ(g.TextureLoadZip("art", "a.png", "wrong"), 0u) << "an unreadable entry gives no texture";
+}
+
+namespace {
+
+void PutBigEndian(std::string& s, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        s.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void PutChunk(std::string& png, const char* type, const std::string& body)
+{
+    PutBigEndian(png, static_cast<uint32_t>(body.size()));
+    const std::string typed = type + body;
+    png += typed;
+    PutBigEndian(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                  static_cast<uInt>(typed.size()))));
+}
+
+// A PNG of a few hundred bytes that declares a w x h RGBA picture: one
+// compressed row of zeros stands for all of them.
+std::string DeclaredPng(uint32_t w, uint32_t h)
+{
+    std::string png = "\x89PNG\r\n\x1A\n";
+    std::string header;
+    PutBigEndian(header, w);
+    PutBigEndian(header, h);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    PutChunk(png, "IHDR", header);
+    const std::string row(1 + std::min<uint32_t>(w, 4096) * 4, '\0');
+    std::string packed(compressBound(static_cast<uLong>(row.size())), '\0');
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(row.data()),
+             static_cast<uLong>(row.size()));
+    PutChunk(png, "IDAT", packed.substr(0, packedSize));
+    PutChunk(png, "IEND", "");
+    return png;
+}
+
+long PeakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+// Declared sizes are checked before anything is decoded: what no texture can
+// hold is refused with a trace, and the stand-in texture shows instead.
+TEST_F(DrawTest, PicturesNoTextureCanHoldAreRefusedBeforeDecoding)
+{
+    TempDir dir;
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    ASSERT_GT(maxSide, 0);
+    const struct {
+        uint32_t w, h;
+    } sizes[] = {{30000, 30000}, {static_cast<uint32_t>(maxSide) + 1, 1}, {1, static_cast<uint32_t>(maxSide) + 1},
+                 {9000, 9000}, {0x7FFFFFFF, 2}};
+    const long peakBefore = PeakResidentKb();
+    for (const auto& size : sizes) {
+        const std::string name = std::to_string(size.w) + "x" + std::to_string(size.h);
+        const std::string png = DeclaredPng(size.w, size.h);
+        WriteTextFile(name + ".png", png);
+        ASSERT_TRUE(WritePack("art", {{"pic.png", png, "kwef7"}}));
+        const std::string refused = "Picture too large " + std::to_string(size.w) + " x " + std::to_string(size.h);
+        CaptureStdout out;
+        EXPECT_EQ(g.TextureLoad((name + ".png").c_str()), g.GetDefaultTexture()) << name;
+        EXPECT_EQ(g.TextureLoadZip("art", "pic.png", "kwef7"), g.GetDefaultTexture()) << name;
+        const std::string trace = out.Take();
+        const size_t first = trace.find(refused);
+        EXPECT_NE(first, std::string::npos) << trace;
+        EXPECT_NE(trace.find(refused, first + 1), std::string::npos) << "also from the pack: " << trace;
+    }
+    EXPECT_LT(PeakResidentKb() - peakBefore, 256 * 1024) << "kB more at the peak";
+
+    // A picture within the bounds still loads.
+    WritePicture("fine.png", 2, 3, [](int, int) { return 0xFF00FF00u; });
+    const unsigned long fine = g.TextureLoad("fine.png");
+    EXPECT_NE(fine, g.GetDefaultTexture());
+    EXPECT_EQ(g.GetTextureWH(fine), JST::iPOINT(2, 3));
 }
 
 TEST_F(DrawTest, ColourKeyedPicturesLoseTheirBackground)
