@@ -1,7 +1,9 @@
-// The set-up screen while a player drags the piece-count slider: the time
-// from a changed count to the preview grid drawn again and shown, at
+// The set-up screen while a player drags the piece-count slider, at
 // 1920 x 1080 with a baked-size 16:9 picture, for 3, 15 and 25 pieces along
-// the short side. Median of 15 changes each; every step must fit one frame.
+// the short side: the milliseconds from a changed count to the frame that
+// shows its grid (built off the frame thread meanwhile, frames going on),
+// and the frame thread's own work for the change (the request, taking the
+// finished grid into its texture) without drawing. Medians of 15 changes.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +25,19 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double Since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+void DrawFrame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& engine)
+{
+    if (game.gfx.BeginFrame() == 0) {
+        game.gfx.EndFrame();
+        game.gfx.BeginPostFrame();
+        engine.Render(0);
+        game.gfx.EndPostFrame();
+    }
+    glFinish();
+}
+
 } // namespace
 
 int main()
@@ -34,24 +49,29 @@ int main()
             engine.Init(path.c_str(), 3, 1080 - 300, nullptr, false, 0.0f, 0);
             engine.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
             for (const int count : {3, 15, 25}) {
-                std::vector<double> ms;
+                std::vector<double> shown, own;
                 for (int i = 0; i < 16; ++i) {
+                    // Alternate with a neighbouring count so every request changes the grid.
+                    const int wanted = i % 2 == 0 ? count : (count == 3 ? 4 : count - 1);
                     const auto start = Clock::now();
-                    // What a changed slider value does, then one frame showing it.
-                    engine.SetOptions(count, 0.3f, false, 0);
-                    engine.DrawGrid(static_cast<unsigned long>(-1), 1, 0);
-                    if (game.gfx.BeginFrame() == 0) {
-                        game.gfx.EndFrame();
-                        game.gfx.BeginPostFrame();
-                        engine.Render(0);
-                        game.gfx.EndPostFrame();
+                    engine.SetOptions(wanted, 0.3f, false, 0);
+                    engine.RequestGrid(static_cast<unsigned long>(-1));
+                    double work = Since(start);
+                    for (;;) {
+                        const auto take = Clock::now();
+                        const bool taken = engine.TakeGrid();
+                        work += Since(take);
+                        DrawFrame(game, engine);
+                        if (taken)
+                            break;
                     }
-                    glFinish();
-                    if (i > 0)
-                        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-                    engine.SetOptions(count == 3 ? 4 : count - 1, 0.3f, false, 0);
+                    if (i > 0 && wanted == count) {
+                        shown.push_back(Since(start));
+                        own.push_back(work);
+                    }
                 }
-                std::printf("bench: setup_count_%d_1920x1080 %.2f ms\n", count, Median(ms));
+                std::printf("bench: setup_count_%d_shown_1920x1080 %.2f ms\n", count, Median(shown));
+                std::printf("bench: setup_count_%d_frame_thread_1920x1080 %.2f ms\n", count, Median(own));
             }
         }
         std::filesystem::remove(path);

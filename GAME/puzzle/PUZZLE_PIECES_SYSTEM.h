@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GAME/puzzle/CUT_LAYOUT.h"
+#include "GAME/puzzle/GRID_PREVIEW.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
 #include "GAME/puzzle/PUZZLE_PIECES_VIEW.h"
@@ -159,6 +160,10 @@ public:
     // Cutting.
     void DrawGrid(unsigned long color, int mode, unsigned long texture);
     void DrawGrid3px(unsigned long colorKey);
+    // The set-up preview: the grid for the current options is built off
+    // the frame thread; TakeGrid shows the newest one finished (true then).
+    void RequestGrid(unsigned long color);
+    bool TakeGrid();
     void Narezator();
     unsigned long CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height, int cw, int ch,
                           int column, int row);
@@ -248,6 +253,7 @@ public:
 
 private:
     unsigned long gridTexture = 0;
+    GRID_PREVIEW gridPreview;
     // The table with the pieces lying on it, and the pocket with its
     // pieces: drawn again only when they change.
     QAL::CACHED_LAYER tableCache;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "GAME/puzzle/GAMETOOLS.h"
+#include "GAME/puzzle/GRID_PREVIEW.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -12,22 +13,6 @@
 #include "ST/core/Trace.h"
 
 namespace GAME {
-
-namespace {
-
-void DrawEdges(const CUT_LAYOUT& l, uint32_t* texels, JST::iPOINT size, unsigned long color, int density)
-{
-    for (int k = 1; k < l.columns; ++k)
-        for (int j = 1; j <= l.rows; ++j)
-            GAMETOOLS::DrawBezier7(l.At(k, j - 1), l.At(k, j), l.Vertical(k, j).data(), size, texels, color,
-                                   density);
-    for (int k = 1; k < l.rows; ++k)
-        for (int j = 1; j <= l.columns; ++j)
-            GAMETOOLS::DrawBezier7(l.At(j - 1, k), l.At(j, k), l.Horizontal(k, j).data(), size, texels, color,
-                                   density);
-}
-
-} // namespace
 
 void PUZZLE_PIECES_SYSTEM::GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const
 {
@@ -59,7 +44,7 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long
     rows = layout.rows;
     if (uint32_t* texels = gfx.TextureLock(texture)) {
         if (gfx.GetTextureWH(texture) == size)
-            DrawEdges(layout, texels, size, color, pieceCount);
+            GRID_PREVIEW::DrawEdges(layout, texels, size, static_cast<uint32_t>(color), pieceCount);
         gfx.TextureUnlock(texture);
     }
     if (mode == 1)
@@ -74,25 +59,33 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid3px(unsigned long colorKey)
     if (t == nullptr)
         return;
     const JST::iPOINT size = gfx.GetTextureWH(gridTexture);
-    const uint32_t key = static_cast<uint32_t>(colorKey);
-    const auto side = [&](int x, int y) {
-        if (x >= 0 && x < size.x && y >= 0 && y < size.y) {
-            uint32_t& n = t[static_cast<size_t>(y) * size.x + x];
-            if (n != key)
-                n = 0x77FFFFFFu;
-        }
-    };
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            if (t[static_cast<size_t>(y) * size.x + x] != key)
-                continue;
-            side(x - 1, y);
-            side(x + 1, y);
-            side(x, y - 1);
-            side(x, y + 1);
-        }
-    }
+    GRID_PREVIEW::Widen(t, size, static_cast<uint32_t>(colorKey));
     gfx.TextureUnlock(gridTexture);
+}
+
+void PUZZLE_PIECES_SYSTEM::RequestGrid(unsigned long color)
+{
+    const JST::iPOINT size = picture ? Game->gfx.GetTextureWH(picture->GetTexture()) : JST::iPOINT{-1, -1};
+    gridPreview.Request(size, pieceCount, distortion, static_cast<uint32_t>(color));
+}
+
+bool PUZZLE_PIECES_SYSTEM::TakeGrid()
+{
+    std::optional<GRID_PREVIEW::RESULT> r = gridPreview.Take();
+    if (!r || r->texels.empty())
+        return false;
+    QAL::QALGFX& gfx = Game->gfx;
+    const JST::iPOINT size = gfx.GetTextureWH(gridTexture);
+    if (static_cast<size_t>(size.x) * static_cast<size_t>(size.y) != r->texels.size())
+        return false;
+    layout = std::move(r->layout);
+    columns = layout.columns;
+    rows = layout.rows;
+    if (uint32_t* texels = gfx.TextureLock(gridTexture)) {
+        std::copy(r->texels.begin(), r->texels.end(), texels);
+        gfx.TextureUnlock(gridTexture);
+    }
+    return true;
 }
 
 void PUZZLE_PIECES_SYSTEM::Narezator()

@@ -216,11 +216,13 @@ void PUZZLE::UpdateEngineResult(int r)
 
 bool PUZZLE::UpdateSetup()
 {
+    // A grid built since the last frame replaces the one shown.
+    engine->TakeGrid();
     const int r = setupScreen->Update();
     if (r == -2) {
         engine->SetOptions(setupScreen->GetCount(), setupScreen->GetDistort() / 100.0f,
                            setupScreen->GetRotAccept(), 0);
-        engine->DrawGrid(static_cast<unsigned long>(-1), 1, 0);
+        engine->RequestGrid(static_cast<unsigned long>(-1));
     } else if (r == 1) {
         mode = MODE_PLAY;
         engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;

@@ -160,6 +160,9 @@ TEST_F(Game, TheSetUpPathStartsThePuzzleWithExactlyTheChosenOptions)
     for (int i = 0; i < 2; ++i)
         ClickAt(*s.countSlider->increase);
     EXPECT_EQ(s.GetCount(), 5);
+    // The grid is built off the frame thread and shown a few frames later.
+    for (int i = 0; i < 200 && p.engine->columns * p.engine->rows == gridBefore; ++i)
+        h.Frame();
     EXPECT_GT(p.engine->columns * p.engine->rows, gridBefore) << "the preview grid follows";
     ClickAt(*s.distortSlider->increase);
     ClickAt(*s.rotateBox);
