@@ -2,7 +2,7 @@
 
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
-#include "GAME/MenuActions.h"
+#include "GAME/screens/MenuActions.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"

@@ -2,7 +2,7 @@
 
 
 #include "GAME/Effects.h"
-#include "GAME/MenuActions.h"
+#include "GAME/screens/MenuActions.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "GAME/players/PROFILE.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GAME/MenuActions.h"
+#include "GAME/screens/MenuActions.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "ST/app/Globals.h"

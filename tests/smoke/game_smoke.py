@@ -129,6 +129,10 @@ def play(game_folder, width, height, game_xml, tag):
     global LOG
     LOG = os.path.join(work, "game.log")
     log = open(LOG, "w")
+    # A window mapped while the window manager is still starting may never
+    # be mapped, and the game would wait for it for ever.
+    wait_for("the window manager never started",
+             lambda: xdotool(display, "search", "--class", "Openbox") != "", 30)
     env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home, SDL_VIDEODRIVER="x11",
                SDL_AUDIODRIVER="dummy")
     game = subprocess.Popen(["./kusochki"], cwd=play, env=env, stdout=log, stderr=subprocess.STDOUT)

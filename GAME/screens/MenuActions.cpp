@@ -1,4 +1,4 @@
-#include "GAME/MenuActions.h"
+#include "GAME/screens/MenuActions.h"
 
 #include "GAME/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
