@@ -1,6 +1,7 @@
 #include "GAME/screens/MenuActions.h"
 
 #include "GAME/Sounds.h"
+#include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -23,8 +24,12 @@ void Quit()
         puzzle->OnPuzzleExit();
 }
 
-// The play panel's border button comes back up with the panel itself.
-void OffButtonRenderBorder() {}
+// The border view ended by itself: its button comes back up.
+void OffButtonRenderBorder()
+{
+    if (puzzle != nullptr && puzzle->playPanel)
+        puzzle->playPanel->DropButton(PLAY_PANEL::BORDER_VIEW);
+}
 
 } // namespace GAME
 

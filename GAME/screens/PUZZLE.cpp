@@ -10,6 +10,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_FAKE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
@@ -248,6 +249,8 @@ void PUZZLE::Replay()
     engine->extraOption = extra;
     engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
     engine->SetSmImg(small.c_str());
+    if (playPanel)
+        playPanel->Activate();
     CheckScoreBoard();
 }
 
@@ -283,7 +286,9 @@ void PUZZLE::OnPuzzleExit()
 
 void PUZZLE::InitPlayPanel()
 {
-    // The play panel and its tools come with their own window.
+    const QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+    playPanel = std::make_unique<PLAY_PANEL>(chGAME_PLAY_PANEL);
+    playPanel->SetPos(screenWidth / 2, static_cast<int>(static_cast<float>(screenHeight) * 0.97f));
 }
 
 void PUZZLE::LoadFramesList()

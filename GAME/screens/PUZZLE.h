@@ -14,6 +14,7 @@
 
 class BUTTONACT;
 class JBUTTON;
+class PLAY_PANEL;
 class FRAME;
 class FRAME_CHOISE_GROUP;
 class PUZZLE_IMG_HCANGE_SCREEN;
@@ -58,9 +59,10 @@ public:
     std::unique_ptr<QAL::PARTIC> snowCursor;
     std::unique_ptr<QAL::PARTIC> blowCursor;
     std::unique_ptr<PROFILE> profile;
-    // Windows that later parts of the game fill; each stays empty until
-    // its window exists, and the controller skips an empty slot.
-    std::unique_ptr<JST::ST> playPanel;
+    // Windows that later parts of the game fill (help, saves, settings,
+    // results); each stays empty until its window exists, and the
+    // controller skips an empty slot.
+    std::unique_ptr<PLAY_PANEL> playPanel;
     std::unique_ptr<JST::ST> faqScreen;
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
     std::unique_ptr<JST::ST> savePanel;
@@ -127,6 +129,7 @@ private:
     bool UpdateMagnifierClick();
     bool UpdateQuitQuestion();
     bool UpdatePlay();
+    void UseTool(int tool);
     bool UpdateSaveQuestion();
     void UpdateEngineResult(int r);
     bool UpdateSetup();

@@ -8,6 +8,7 @@
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -66,6 +67,8 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
         engine->Reset(setupScreen ? h - setupScreen->GetWidth() : h);
     }
     QAL::Trace("Reset player panel");
+    if (playPanel)
+        playPanel->SetPos(w / 2, static_cast<int>(static_cast<float>(h) * 0.97f));
     for (auto& g : groups)
         g->SetPos(w / 2, h / 2);
     GetDataDirectory();
@@ -140,6 +143,8 @@ void PUZZLE::PostRender()
             saveQuestion->Render(0);
         if (quitQuestion)
             quitQuestion->Render(0);
+        if (playPanel)
+            playPanel->PostRender();
         if (engine != nullptr)
             engine->PostRender();
         if (faqScreen)

@@ -11,6 +11,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PLAY_PANEL.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
 #include "ST/files/ResourceFile.h"
@@ -73,6 +74,10 @@ void PUZZLE::SaveComplitePuzzle()
     std::string error;
     if (!QAL::AtomicFile::WriteXml(path, doc, "\t", pugi::format_indent, &error))
         QAL::Trace("Progress not saved: " + error);
+    // The tools are put away for the win.
+    if (playPanel)
+        for (int tool = PLAY_PANEL::PICTURE_VIEW; tool <= PLAY_PANEL::MAGNIFIER; ++tool)
+            playPanel->DropButton(tool);
     profile->SaveSettings();
 }
 

@@ -8,6 +8,7 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -94,15 +95,13 @@ bool PUZZLE::UpdateMagnifierClick()
 {
     const int mx = Game->input.GetMouseX();
     const int my = Game->input.GetMouseY();
-    if (Game->input.Lkm() == 1) {
+    const bool left = Game->input.Lkm() == 1;
+    if (left)
         BlowAt(*blowCursor, mx, my);
-        if (engine != nullptr && engine->magnifier) {
-            engine->magnifier = false;
-            return true;
-        }
-    }
-    if (Game->input.Rkm() == 1 && engine != nullptr && engine->magnifier) {
-        engine->magnifier = false;
+    if ((left || Game->input.Rkm() == 1) && engine != nullptr && engine->magnifier) {
+        engine->SetMagnifer();
+        if (playPanel)
+            playPanel->DropButton(PLAY_PANEL::MAGNIFIER);
         return true;
     }
     return false;
@@ -165,14 +164,12 @@ bool PUZZLE::UpdatePlay()
         }
         return true;
     }
-    // Without the play panel, Escape is its exit button.
-    int r = playPanel ? playPanel->Update(0, 0.0f) : (WentDown(VK_ESCAPE) ? 2 : 0);
-    if (r != 0) {
+    const int r = playPanel ? playPanel->Update(0, 0.0f) : PLAY_PANEL::NONE;
+    if (r == PLAY_PANEL::HELD)
+        return true;
+    if (r != PLAY_PANEL::NONE) {
         engine->HelpOff();
-        if (r == 2)
-            OnPuzzleExit();
-        else if (r == 8)
-            LevelOptOnOff();
+        UseTool(r);
         return true;
     }
     if (winHold >= 0.0f) {
@@ -189,9 +186,56 @@ bool PUZZLE::UpdatePlay()
     return true;
 }
 
+void PUZZLE::UseTool(int tool)
+{
+    switch (tool) {
+    case PLAY_PANEL::EXIT:
+        OnPuzzleExit();
+        return;
+    case PLAY_PANEL::SORT:
+        engine->Sort();
+        return;
+    case PLAY_PANEL::SETTINGS:
+        LevelOptOnOff();
+        return;
+    default:
+        break;
+    }
+    bool on = false;
+    switch (tool) {
+    case PLAY_PANEL::PICTURE_VIEW: on = engine->bShowFrame(); break;
+    case PLAY_PANEL::BORDER_VIEW: on = engine->SetBorder(); break;
+    case PLAY_PANEL::HINT: on = engine->Help(); break;
+    case PLAY_PANEL::FLOATING_PICTURE: on = engine->bShowLitleFrame(); break;
+    case PLAY_PANEL::MAGNIFIER: on = engine->SetMagnifer(); break;
+    default: return;
+    }
+    if (!playPanel)
+        return;
+    if (on)
+        playPanel->PushButton(tool);
+    else
+        playPanel->DropButton(tool);
+    // The floating picture takes the next press, not the selection band.
+    if (on && tool == PLAY_PANEL::FLOATING_PICTURE)
+        engine->selecting = false;
+}
+
 void PUZZLE::UpdateEngineResult(int r)
 {
     switch (r) {
+    case 1:
+        // The win sequence has begun: the tools wait.
+        if (playPanel)
+            playPanel->Deactivate();
+        break;
+    case 1007:
+    case 1005:
+    case 1004:
+        // The engine put the magnifier, the floating picture or the hint away itself.
+        if (playPanel)
+            playPanel->DropButton(r == 1007 ? PLAY_PANEL::MAGNIFIER : r == 1005 ? PLAY_PANEL::FLOATING_PICTURE : PLAY_PANEL::HINT);
+        break;
     case 54:
         SaveComplitePuzzle();
         // Until the puzzle-complete window exists, the book follows a pause.

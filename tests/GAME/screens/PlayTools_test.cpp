@@ -1,0 +1,153 @@
+// The play panel's tools through the running game: each button pressed
+// with the scripted mouse, and its effect on the puzzle checked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "GameHarness.h"
+#include "PieceHands.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE.h"
+#include "ST/widgets/BUTTONACT.h"
+
+using GAME::PUZZLE;
+using GAME::PUZZLE_PIECES_SYSTEM;
+
+namespace {
+
+// A puzzle started from the book with the play button, cut and flown in.
+class PlayTools : public ::testing::Test {
+protected:
+    GameHarness h{Options()};
+    PUZZLE& p = *puzzle;
+
+    static GameHarness::OPTIONS Options()
+    {
+        GameHarness::OPTIONS o;
+        o.controller = true;
+        return o;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(h.ok);
+        h.game.framesPerSecond = 15;
+        h.Frames(2);
+        const JSPRITE& play = *p.playButton;
+        h.Click(static_cast<int>(play.pos.x), static_cast<int>(play.pos.y));
+        for (int i = 0; i < 300 && p.engine->stage != PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)
+            h.Frame();
+        ASSERT_EQ(p.engine->stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
+        h.Wait(2.5f);
+        ASSERT_TRUE(p.playPanel);
+    }
+
+    PUZZLE_PIECES_SYSTEM& E() { return *p.engine; }
+
+    // The tool's button clicked where it stands, the pointer then moved off.
+    void Press(int tool)
+    {
+        BUTTONACT* b = p.playPanel->Button(tool);
+        ASSERT_NE(b, nullptr);
+        h.MoveTo(static_cast<int>(b->pos.x), static_cast<int>(b->pos.y) - 4);
+        h.Wait(0.4f);  // the button swells under the pointer
+        h.Click(static_cast<int>(b->pos.x), static_cast<int>(b->pos.y));
+        h.MoveTo(h.Width() / 2, h.Height() / 3);
+        h.Frames(2);
+    }
+
+    bool Pushed(int tool) { return p.playPanel->Button(tool)->GetState() == JBUTTONMAP4::STATE_PRESSED; }
+};
+
+} // namespace
+
+TEST_F(PlayTools, AHintShowsTwoLoosePiecesThatFitAndTheyJoin)
+{
+    Press(PLAY_PANEL::HINT);
+    ASSERT_TRUE(E().helpActive);
+    EXPECT_EQ(E().hintsUsed, 1);
+    EXPECT_EQ(std::abs(E().hint1Row - E().hint2Row) + std::abs(E().hint1Col - E().hint2Col), 1)
+        << "grid neighbours";
+    const int first = E().hint1Row * E().columns + E().hint1Col;
+    const int second = E().hint2Row * E().columns + E().hint2Col;
+    PieceHands hands(h, E());
+    hands.TurnUpright(hands.At(first));
+    hands.PlaceBeside(second, first, E().hint2Col - E().hint1Col, E().hint2Row - E().hint1Row);
+    EXPECT_FALSE(E().helpActive) << "the join ends the hint";
+}
+
+TEST_F(PlayTools, SortingPutsEveryLoosePieceOnTheTableLosingNone)
+{
+    const size_t count = E().pieces.size();
+    Press(PLAY_PANEL::SORT);
+    EXPECT_TRUE(E().sortUsed);
+    h.Wait(1.5f);  // the pieces fly to their places
+    std::set<const GAME::PUZZLE_PIECES*> seen;
+    for (const GAME::PUZZLE_PIECES* piece : E().pieces) {
+        seen.insert(piece);
+        EXPECT_GE(piece->GetPosX(), E().left);
+        EXPECT_LE(piece->GetPosX(), E().right);
+        EXPECT_GE(piece->GetPosY(), E().top);
+        EXPECT_LE(piece->GetPosY(), E().bottom);
+    }
+    EXPECT_EQ(seen.size(), count);
+    EXPECT_EQ(E().order.size(), count);
+}
+
+TEST_F(PlayTools, EachToggleSwitchesOnAndOffWithItsButton)
+{
+    struct Case {
+        int tool;
+        bool PUZZLE_PIECES_SYSTEM::*state;
+    };
+    for (const Case& c : {Case{PLAY_PANEL::PICTURE_VIEW, &PUZZLE_PIECES_SYSTEM::pictureView},
+                          Case{PLAY_PANEL::FLOATING_PICTURE, &PUZZLE_PIECES_SYSTEM::litleFrameShown}}) {
+        SCOPED_TRACE(c.tool);
+        Press(c.tool);
+        EXPECT_TRUE(E().*c.state);
+        EXPECT_TRUE(Pushed(c.tool));
+        h.Screenshot("tool_" + std::to_string(c.tool) + "_on_1024x768");
+        Press(c.tool);
+        EXPECT_FALSE(E().*c.state);
+        EXPECT_FALSE(Pushed(c.tool));
+    }
+}
+
+TEST_F(PlayTools, TheBorderViewHidesInnerPiecesUntilPressedAgain)
+{
+    Press(PLAY_PANEL::BORDER_VIEW);
+    ASSERT_TRUE(E().borderOnly);
+    EXPECT_TRUE(Pushed(PLAY_PANEL::BORDER_VIEW));
+    h.Wait(1.0f);
+    h.Screenshot("tool_border_on_1024x768");
+    PieceHands hands(h, E());
+    const int inner = E().columns + 1;  // second row, second column
+    JST::iPOINT at{};
+    EXPECT_FALSE(hands.Grip(hands.At(inner), at)) << "an inner piece cannot be taken";
+    Press(PLAY_PANEL::BORDER_VIEW);
+    EXPECT_FALSE(E().borderOnly);
+    EXPECT_FALSE(Pushed(PLAY_PANEL::BORDER_VIEW));
+}
+
+TEST_F(PlayTools, TheMagnifierFollowsThePointerAndAClickPutsItAway)
+{
+    Press(PLAY_PANEL::MAGNIFIER);
+    ASSERT_TRUE(E().magnifier);
+    EXPECT_TRUE(Pushed(PLAY_PANEL::MAGNIFIER));
+    h.MoveTo(300, 250);
+    h.Frames(2);
+    EXPECT_NEAR(E().magnifierSprite->pos.x, 300.0f, 1.0f);
+    EXPECT_NEAR(E().magnifierSprite->pos.y, 250.0f, 1.0f);
+    h.Screenshot("tool_magnifier_on_1024x768");
+    h.Click(300, 250);
+    EXPECT_FALSE(E().magnifier);
+    EXPECT_FALSE(Pushed(PLAY_PANEL::MAGNIFIER));
+}
+
+TEST_F(PlayTools, ThePanelsExitButtonAsksTheQuitQuestion)
+{
+    Press(PLAY_PANEL::EXIT);
+    EXPECT_TRUE(p.quitQuestion);
+}
