@@ -289,6 +289,11 @@ TEST(PlayPanelLook, RaisedWithTipAndPushed)
         PanelScene s(w, h);
         ASSERT_TRUE(s.h.ok);
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        // The longest caption too.
+        const JST::iPOINT sort = s.Base(PLAY_PANEL::SORT);
+        s.h.MoveTo(sort.x, sort.y);
+        s.h.Frame();
+        s.h.Screenshot("play_panel_raised_sort_" + size);
         const JST::iPOINT at = s.Base(PLAY_PANEL::MAGNIFIER);
         s.h.MoveTo(at.x, at.y);
         s.h.Frame();
