@@ -227,6 +227,14 @@ public:
     void VKoffNSTR(int group);
     bool IsHinted(const PUZZLE_PIECES& p) const;
 
+    // The play panel's tools. Each toggle answers whether its tool is now on.
+    bool Help();  // true: two loose pieces that fit now glow
+    void Sort();
+    bool bShowFrame();
+    bool SetBorder();  // unchanged once the frame is complete
+    bool bShowLitleFrame();
+    bool SetMagnifer();
+
     // The frame loop of play.
     void Routin();
     void BorderToCenter();
@@ -292,6 +300,11 @@ private:
     bool PocketOpen() const { return pocket && pocket->open; }
     JST::fPOINT ShownAt(const PUZZLE_PIECES& p) const;
     void FillRecord(REG& r) const;
+
+    bool ShownInMode(const PUZZLE_PIECES& p) const;
+    bool Reachable(const PUZZLE_PIECES& p) const;
+    void HintToFront(PUZZLE_PIECES& p);
+    PUZZLE_PIECES* HintPartner(const PUZZLE_PIECES& first) const;
 
     void PlaceSprites(int availableHeight);
     void ScatterPiece(PIECE_OPT& opt);
