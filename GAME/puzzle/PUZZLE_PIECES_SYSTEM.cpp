@@ -104,6 +104,8 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         PlaceSprites(height);
     } else if (stage == STAGE_PLAY) {
         QAL::Trace(" state=4 ");
+        // In play the picture is only ever shown under the pieces, at their size.
+        SetSize(1.0f, 1.0f);
         SetFrame();
         if (magnifierSprite)
             magnifierSprite->SetTexture(Game->gfx.GetScreen());

@@ -329,4 +329,77 @@ TEST_F(Tools, ToolsLook)
     h.Screenshot("tool_magnifier");
 }
 
+// The picture shown under the pieces, the finished frame's home and quick
+// placement agree to the pixel, whatever the screen and the picture's shape,
+// also when the set-up screen showed the picture scaled down.
+TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
+{
+    const struct {
+        int screenW, screenH, w, h, count;
+    } cases[] = {
+        {1024, 768, 500, 400, 4},   // fits
+        {1024, 768, 640, 700, 5},   // taller than the screen less its margins
+        {1440, 900, 801, 601, 6},   // odd sizes
+        {1920, 1080, 1000, 1000, 7},
+        {1024, 768, 900, 451, 3},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.screenW) + "x" + std::to_string(c.screenH) + " picture " +
+                                 std::to_string(c.w) + "x" + std::to_string(c.h);
+        CutPuzzle p(c.w, c.h, c.count, 0.0f, false, c.screenW, c.screenH);
+        ASSERT_TRUE(p.gfx.ok);
+        PUZZLE_PIECES_SYSTEM& puzzle = *p.puzzle;
+        {
+            CaptureStdout quiet;
+            puzzle.Reset(c.screenH - 160);  // the set-up screen, with its panels
+            puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+            p.gfx.game.timer.delta = 0.01f;
+            puzzle.Update(0, 0.0f);
+        }
+        ASSERT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY) << name;
+        const int cw = puzzle.pieces[0]->cellW, ch = puzzle.pieces[0]->cellH;
+        // Quick placement from near home, before the picture view was ever on.
+        const int x0 = c.screenW / 2 - c.w / 2, y0 = c.screenH / 2 - c.h / 2;
+        for (int i = 0; i < static_cast<int>(puzzle.pieces.size()); ++i) {
+            PUZZLE_PIECES& piece = *puzzle.pieces[i];
+            piece.SetPos(x0 + piece.column * cw + cw / 2 + 4, y0 + piece.row * ch + ch / 2 - 3);
+            ASSERT_TRUE(puzzle.TestFastCollector(puzzle.IndexOf(&piece))) << name;
+        }
+        std::vector<JST::iPOINT> home;
+        for (PUZZLE_PIECES* piece : puzzle.pieces)
+            home.push_back({piece->GetPosX(), piece->GetPosY()});
+
+        puzzle.bShowFrame();
+        puzzle.picture->SetColor(static_cast<int>(0xFFFFFFFFu));  // opaque, to compare texels
+        const std::vector<uint32_t> under = p.gfx.Frame(0xFF000000, [&] { puzzle.picture->Render(0); });
+        const std::vector<uint32_t> over = p.gfx.Frame(0xFF000000, [&] {
+            for (PUZZLE_PIECES* piece : puzzle.pieces)
+                piece->Render();
+        });
+        int differ = 0;
+        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
+            const JST::iPOINT at = home[piece->row * puzzle.columns + piece->column];
+            for (int d = -cw / 5; d <= cw / 5; ++d) {
+                const size_t i = static_cast<size_t>(at.y + d) * c.screenW + at.x + d;
+                differ += under[i] != over[i];
+            }
+        }
+        EXPECT_EQ(differ, 0) << name;
+
+        // The finished frame, shoved aside, settles at the same home.
+        for (PUZZLE_PIECES* piece : puzzle.pieces) {
+            piece->group = 1;
+            piece->locked = false;
+        }
+        puzzle.borderParts = 1;
+        puzzle.MoveStr(1, 37.0f, -23.0f, true);
+        puzzle.BorderToCenter();
+        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
+            const JST::iPOINT at = home[piece->row * puzzle.columns + piece->column];
+            EXPECT_EQ(piece->GetPosX(), at.x) << name;
+            EXPECT_EQ(piece->GetPosY(), at.y) << name;
+        }
+    }
+}
+
 } // namespace
