@@ -20,6 +20,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_VIEW.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 #include "GAME/puzzle/REG.h"
+#include "GAME/screens/FLUING_FRAME.h"
 #include "GAME/screens/PUZZLE_POCKET.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
@@ -125,6 +126,7 @@ public:
     std::unique_ptr<JSPRITE> selection;
     std::unique_ptr<JSPRITE> magnifierSprite;
     std::unique_ptr<PUZZLE_POCKET> pocket;
+    std::unique_ptr<FLUING_FRAME> litleFrame;  // the floating picture, made with the picture
     std::vector<JST::STE*> effects;  // owned
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
@@ -292,6 +294,7 @@ private:
     void DrawMagnifier();
     int RightPress(int x, int y);
     int LeftPress(int x, int y, bool overPocket);
+    int LitleFrameActivity(bool& handled);
     void LeftHeld(int x, int y);
     int LeftRelease(bool overPocket);
     void Hover(int x, int y, bool overPocket);

@@ -297,6 +297,43 @@ TEST_F(Tools, DuringTheWinSequenceToolsLeaveThePiecesAlone)
     EXPECT_TRUE(Glowing().empty());
 }
 
+TEST_F(Tools, FloatingPictureMovesResizesClosesAndKeepsThePointerFromPieces)
+{
+    ASSERT_TRUE(puzzle->bShowLitleFrame());
+    GAME::FLUING_FRAME& frame = *puzzle->litleFrame;
+    EXPECT_EQ(frame.pos.x, 50.0f);
+    EXPECT_EQ(frame.pos.y, 50.0f);
+    EXPECT_EQ(frame.shownWidth, 300) << "size 2 of a 500 x 400 picture";
+    EXPECT_EQ(frame.shownHeight, 240);
+
+    // Piece 0 lies under the frame: the drag moves the frame, not the piece.
+    const JST::fPOINT piece = At(0).GetPos();
+    h.Drag(160, 150, 220, 190);
+    EXPECT_EQ(puzzle->held, 0);
+    EXPECT_EQ(At(0).GetPos().x, piece.x);
+    EXPECT_EQ(At(0).GetPos().y, piece.y);
+    EXPECT_EQ(frame.pos.x, 110.0f);
+    EXPECT_EQ(frame.pos.y, 90.0f);
+
+    // Beyond the right edge it stops at the edge.
+    h.Drag(220, 190, 1010, 190);
+    EXPECT_EQ(frame.pos.x, static_cast<float>(1024 - 300));
+
+    // Size 1, back to the left; then size 3.
+    ClickOn(*frame.sizeButton1);
+    EXPECT_EQ(frame.shownWidth, 150);
+    EXPECT_FALSE(frame.sizeButton1->active) << "the current size is marked";
+    h.Drag(static_cast<int>(frame.pos.x) + 60, 190, 200, 190);
+    ClickOn(*frame.sizeButton3);
+    EXPECT_EQ(frame.shownWidth, 450);
+    EXPECT_EQ(frame.shownHeight, 360);
+
+    // The close button ends it and tells the controller.
+    ClickOn(*frame.closeButton);
+    EXPECT_EQ(h.lastResult, 1005);
+    EXPECT_FALSE(puzzle->litleFrameShown);
+}
+
 // Each tool switched on, as the player sees it.
 TEST_F(Tools, ToolsLook)
 {
