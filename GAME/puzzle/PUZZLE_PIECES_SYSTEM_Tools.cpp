@@ -2,7 +2,6 @@
 // quarters of the table, the border-only view, the picture under the
 // pieces, the floating picture and the magnifier.
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "GAME/Sounds.h"
@@ -18,12 +17,6 @@ namespace {
 void ToolSound(bool on)
 {
     PlaySound(on ? eToolOn : eToolOff);
-}
-
-bool GridNeighbours(const BOARD_PIECE& a, const BOARD_PIECE& b)
-{
-    return (a.column == b.column && std::abs(a.row - b.row) == 1) ||
-           (a.row == b.row && std::abs(a.column - b.column) == 1);
 }
 
 } // namespace
@@ -84,16 +77,28 @@ bool PUZZLE_PIECES_SYSTEM::Help()
     return false;
 }
 
-// The frontmost piece that joins the first one and is not joined to it yet.
+// The frontmost of the first piece's grid neighbours that is shown, within
+// reach and not joined to it yet. Only the four neighbours are looked at,
+// so a search that finds nothing costs little however big the puzzle.
 PUZZLE_PIECES* PUZZLE_PIECES_SYSTEM::HintPartner(const PUZZLE_PIECES& first) const
 {
-    for (PUZZLE_PIECES* p : order) {
+    const int steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    PUZZLE_PIECES* best = nullptr;
+    int bestIndex = 0;
+    for (const auto& d : steps) {
+        const int c = first.column + d[0], r = first.row + d[1];
+        if (c < 0 || c >= columns || r < 0 || r >= rows)
+            continue;
+        PUZZLE_PIECES* p = pieces[r * columns + c];
         if (!ShownInMode(*p) || (first.group != 0 && p->group == first.group) || !Reachable(*p))
             continue;
-        if (GridNeighbours(first, *p))
-            return p;
+        const int index = IndexOf(p);
+        if (best == nullptr || index < bestIndex) {
+            best = p;
+            bestIndex = index;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 // The loose pieces outside the pocket, dealt in turn into the four quarters
