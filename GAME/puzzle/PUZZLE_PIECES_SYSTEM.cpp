@@ -115,6 +115,9 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         // In play the picture is only ever shown under the pieces, at their size.
         SetSize(1.0f, 1.0f);
         SetFrame();
+        // A smaller screen must not leave the floating picture out of reach.
+        if (litleFrame)
+            litleFrame->Repos();
         if (magnifierSprite)
             magnifierSprite->SetTexture(Game->gfx.GetScreen());
         if (table) {

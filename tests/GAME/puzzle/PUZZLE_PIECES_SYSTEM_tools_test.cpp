@@ -318,6 +318,18 @@ TEST_F(Tools, FloatingPictureMovesResizesClosesAndKeepsThePointerFromPieces)
     // Beyond the right edge it stops at the edge.
     h.Drag(220, 190, 1010, 190);
     EXPECT_EQ(frame.pos.x, static_cast<float>(1024 - 300));
+    // A smaller screen keeps it within reach.
+    h.game.gfx.SetAdaptScreen(800, 600);
+    {
+        CaptureStdout quiet;
+        puzzle->Reset(0);
+    }
+    EXPECT_EQ(frame.pos.x, static_cast<float>(800 - 300));
+    h.game.gfx.SetAdaptScreen(1024, 768);
+    {
+        CaptureStdout quiet;
+        puzzle->Reset(0);
+    }
 
     // Size 1, back to the left; then size 3.
     ClickOn(*frame.sizeButton1);
