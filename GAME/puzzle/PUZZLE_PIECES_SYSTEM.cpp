@@ -10,6 +10,9 @@
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/iFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
@@ -46,7 +49,12 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight
     // Line for line over the picture.
     grid->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
     PlaceSprites(availableHeight);
-    // The floating preview of the play panel is made here once the panel exists.
+    {
+        QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        litleFrame = std::make_unique<FLUING_FRAME>(size.x, size.y);
+    }
+    litleFrame->SetPos(50, 50);
+    litleFrame->SetSize(2);
     ResetRegistr();
     QAL::Trace("PIECE SYSTEM    Init compleate");
 }
@@ -104,7 +112,12 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         PlaceSprites(height);
     } else if (stage == STAGE_PLAY) {
         QAL::Trace(" state=4 ");
+        // In play the picture is only ever shown under the pieces, at their size.
+        SetSize(1.0f, 1.0f);
         SetFrame();
+        // A smaller screen must not leave the floating picture out of reach.
+        if (litleFrame)
+            litleFrame->Repos();
         if (magnifierSprite)
             magnifierSprite->SetTexture(Game->gfx.GetScreen());
         if (table) {

@@ -20,6 +20,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_VIEW.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 #include "GAME/puzzle/REG.h"
+#include "GAME/screens/FLUING_FRAME.h"
 #include "GAME/screens/PUZZLE_POCKET.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
@@ -125,6 +126,7 @@ public:
     std::unique_ptr<JSPRITE> selection;
     std::unique_ptr<JSPRITE> magnifierSprite;
     std::unique_ptr<PUZZLE_POCKET> pocket;
+    std::unique_ptr<FLUING_FRAME> litleFrame;  // the floating picture, made with the picture
     std::vector<JST::STE*> effects;  // owned
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
@@ -227,6 +229,14 @@ public:
     void VKoffNSTR(int group);
     bool IsHinted(const PUZZLE_PIECES& p) const;
 
+    // The play panel's tools. Each toggle answers whether its tool is now on.
+    bool Help();  // true: two loose pieces that fit now glow
+    void Sort();
+    bool bShowFrame();
+    bool SetBorder();  // unchanged once the frame is complete
+    bool bShowLitleFrame();
+    bool SetMagnifer();
+
     // The frame loop of play.
     void Routin();
     void BorderToCenter();
@@ -284,6 +294,7 @@ private:
     void DrawMagnifier();
     int RightPress(int x, int y);
     int LeftPress(int x, int y, bool overPocket);
+    int LitleFrameActivity(bool& handled);
     void LeftHeld(int x, int y);
     int LeftRelease(bool overPocket);
     void Hover(int x, int y, bool overPocket);
@@ -292,6 +303,11 @@ private:
     bool PocketOpen() const { return pocket && pocket->open; }
     JST::fPOINT ShownAt(const PUZZLE_PIECES& p) const;
     void FillRecord(REG& r) const;
+
+    bool ShownInMode(const PUZZLE_PIECES& p) const;
+    bool Reachable(const PUZZLE_PIECES& p) const;
+    void HintToFront(PUZZLE_PIECES& p);
+    PUZZLE_PIECES* HintPartner(const PUZZLE_PIECES& first) const;
 
     void PlaceSprites(int availableHeight);
     void ScatterPiece(PIECE_OPT& opt);

@@ -11,6 +11,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
+#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
@@ -372,8 +373,35 @@ void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
     DrawTablePieces(true);
 }
 
-// The floating preview is drawn here once the play panel makes it.
-void PUZZLE_PIECES_SYSTEM::RenderLitleFrame() {}
+// The whole picture on a white mount at the floating frame's corner, then
+// the frame's buttons.
+void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
+{
+    if (!litleFrameShown || !litleFrame || !picture || picture->GetTexture() == 0)
+        return;
+    const float s = litleFrame->frameScale;
+    const JST::fPOINT at = litleFrame->pos;
+    Game->gfx.SetAnisotropic(true);
+    if (whiteSplain != nullptr) {
+        const int extra = C_WHITE_SPLAIN_EXTRA;
+        whiteSplain->SetSizePix(picture->size.x + extra, picture->size.y + extra);
+        whiteSplain->SetHotSpot(extra / 2, extra / 2);
+        whiteSplain->scale = {s, s};
+        whiteSplain->SetColor(static_cast<int>(0xFFFFFFFFu));
+        whiteSplain->Render(at.x, at.y);
+    }
+    const JST::iPOINT hot = picture->hotSpot;
+    const JST::fPOINT scale = picture->scale;
+    const int color = static_cast<int>(picture->quad.color);
+    picture->SetHotSpot(0, 0);
+    picture->scale = {s, s};
+    picture->SetColor(static_cast<int>(0xFFFFFFFFu));
+    picture->Render(at.x, at.y);
+    picture->SetHotSpot(hot.x, hot.y);
+    picture->scale = scale;
+    picture->SetColor(color);
+    litleFrame->Render(0);
+}
 
 void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
 {

@@ -73,13 +73,13 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int a, int b)
     return points;
 }
 
+// The pieces are cut at the picture's own size, so home is the picture
+// drawn unscaled about its hot spot at (cx, cy): each piece's centre over
+// the middle texel of its cell, whatever scale the set-up screen showed.
 JST::iPOINT PUZZLE_PIECES_SYSTEM::HomeCorner(float cx, float cy) const
 {
-    const float w = static_cast<float>(picture->size.x) * picture->scale.x;
-    const float h = static_cast<float>(picture->size.y) * picture->scale.y;
-    const float cw = static_cast<float>(pieces[0]->cellW);
-    const float ch = static_cast<float>(pieces[0]->cellH);
-    return {static_cast<int>(cx - w / 2.0f + cw / 2.0f), static_cast<int>(cy - h / 2.0f + ch / 2.0f)};
+    return {static_cast<int>(cx) - picture->hotSpot.x + pieces[0]->cellW / 2,
+            static_cast<int>(cy) - picture->hotSpot.y + pieces[0]->cellH / 2};
 }
 
 // Home is where the piece lies in the picture centred on the screen.

@@ -7,6 +7,7 @@
 #include "GAME/Effects.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/MenuActions.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -28,6 +29,11 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     timeSinceJoin += dt;
     scoreView.Update();
     Routin();
+    if (borderButtonUp) {
+        // The frame closed: border-only view is over, its button comes up.
+        borderButtonUp = false;
+        OffButtonRenderBorder();
+    }
     UpdateEffects();
     if (selecting)
         CheckTheSelection();

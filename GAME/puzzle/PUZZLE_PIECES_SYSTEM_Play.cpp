@@ -15,6 +15,7 @@ namespace GAME {
 namespace {
 
 constexpr int kHintEnded = 1004;
+constexpr int kFrameClosed = 1005;
 constexpr int kMagnifierOff = 1007;
 constexpr int kPocketHelp = 126;
 
@@ -49,7 +50,13 @@ int PUZZLE_PIECES_SYSTEM::PlayerActivity()
     const bool overPocket = pocket && pocket->MouseInPocket();
     if (held != 0)
         holdTime += Game->GetDt();
-    // The floating preview takes the pointer first once the play panel makes it.
+    // The floating picture takes the pointer first.
+    if (!overPocket) {
+        bool handled = false;
+        const int r = LitleFrameActivity(handled);
+        if (handled)
+            return r;
+    }
     if (in.Rkm() == 1 && !selecting)
         return RightPress(x, y);
     if (in.Lkm() == 1 && !selecting)
@@ -62,6 +69,33 @@ int PUZZLE_PIECES_SYSTEM::PlayerActivity()
         return LeftRelease(overPocket);
     Hover(x, y, overPocket);
     return 0;
+}
+
+// handled: the pointer was the floating picture's this frame.
+int PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& handled)
+{
+    if (!litleFrameShown || !litleFrame || held != 0 || selecting)
+        return 0;
+    const int r = litleFrame->Update(0, 0.0f);
+    handled = r != 0;
+    switch (r) {
+    case FLUING_FRAME::SIZE_1:
+    case FLUING_FRAME::SIZE_2:
+    case FLUING_FRAME::SIZE_3:
+        litleFrame->SetSize(r);
+        return 0;
+    case FLUING_FRAME::DRAG: {
+        int dx = 0, dy = 0;
+        Game->input.GetMouseOffset(&dx, &dy);
+        litleFrame->Move(dx, dy);
+        return 0;
+    }
+    case FLUING_FRAME::CLOSE:
+        bShowLitleFrame();
+        return kFrameClosed;
+    default:
+        return 0;  // over the frame: the pieces do not see the pointer
+    }
 }
 
 int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)

@@ -1,0 +1,67 @@
+// Cost of the play panel's tools at 300 and 1100 pieces: one Sort, one
+// hint search that finds a pair among scattered pieces, and one that tries
+// every attempt and finds none (all pieces joined but the count not done).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "BenchGame.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Best of seven runs of reps calls, per call: a busy machine only slows a run.
+double MillisPer(int reps, const std::function<void()>& call)
+{
+    double best = 1e30;
+    for (int round = 0; round < 7; ++round) {
+        const auto start = Clock::now();
+        for (int i = 0; i < reps; ++i)
+            call();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / reps);
+    }
+    return best;
+}
+
+void Bench(int w, int h, int count)
+{
+    const std::string path = WriteBenchPicture(w, h, "tools");
+    GAME::PUZZLE_PIECES_SYSTEM puzzle;
+    puzzle.Init(path.c_str(), count, 0, nullptr, true, 1.0f, 0);
+    std::remove(path.c_str());
+    puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    puzzle.Update(0, 0.0f);
+    for (GAME::PUZZLE_PIECES* p : puzzle.pieces)
+        p->SetPos(p->destX, p->destY);
+    const std::string n = std::to_string(puzzle.pieces.size());
+    std::printf("bench: tool_sort_%s_pieces %.3f ms\n", n.c_str(), MillisPer(50, [&] { puzzle.Sort(); }));
+    int found = 0;
+    const double hint = MillisPer(50, [&] {
+        puzzle.HelpOff();
+        found += puzzle.Help() ? 1 : 0;
+    });
+    std::printf("bench: tool_hint_%s_pieces %.3f ms\n", n.c_str(), hint);
+    for (GAME::PUZZLE_PIECES* p : puzzle.pieces)
+        p->group = 1;
+    const double none = MillisPer(5, [&] {
+        puzzle.hint1Row = puzzle.hint1Col = puzzle.hint2Row = puzzle.hint2Col = -1;
+        found += puzzle.Help() ? 1 : 0;
+    });
+    std::printf("bench: tool_hint_none_%s_pieces %.3f ms\n", n.c_str(), none);
+    if (found == 0)
+        std::printf("no hint was ever found\n");
+}
+
+} // namespace
+
+int main()
+{
+    return WithGame(1024, 768, [](QAL::ST_GAME&) {
+        Bench(800, 600, 15);
+        Bench(1920, 1080, 25);
+    });
+}
