@@ -58,7 +58,8 @@ protected:
         h.Frames(2);
     }
 
-    bool Pushed(int tool) { return p.playPanel->Button(tool)->GetState() == JBUTTONMAP4::STATE_PRESSED; }
+    // A switched-on tool shows its button pushed: held inactive.
+    bool Pushed(int tool) { return !p.playPanel->Button(tool)->active; }
 };
 
 } // namespace
@@ -136,11 +137,12 @@ TEST_F(PlayTools, TheMagnifierFollowsThePointerAndAClickPutsItAway)
     Press(PLAY_PANEL::MAGNIFIER);
     ASSERT_TRUE(E().magnifier);
     EXPECT_TRUE(Pushed(PLAY_PANEL::MAGNIFIER));
-    h.MoveTo(300, 250);
-    h.Frames(2);
-    EXPECT_NEAR(E().magnifierSprite->pos.x, 300.0f, 1.0f);
-    EXPECT_NEAR(E().magnifierSprite->pos.y, 250.0f, 1.0f);
-    h.Screenshot("tool_magnifier_on_1024x768");
+    // Its dark blue frame stands 75 pixels above the pointer, wherever it goes.
+    for (const JST::iPOINT at : {JST::iPOINT{300, 250}, JST::iPOINT{600, 420}}) {
+        h.MoveTo(at.x, at.y);
+        const auto shot = h.Screenshot("tool_magnifier_on_1024x768");
+        EXPECT_EQ(h.At(shot, at.x, at.y - 75), 0xFF1A4780u) << at.x;
+    }
     h.Click(300, 250);
     EXPECT_FALSE(E().magnifier);
     EXPECT_FALSE(Pushed(PLAY_PANEL::MAGNIFIER));
