@@ -212,10 +212,15 @@ void PUZZLE::RenderMenuButtons()
                           playButton.get(), trophiesButton.get(), topButton.get()};
     for (BUTTONACT* b : order)
         b->Render(0);
+    // The tips' box is dark: the main (dark) text colour would not read on
+    // it, so the tips are written in white, as the play panel's are.
     for (BUTTONACT* b : order) {
-        if (b->tipFont != nullptr)
-            b->tipFont->SetColor(C_FONT_MAIN_COLOR);
+        if (b->tipFont == nullptr)
+            continue;
+        const int colour = b->tipFont->GetColor();
+        b->tipFont->SetColor(static_cast<int>(0xFFFFFFFFu));
         b->RenderTip();
+        b->tipFont->SetColor(colour);
     }
 }
 

@@ -62,6 +62,10 @@ TEST(GameLook, EveryScreenAtEverySize)
         const std::string tag = std::string("_") + s.name;
 
         h.Screenshot("look_book" + tag);
+        // The play button's tip, after the pointer has rested on it.
+        h.MoveTo(static_cast<int>(game.playButton->pos.x), static_cast<int>(game.playButton->pos.y));
+        h.Wait(2.0f);
+        h.Screenshot("look_book_tip" + tag);
         FRAME_CHOISE_GROUP& group = *game.groups[0];
         ClickAt(h, *group.frames[5]);
         EXPECT_EQ(group.selected, 5);
