@@ -75,6 +75,13 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count)
     game.input.EventMouseMove(512, 384);
     const std::string name = "play_frame_" + std::to_string(puzzle.pieces.size()) + "_pieces";
     std::printf("bench: %s %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
+    // With the two picture tools on as well: the picture under the pieces
+    // and the floating picture over them.
+    puzzle.bShowFrame();
+    puzzle.bShowLitleFrame();
+    std::printf("bench: %s_picture_tools %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
+    puzzle.bShowFrame();
+    puzzle.bShowLitleFrame();
     puzzle.layersOff = true;
     std::printf("bench: %s_redrawn %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
 }

@@ -8,6 +8,7 @@
 #include "GameHarness.h"
 #include "PieceHands.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FLUING_FRAME.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/widgets/BUTTONACT.h"
@@ -146,6 +147,36 @@ TEST_F(PlayTools, TheMagnifierFollowsThePointerAndAClickPutsItAway)
     h.Click(300, 250);
     EXPECT_FALSE(E().magnifier);
     EXPECT_FALSE(Pushed(PLAY_PANEL::MAGNIFIER));
+}
+
+// The floating picture: its three sizes, dragged by hand, closed by its
+// own button (which brings the panel's button back up).
+TEST_F(PlayTools, TheFloatingPictureChangesSizeMovesAndCloses)
+{
+    Press(PLAY_PANEL::FLOATING_PICTURE);
+    ASSERT_TRUE(E().litleFrameShown);
+    GAME::FLUING_FRAME& f = *E().litleFrame;
+    int previousWidth = 0;
+    for (JBUTTONMAP4* size : {f.sizeButton1.get(), f.sizeButton2.get(), f.sizeButton3.get()}) {
+        h.Click(static_cast<int>(size->pos.x), static_cast<int>(size->pos.y));
+        h.Frames(2);
+        EXPECT_GT(f.shownWidth, previousWidth) << "each size is larger";
+        previousWidth = f.shownWidth;
+        h.Screenshot("tool_floating_size_" + std::to_string(f.shownWidth) + "_1024x768");
+    }
+    h.Click(static_cast<int>(f.sizeButton1->pos.x), static_cast<int>(f.sizeButton1->pos.y));
+    h.Frames(2);
+    const JST::fPOINT before = f.pos;
+    // Taken by the middle of the picture (its position is the top-left corner).
+    const int grabX = static_cast<int>(f.pos.x) + f.shownWidth / 2, grabY = static_cast<int>(f.pos.y) + f.shownHeight / 2;
+    h.Drag(grabX, grabY, grabX + 120, grabY + 80);
+    h.Frames(2);
+    EXPECT_NEAR(f.pos.x - before.x, 120.0f, 2.0f);
+    EXPECT_NEAR(f.pos.y - before.y, 80.0f, 2.0f);
+    h.Click(static_cast<int>(f.closeButton->pos.x), static_cast<int>(f.closeButton->pos.y));
+    h.Frames(2);
+    EXPECT_FALSE(E().litleFrameShown);
+    EXPECT_FALSE(Pushed(PLAY_PANEL::FLOATING_PICTURE)) << "the panel's button came back up";
 }
 
 TEST_F(PlayTools, ThePanelsExitButtonAsksTheQuitQuestion)
