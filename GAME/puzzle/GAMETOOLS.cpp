@@ -189,6 +189,32 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* points, 
     DrawBezier3(n, Half(n, end), end, size, texels, color);
 }
 
+void Shrink(const uint32_t* src, JST::iPOINT srcSize, uint32_t* dst, JST::iPOINT dstSize)
+{
+    if (srcSize.x <= 0 || srcSize.y <= 0 || dstSize.x <= 0 || dstSize.y <= 0)
+        return;
+    for (int dy = 0; dy < dstSize.y; ++dy) {
+        const int y0 = static_cast<int>(static_cast<long long>(dy) * srcSize.y / dstSize.y);
+        const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(dy + 1) * srcSize.y / dstSize.y));
+        for (int dx = 0; dx < dstSize.x; ++dx) {
+            const int x0 = static_cast<int>(static_cast<long long>(dx) * srcSize.x / dstSize.x);
+            const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(dx + 1) * srcSize.x / dstSize.x));
+            uint64_t sum[4] = {0, 0, 0, 0};
+            for (int y = y0; y < y1 && y < srcSize.y; ++y)
+                for (int x = x0; x < x1 && x < srcSize.x; ++x) {
+                    const uint32_t t = src[static_cast<size_t>(y) * srcSize.x + x];
+                    for (int c = 0; c < 4; ++c)
+                        sum[c] += (t >> (c * 8)) & 0xFFu;
+                }
+            const uint64_t n = static_cast<uint64_t>(std::min(y1, srcSize.y) - y0) * (std::min(x1, srcSize.x) - x0);
+            uint32_t out = 0;
+            for (int c = 0; c < 4; ++c)
+                out |= static_cast<uint32_t>((sum[c] + n / 2) / n) << (c * 8);
+            dst[static_cast<size_t>(dy) * dstSize.x + dx] = out;
+        }
+    }
+}
+
 void DrawLineInTex(int x0, int y0, int x1, int y1, JST::iPOINT size, uint32_t* texels, unsigned long color)
 {
     if (MissesBuffer(x0, y0, x1, y1, size))

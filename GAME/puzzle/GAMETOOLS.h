@@ -36,6 +36,9 @@ void DrawBezier7(JST::iPOINT start, JST::iPOINT end, const JST::iPOINT* points, 
 void DrawLineInTex(int x0, int y0, int x1, int y1, JST::iPOINT size, uint32_t* texels, unsigned long color);
 
 void PillAll(unsigned long color, unsigned long texture);
+// A smaller copy: every texel of dst is the average of the source texels it
+// covers (each channel, alpha included). Both buffers are whole.
+void Shrink(const uint32_t* src, JST::iPOINT srcSize, uint32_t* dst, JST::iPOINT dstSize);
 
 // Moves the piece around the seed out of the picture copy into the piece
 // texture; see CopyPiece in the .cpp for the rules.

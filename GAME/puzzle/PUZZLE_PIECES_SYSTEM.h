@@ -127,6 +127,7 @@ public:
     std::unique_ptr<JSPRITE> magnifierSprite;
     std::unique_ptr<PUZZLE_POCKET> pocket;
     std::unique_ptr<FLUING_FRAME> litleFrame;  // the floating picture, made with the picture
+    std::unique_ptr<JSPRITE> litlePicture;     // the picture at the floating size
     std::vector<JST::STE*> effects;  // owned
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
@@ -250,6 +251,7 @@ public:
     int DrawPieceShadowNstr(int index);
     void Odnoklasniki();
     void RenderLitleFrame();
+    void MakeLitlePicture(JST::iPOINT size);
     void SetColored(unsigned long color);
     // Whether the last frame showed the table's still pieces from the layer.
     bool TableFromLayer() const { return tableCache.look != 0; }

@@ -6,6 +6,7 @@
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
@@ -375,6 +376,28 @@ void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
 
 // The whole picture on a white mount at the floating frame's corner, then
 // the frame's buttons.
+void PUZZLE_PIECES_SYSTEM::MakeLitlePicture(JST::iPOINT size)
+{
+    litlePicture.reset();
+    QAL::QALGFX& gfx = Game->gfx;
+    const unsigned long source = picture->GetTexture();
+    const JST::iPOINT from = gfx.GetTextureWH(source);
+    if (size.x <= 0 || size.y <= 0 || from.x <= 0 || from.y <= 0)
+        return;
+    const uint32_t* texels = gfx.TextureLock(source);
+    if (texels == nullptr)
+        return;
+    const unsigned long copy = gfx.TextureCreate(size.x, size.y);
+    if (copy != 0) {
+        litlePicture = std::make_unique<JSPRITE>(copy);
+        if (uint32_t* to = gfx.TextureLock(copy)) {
+            GAMETOOLS::Shrink(texels, from, to, size);
+            gfx.TextureUnlock(copy);
+        }
+    }
+    gfx.TextureUnlock(source);
+}
+
 void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
 {
     if (!litleFrameShown || !litleFrame || !picture || picture->GetTexture() == 0)
@@ -390,16 +413,18 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
         whiteSplain->SetColor(static_cast<int>(0xFFFFFFFFu));
         whiteSplain->Render(at.x, at.y);
     }
-    const JST::iPOINT hot = picture->hotSpot;
-    const JST::fPOINT scale = picture->scale;
-    const int color = static_cast<int>(picture->quad.color);
-    picture->SetHotSpot(0, 0);
-    picture->scale = {s, s};
-    picture->SetColor(static_cast<int>(0xFFFFFFFFu));
-    picture->Render(at.x, at.y);
-    picture->SetHotSpot(hot.x, hot.y);
-    picture->scale = scale;
-    picture->SetColor(color);
+    // Its own small copy, made once per size: drawing the whole picture
+    // scaled down, filtered, every frame costs a software renderer dearly.
+    const JST::iPOINT want{litleFrame->shownWidth, litleFrame->shownHeight};
+    if (!litlePicture || litlePicture->size.x != want.x || litlePicture->size.y != want.y)
+        MakeLitlePicture(want);
+    if (litlePicture) {
+        // Texel for pixel: no filtering needed (a letterboxed screen keeps its own).
+        Game->gfx.SetAnisotropic(false);
+        litlePicture->SetHotSpot(0, 0);
+        litlePicture->Render(at.x, at.y);
+        Game->gfx.SetAnisotropic(true);
+    }
     litleFrame->Render(0);
 }
 

@@ -377,3 +377,19 @@ TEST(GAMETOOLS, InsideObjWithoutAnOutline)
     EXPECT_FALSE(T::InsideObj(nullptr, 0, 0, 0, 0));
     EXPECT_FALSE(Inside({{3, 3}}, 0, 0, 3, 3));
 }
+
+// Each texel of the smaller copy is the rounded average of what it covers,
+// every channel alone; sizes that do not divide still cover everything once.
+TEST(GAMETOOLS, ShrinkAveragesTheTexelsEachCovers)
+{
+    const uint32_t src[8] = {0xFF000000u, 0xFF0000FFu, 0x00FF0000u, 0x00FF0000u,
+                             0xFF000000u, 0xFF0000FFu, 0xFFFFFFFFu, 0x00000000u};
+    uint32_t halves[2] = {};
+    T::Shrink(src, {4, 2}, halves, {2, 1});
+    EXPECT_EQ(halves[0], 0xFF000080u);  // blue 0,255,0,255 -> 127.5 rounds up
+    EXPECT_EQ(halves[1], 0x40BF4040u);
+    // Read as 3 x 2 (rows of three), all six into one texel.
+    uint32_t one = 0;
+    T::Shrink(src, {3, 2}, &one, {1, 1});
+    EXPECT_EQ(one, 0xAA550055u);
+}
