@@ -423,9 +423,9 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
         Game->gfx.SetAnisotropic(false);
         litlePicture->SetHotSpot(0, 0);
         litlePicture->Render(at.x, at.y);
-        Game->gfx.SetAnisotropic(true);
     }
     litleFrame->Render(0);
+    Game->gfx.SetAnisotropic(true);
 }
 
 void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
