@@ -5,6 +5,7 @@
 // highlights lie in the middle of the pile.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 #include "BenchGame.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "ST/files/LoadConfig.h"
 
 namespace {
 
@@ -90,6 +92,13 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count)
 
 int main()
 {
+    // The game's art (the floating picture's buttons come from its level
+    // pack) is found from the baked game folder beside this build's benches.
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
+    if (std::filesystem::exists(game / "DATA")) {
+        std::filesystem::current_path(game);
+        LoadConfig();
+    }
     return WithGame(1024, 768, [](QAL::ST_GAME& game) {
         Bench(game, 800, 600, 6);
         Bench(game, 800, 600, 15);
