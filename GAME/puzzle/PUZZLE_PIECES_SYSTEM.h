@@ -46,6 +46,17 @@ public:
     static constexpr int OUTLINE_POINTS = CUT_LAYOUT::OUTLINE_POINTS;
 
     enum STAGE { STAGE_MADE = 0, STAGE_PICTURE = 1, STAGE_PREVIEW = 2, STAGE_CUT = 3, STAGE_PLAY = 4 };
+    // What Update answers besides 0.
+    enum RESULT {
+        RESULT_COMPLETE = 1,          // the win sequence has begun
+        RESULT_REPLAY = 2,
+        RESULT_LEAVE = -8,
+        RESULT_WON = 54,              // the win is to be recorded
+        RESULT_POCKET_HELP = 126,
+        RESULT_HINT_ENDED = 1004,     // the engine put a tool away itself
+        RESULT_FRAME_CLOSED = 1005,
+        RESULT_MAGNIFIER_OFF = 1007,
+    };
 
     // The pieces' state and the rules. Every piece on it is a PUZZLE_PIECES.
     PUZZLE_BOARD board;

@@ -40,7 +40,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     if (flashIndex == -2) {
         if (!winOpen) {
             LevelWin();
-            return 54;
+            return RESULT_WON;
         }
         // The puzzle-complete window answers here once it exists.
         return 0;
@@ -58,7 +58,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
             return 0;
     }
     const int r = PlayerActivity();
-    if (r == 126 || r == 1004 || r == 1005 || r == 1007)
+    if (r == RESULT_POCKET_HELP || r == RESULT_HINT_ENDED || r == RESULT_FRAME_CLOSED || r == RESULT_MAGNIFIER_OFF)
         return r;
     return joinsMissing == 1 ? 1 : 0;
 }

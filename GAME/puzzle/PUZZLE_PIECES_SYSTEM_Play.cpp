@@ -12,15 +12,6 @@
 
 namespace GAME {
 
-namespace {
-
-constexpr int kHintEnded = 1004;
-constexpr int kFrameClosed = 1005;
-constexpr int kMagnifierOff = 1007;
-constexpr int kPocketHelp = 126;
-
-} // namespace
-
 bool PUZZLE_PIECES_SYSTEM::IsHinted(const PUZZLE_PIECES& p) const
 {
     return helpActive && ((p.row == hint1Row && p.column == hint1Col) || (p.row == hint2Row && p.column == hint2Col));
@@ -92,7 +83,7 @@ int PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& handled)
     }
     case FLUING_FRAME::CLOSE:
         bShowLitleFrame();
-        return kFrameClosed;
+        return RESULT_FRAME_CLOSED;
     default:
         return 0;  // over the frame: the pieces do not see the pointer
     }
@@ -102,7 +93,7 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
 {
     if (magnifier) {
         magnifier = false;
-        return kMagnifierOff;
+        return RESULT_MAGNIFIER_OFF;
     }
     if (!rotationAllowed) {
         PlaySound(eElRotationWrong);
@@ -113,7 +104,7 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
         if (!helpActive)
             return 0;
         HelpOff();
-        return kHintEnded;
+        return RESULT_HINT_ENDED;
     }
     PUZZLE_PIECES& p = *order[index - 1];
     const float px = static_cast<float>(x), py = static_cast<float>(y);
@@ -140,14 +131,14 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
     if (IsHinted(p))
         return 0;
     HelpOff();
-    return kHintEnded;
+    return RESULT_HINT_ENDED;
 }
 
 int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
 {
     if (magnifier) {
         magnifier = false;
-        return kMagnifierOff;
+        return RESULT_MAGNIFIER_OFF;
     }
     bandInPocket = overPocket;
     lastMouse = {x, y};
@@ -159,7 +150,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
     }
     PUZZLE_PIECES& p = *order[index - 1];
     if (player != nullptr && player->showFaq && firstHelpClosed)
-        return kPocketHelp;
+        return RESULT_POCKET_HELP;
     if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || IsFrameMember(p)) {
         SelectionStart();
         return 0;
@@ -184,7 +175,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
         PlaySound(eElPickUp);
         if (helpActive && !IsHinted(p)) {
             HelpOff();
-            result = kHintEnded;
+            result = RESULT_HINT_ENDED;
         }
         ResetAllocation();
     }
@@ -236,7 +227,7 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
             VK(true);
             HelpOff();
             ResetAllocation();
-            result = kHintEnded;
+            result = RESULT_HINT_ENDED;
         } else {
             VK(false);
         }
@@ -269,13 +260,13 @@ int PUZZLE_PIECES_SYSTEM::DropSingle(PUZZLE_PIECES& p, bool overPocket)
         joined = true;
     if (joined) {
         HelpOff();
-        return kHintEnded;
+        return RESULT_HINT_ENDED;
     }
     if (!overPocket)
         return 0;
     HelpOff();
     IntoPocket(p);
-    return kHintEnded;
+    return RESULT_HINT_ENDED;
 }
 
 // Into the pocket layer; a closed pocket takes it at a random place inside.

@@ -7,6 +7,7 @@
 #include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
+#include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ResourceFile.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int KEY_ESCAPE = 27;
 constexpr float REST_SIZE = 0.7f;  // a button's size far from the pointer
 constexpr float REACH = 0.7f;      // in button heights: closer than this, it swells
 constexpr float RISE = 45.0f;      // pixels per unit of nearness
@@ -152,7 +152,7 @@ int PLAY_PANEL::Update(int, float)
     const int mx = input->GetMouseX();
     const int my = input->GetMouseY();
     Repos();
-    if (input->Key(KEY_ESCAPE) == 1)
+    if (input->Key(QAL::JENUM::KEY_ESCAPE) == 1)
         return EXIT;
     for (const SLOT& s : kSlots)
         if (const int r = UpdateButton(*this, s, mx, my); r != NONE)

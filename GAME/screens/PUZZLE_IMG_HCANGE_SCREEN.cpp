@@ -4,6 +4,7 @@
 #include "GAME/Sounds.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
+#include "ST/core/JENUM.h"
 #include "ST/core/ST_INPUT.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr float PANEL_PART = 0.333f;  // of the window art, from its top
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
 
 const char* Text(const char* s) { return s != nullptr ? s : ""; }
 
@@ -54,9 +53,9 @@ int PUZZLE_IMG_HCANGE_SCREEN::Update()
     shade->Update(0, 0.0f);
     panel->Update(0, 0.0f);
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(KEY_ENTER) == 1)
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
         return 1;
-    if (cancelButton->Update(0, 0.0f) == 1 || input.Key(KEY_ESCAPE) == 1) {
+    if (cancelButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
         return -1;
     }

@@ -2,14 +2,12 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
 
 namespace {
-
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
 
 int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].x); }
 int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
@@ -42,11 +40,11 @@ void PUZZLE_QUESTION::Reset()
 int PUZZLE_QUESTION::Update(int, float)
 {
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(KEY_ENTER) == 1) {
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1) {
         GAME::PlaySound(eButton);
         return 1;
     }
-    if (cancelButton->Update(0, 0.0f) != 0 || input.Key(KEY_ESCAPE) == 1) {
+    if (cancelButton->Update(0, 0.0f) != 0 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
         return -1;
     }

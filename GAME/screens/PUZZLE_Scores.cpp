@@ -14,6 +14,7 @@
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
+#include "ST/files/GetXML.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
 
@@ -29,7 +30,7 @@ PROGRESS LoadProgress(const std::string& path, pugi::xml_document& doc)
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return PROGRESS::MISSING;
-    if (!std::filesystem::is_regular_file(path, error) || !doc.load_file(path.c_str()) || !doc.child("root"))
+    if (!QAL::LoadXmlFile(doc, path.c_str()) || !doc.child("root"))
         return PROGRESS::DAMAGED;
     return PROGRESS::READ;
 }

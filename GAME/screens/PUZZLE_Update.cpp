@@ -15,6 +15,7 @@
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
+#include "ST/core/JENUM.h"
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
@@ -25,11 +26,6 @@
 
 namespace GAME {
 namespace {
-
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_CONTROL = 0x11;
-constexpr int VK_Q = 0x51;
 
 bool Held(int vk)
 {
@@ -43,7 +39,7 @@ bool WentDown(int vk) { return Game->input.Key(vk) == 1; }
 
 int PUZZLE::Update(int, float)
 {
-    if (Held(VK_CONTROL) && Held(VK_Q))
+    if (Held(QAL::JENUM::KEY_CONTROL) && Held(QAL::JENUM::KEY_Q))
         GoodCloseGame();
     if (UpdateMagnifierClick())
         return 0;
@@ -223,34 +219,37 @@ void PUZZLE::UseTool(int tool)
 
 void PUZZLE::UpdateEngineResult(int r)
 {
+    using E = PUZZLE_PIECES_SYSTEM;
     switch (r) {
-    case 1:
+    case E::RESULT_COMPLETE:
         // The win sequence has begun: the tools wait.
         if (playPanel)
             playPanel->Deactivate();
         break;
-    case 1007:
-    case 1005:
-    case 1004:
+    case E::RESULT_MAGNIFIER_OFF:
+    case E::RESULT_FRAME_CLOSED:
+    case E::RESULT_HINT_ENDED:
         // The engine put the magnifier, the floating picture or the hint away itself.
         if (playPanel)
-            playPanel->DropButton(r == 1007 ? PLAY_PANEL::MAGNIFIER : r == 1005 ? PLAY_PANEL::FLOATING_PICTURE : PLAY_PANEL::HINT);
+            playPanel->DropButton(r == E::RESULT_MAGNIFIER_OFF  ? PLAY_PANEL::MAGNIFIER
+                                  : r == E::RESULT_FRAME_CLOSED ? PLAY_PANEL::FLOATING_PICTURE
+                                                                : PLAY_PANEL::HINT);
         break;
-    case 54:
+    case E::RESULT_WON:
         SaveComplitePuzzle();
         // Until the puzzle-complete window exists, the book follows a pause.
         winHold = WIN_HOLD;
         break;
-    case 2:
+    case E::RESULT_REPLAY:
         Replay();
         break;
-    case -8:
+    case E::RESULT_LEAVE:
         LeavePuzzle(nullptr);
         ReloadSaves();
         CheckScoreBoard();
         MarkCollected();
         break;
-    case 126:
+    case E::RESULT_POCKET_HELP:
         OnOffFAQ(2);
         break;
     default:
@@ -309,11 +308,11 @@ void PUZZLE::UpdateBook()
     // A button above may have opened the quit question or started a puzzle.
     if (quitQuestion || mode != MODE_BOOK)
         return;
-    if (WentDown(VK_ESCAPE)) {
+    if (WentDown(QAL::JENUM::KEY_ESCAPE)) {
         OnPuzzleExit();
         return;
     }
-    if (WentDown(VK_RETURN)) {
+    if (WentDown(QAL::JENUM::KEY_ENTER)) {
         StartNow();
         return;
     }

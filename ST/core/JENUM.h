@@ -39,4 +39,16 @@ enum HOT_SPOT {
 // Which size a sprite reports: its image's (1) or its texture's.
 enum POWER_OF_TWO { POWER_OF_TWO_TEXTURE = 0, POWER_OF_TWO_IMAGE = 1 };
 
+// The virtual-key numbers the game reads keys by (ST_INPUT::Key).
+enum VIRTUAL_KEY {
+    KEY_BACKSPACE = 8,
+    KEY_ENTER = 13,
+    KEY_CONTROL = 0x11,
+    KEY_ESCAPE = 27,
+    KEY_LEFT = 37,
+    KEY_RIGHT = 39,
+    KEY_DELETE = 46,
+    KEY_Q = 0x51,
+};
+
 } // namespace QAL::JENUM

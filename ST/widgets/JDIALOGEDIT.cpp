@@ -1,5 +1,6 @@
 #include "ST/widgets/JDIALOGEDIT.h"
 
+#include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
 #include "ST/files/ConfigFile.h"
@@ -10,8 +11,6 @@ namespace QAL {
 
 namespace {
 
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
 constexpr int BOX_WIDTH = 400;
 
 } // namespace
@@ -53,9 +52,9 @@ int JDIALOGEDIT::Update(int, float)
 {
     textBox->Update(0, 0.0f);
     ST_INPUT* input = App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input->Key(KEY_ENTER) == 1)
+    if (okButton->Update(0, 0.0f) == 1 || input->Key(QAL::JENUM::KEY_ENTER) == 1)
         return Answer();
-    if (cancelButton->Update(0, 0.0f) == 1 || input->Key(KEY_ESCAPE) == 1) {
+    if (cancelButton->Update(0, 0.0f) == 1 || input->Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         Click();
         textBox->DelAllElement();
         return -1;

@@ -4,16 +4,12 @@
 
 #include <pugixml.hpp>
 
+#include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
 #include "ST/core/Trace.h"
 
 namespace {
-
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
-constexpr int KEY_DELETE = 46;
 
 // Characters, not UTF-16 units: a pair of surrogates becomes one.
 std::wstring Decode(const char16_t* units)
@@ -97,16 +93,16 @@ void JTEXTBOX::FollowMouse()
 // -1 when no editing key went down.
 int JTEXTBOX::EditKeys()
 {
-    if (input->Key(KEY_RIGHT) == 1 && caret.index < static_cast<int>(text.size()))
+    if (input->Key(QAL::JENUM::KEY_RIGHT) == 1 && caret.index < static_cast<int>(text.size()))
         ++caret.index;
-    if (input->Key(KEY_LEFT) == 1 && caret.index > 0)
+    if (input->Key(QAL::JENUM::KEY_LEFT) == 1 && caret.index > 0)
         --caret.index;
-    if (input->Key(KEY_BACKSPACE) == 1) {
+    if (input->Key(QAL::JENUM::KEY_BACKSPACE) == 1) {
         DelElement(true);
         lastTyped.clear();
         return 2;
     }
-    if (input->Key(KEY_DELETE) == 1) {
+    if (input->Key(QAL::JENUM::KEY_DELETE) == 1) {
         DelElement(false);
         lastTyped.clear();
         return 3;
