@@ -124,8 +124,11 @@ bool PUZZLE::UpdateQuitQuestion()
         LeavePuzzle("Puzzle quit -1");
         return true;
     }
-    if (mode == MODE_BOOK)
+    if (mode == MODE_BOOK) {
+        // The Enter that answered must not also start a picture on the way out.
         Game->Off();
+        return true;
+    }
     return false;
 }
 

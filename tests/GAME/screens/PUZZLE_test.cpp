@@ -268,6 +268,7 @@ TEST_F(Game, TheExitButtonAsksAndYesEndsTheLoop)
     ASSERT_TRUE(p.quitQuestion) << "Escape in the book asks too";
     h.Key(VK_RETURN);
     EXPECT_EQ(h.game.isRunning, 0);
+    EXPECT_EQ(p.engine, nullptr) << "the answering Enter started no picture";
 }
 
 TEST_F(Game, CtrlQEndsTheGameWithoutAsking)
