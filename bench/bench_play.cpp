@@ -1,5 +1,6 @@
 // Cost of one frame of play (update, scene, post pass with the magnifier)
-// at 1024 x 768 with 48, 300 and 1100 pieces scattered, a held group of up
+// at 1024 x 768 with 48, 300 and 1100 pieces scattered (1100 both from a
+// picture larger than the screen and from one that fits it), a held group of up
 // to 20 pieces lifted, a tenth of the pieces in the open pocket. The
 // "_redrawn" figures draw everything every frame, as happens while pulsing
 // highlights lie in the middle of the pile.
@@ -52,7 +53,7 @@ double MillisPerFrame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
     return best;
 }
 
-void Bench(QAL::ST_GAME& game, int w, int h, int count)
+void Bench(QAL::ST_GAME& game, int w, int h, int count, const char* suffix = "")
 {
     const std::string path = WriteBenchPicture(w, h, "play");
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
@@ -75,7 +76,7 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count)
     puzzle.pocket->slide = 1;
     puzzle.magnifier = true;
     game.input.EventMouseMove(512, 384);
-    const std::string name = "play_frame_" + std::to_string(puzzle.pieces.size()) + "_pieces";
+    const std::string name = "play_frame_" + std::to_string(puzzle.pieces.size()) + "_pieces" + suffix;
     std::printf("bench: %s %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
     // With the two picture tools on as well: the picture under the pieces
     // and the floating picture over them.
@@ -103,5 +104,7 @@ int main()
         Bench(game, 800, 600, 6);
         Bench(game, 800, 600, 15);
         Bench(game, 1920, 1080, 25);
+        // The same count from a picture the set-up would fit on this screen.
+        Bench(game, 1000, 562, 25, "_fitting");
     });
 }
