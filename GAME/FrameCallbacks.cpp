@@ -37,6 +37,15 @@ void PostRndr()
 void KillFocus()
 {
     GAME::PauseMusic();
+    if (puzzle != nullptr)
+        puzzle->OnFocusLost();
+}
+
+// The window closed with a puzzle in play: it is kept for the next start.
+void GameEnds()
+{
+    if (puzzle != nullptr)
+        puzzle->OnGameEnd();
 }
 
 void FocusG()

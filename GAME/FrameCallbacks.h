@@ -10,3 +10,4 @@ void PostRndr();
 // The window lost or regained focus.
 void KillFocus();
 void FocusG();
+void GameEnds();

@@ -29,6 +29,7 @@ int StartUp()
     Game->SetKillFocusFunc(&KillFocus);
     Game->SetPostRnd(&PostRndr);
     Game->SetSetFocusFunc(&FocusG);
+    Game->SetExitFunc(&GameEnds);
     Game->deviceResetFunc = &PuzzleReset;
     Game->SetClearColor(static_cast<int>(0xFF000000u));
     Game->random.Seed(static_cast<float>(Game->timer.GetCurTime()));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -164,6 +165,12 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float)
         Reset(0);
         return 0;
     case STAGE_PLAY: {
+        if (resolutionMessage) {
+            const int answer = resolutionMessage->Update();
+            if (answer != 0)
+                resolutionMessage.reset();
+            return answer == -1 ? RESULT_LEAVE : 0;
+        }
         const int r = UpdatePlay();
         // Joined pieces exactly spaced before the frame is drawn.
         board.Debug();

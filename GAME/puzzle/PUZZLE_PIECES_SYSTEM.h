@@ -30,6 +30,7 @@
 #include "ST/core/iPOINT.h"
 
 class PARTIC_CIRCLE;
+class PUZZLE_MESSAGE_RESOLUTION;
 namespace QAL {
 class PARTIC;
 }
@@ -40,6 +41,7 @@ extern QAL::JFONT* smallFont;
 namespace GAME {
 
 struct PUZZLE_PLAYER_PROFILE;
+struct PUZZLE_STATE;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
@@ -145,7 +147,10 @@ public:
     // The end of a puzzle.
     std::unique_ptr<REG> winRecord;  // filled by LevelWin
     bool winOpen = false;            // the puzzle-complete window is up
-    std::string savePath;            // the save this puzzle was resumed from
+    std::string savePath;            // the save this puzzle was resumed from, or last saved to
+    int savedResolution = 0;         // the screen setting the resumed save was made at
+    // Open while a resumed puzzle asks whether to go on at this resolution.
+    std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionMessage;
     bool layersOff = false;          // draw without the render layers (to compare)
 
     // Made empty: no picture, no pieces, the play area from the screen.
@@ -249,6 +254,14 @@ public:
     bool bShowLitleFrame();
     bool SetMagnifer();
 
+    // Saving and resuming. Saving writes nothing before the pieces are cut;
+    // loading refuses (false, with a trace) a file it cannot resume, and
+    // leaves the file as it is.
+    PUZZLE_STATE TakeState(int resolution) const;
+    bool SavePuzzleState(const std::string& folder, int resolution);
+    bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
+    void PlacementPuzzle();
+
     // The frame loop of play.
     void Routin();
     void BorderToCenter();
@@ -321,6 +334,10 @@ private:
     bool Reachable(const PUZZLE_PIECES& p) const;
     void HintToFront(PUZZLE_PIECES& p);
     PUZZLE_PIECES* HintPartner(const PUZZLE_PIECES& first) const;
+
+    std::string SaveFileName(const std::string& folder) const;
+    void PutPiecesBack(const PUZZLE_STATE& s);
+    void RestoreCounters(const PUZZLE_STATE& s);
 
     void PlaceSprites(int availableHeight);
     void ScatterPiece(PIECE_OPT& opt);

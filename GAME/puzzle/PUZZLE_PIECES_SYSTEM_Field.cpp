@@ -5,6 +5,7 @@
 
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
@@ -445,6 +446,8 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 {
     if (magnifier)
         DrawMagnifier();
+    if (resolutionMessage)
+        resolutionMessage->Render();
 }
 
 // A 140 x 105 patch of the finished scene around the pointer, shown at

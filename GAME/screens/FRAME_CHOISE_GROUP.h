@@ -46,10 +46,13 @@ public:
     // The selected picture; null while the selection points at none.
     FRAME* SelectedFrame() const;
 
+    // The book's look, shared with the saves page: a thumbnail in slot 1..8
+    // of the area, and a thumbnail on its mount with its label.
+    static void Place(FRAME& frame, int slot, int left, int top, int right, int bottom);
+    static void RenderFrame(FRAME& frame, bool isSelected);
+
 private:
     int PageEnd() const;
     void Select(int index);
     void ShowPage(int page);
-    void Place(FRAME& frame, int slot, int left, int top, int right, int bottom);
-    void RenderFrame(FRAME& frame, bool isSelected);
 };

@@ -16,6 +16,8 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -108,7 +110,8 @@ PUZZLE::PUZZLE()
         rightCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(4));
     }
     dataDir = "DATA/puzzles/";
-    curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
+    // The layout just built is for the screen in force; saves compare with it.
+    curRes = static_cast<QAL::JENUM::SCREEN_RES>(Game->screenRes);
     settingsWindow = std::make_unique<PUZZLE_FAKE>();
     snowCursor->Feuer();
     MarkCollected();
@@ -157,6 +160,8 @@ void PUZZLE::NewEngine()
     }
     engine = new PUZZLE_PIECES_SYSTEM();
     completionSaved = false;
+    puzzleWon = false;
+    sinceRecovery = 0.0f;
     winHold = -1.0f;
 }
 
@@ -165,14 +170,11 @@ void PUZZLE::StartNow()
     QAL::Trace("PUZZLE::StartNow()");
     QAL::Trace("Adr generating automaticaly for " + std::to_string(curRes) + "folder is" + dataDir);
     PlaySound(eButtonPlay);
-    if (groups.empty())
-        return;
     if (page == PAGE_SAVES) {
-        // Resuming a saved puzzle comes with the saves page.
-        QAL::Trace("Loading save");
+        ResumeSave();
         return;
     }
-    if (page > static_cast<int>(groups.size()))
+    if (groups.empty() || page > static_cast<int>(groups.size()))
         return;
     FRAME_CHOISE_GROUP* group = groups[page - 1].get();
     FRAME* frame = SelectedFrame(*group);
@@ -236,6 +238,7 @@ void PUZZLE::Replay()
     engine->Exit();
     delete engine;
     engine = nullptr;
+    recovery->Remove(profile->GetPlayerDir());
     ReloadSaves();
     NewEngine();
     {
@@ -261,6 +264,9 @@ void PUZZLE::LeavePuzzle(const char* trace)
         delete engine;
         engine = nullptr;
     }
+    // Whatever the player chose has been carried out: the puzzle is saved
+    // or meant to be forgotten.
+    recovery->Remove(profile->GetPlayerDir());
     mode = MODE_BOOK;
     winHold = -1.0f;
     if (trace != nullptr)
@@ -270,9 +276,11 @@ void PUZZLE::LeavePuzzle(const char* trace)
 
 void PUZZLE::GoodCloseGame()
 {
-    // Keeping a puzzle in play across a close comes with the save files;
-    // the player's settings are kept now.
     profile->SaveSettings();
+    if (mode == MODE_PLAY && engine != nullptr && !puzzleWon) {
+        engine->SavePuzzleState(profile->GetPlayerDir(), curRes);
+        LeavePuzzle("Puzzle saved on the way out");
+    }
     Game->Off();
 }
 
@@ -296,29 +304,6 @@ void PUZZLE::LoadFramesList()
     QAL::ifile.Log("PUZZLE::LoadFramesList()");
     const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     groups = FRAME_CHOISE_GROUP::ReadList("pzls.xml");
-}
-
-void PUZZLE::LoadSaves()
-{
-    QAL::Trace("Load Saves");
-    PlaySound(eButtonPlay);
-    // The saves page fills this once saved puzzles exist.
-    haveSaves = false;
-    book->Saves(false);
-    QAL::Trace("Saves loaded");
-}
-
-void PUZZLE::ReloadSaves()
-{
-    QAL::Trace("Reloading");
-    QAL::Trace("Clear ok");
-    book->Saves(false);
-    if (page == PAGE_SAVES || haveSaves) {
-        book->DropButton(1);
-        page = 1;
-    }
-    haveSaves = false;
-    QAL::Trace("Reloading ok");
 }
 
 void PUZZLE::ActivateButton(int newPage)

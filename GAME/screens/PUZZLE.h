@@ -20,6 +20,7 @@ class FRAME_CHOISE_GROUP;
 class PUZZLE_IMG_HCANGE_SCREEN;
 class PUZZLE_QUIT_QUEST;
 class PUZZLE_SAVE_QUEST;
+class PUZZLE_SAVEPANEL;
 namespace QAL {
 class PARTIC;
 }
@@ -28,6 +29,7 @@ namespace GAME {
 
 class PROFILE;
 class PUZZLE_BOOK;
+class RECOVERY_FILE;
 class PUZZLE_PIECES_SYSTEM;
 
 class PUZZLE : public JST::ST {
@@ -65,7 +67,7 @@ public:
     std::unique_ptr<PLAY_PANEL> playPanel;
     std::unique_ptr<JST::ST> faqScreen;
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
-    std::unique_ptr<JST::ST> savePanel;
+    std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
     std::unique_ptr<JST::ST> settingsWindow;
     std::unique_ptr<PUZZLE_BOOK> book;
@@ -75,6 +77,9 @@ public:
     std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
     // Seconds left before a won puzzle gives way to the book; < 0: not won.
     float winHold = -1.0f;
+    // The puzzle in play, kept on disk now and then against a crash.
+    std::unique_ptr<RECOVERY_FILE> recovery;
+    static constexpr float RECOVERY_EVERY = 60.0f;  // seconds of play
 
     // Runs on the loader thread, under cs.
     PUZZLE();
@@ -107,6 +112,10 @@ public:
     void OnPuzzleExit();
     void OnOffFAQ(int kind);
     void GoodCloseGame();
+    // The window went to the background, or the game is ending without
+    // leaving the puzzle: what is assembled goes to the recovery file.
+    void OnFocusLost();
+    void OnGameEnd();
 
     // Completions in the player's progress file.
     void SaveComplitePuzzle();
@@ -120,6 +129,8 @@ public:
 
 private:
     bool completionSaved = false;  // for the puzzle in play
+    bool puzzleWon = false;        // the win sequence has begun
+    float sinceRecovery = 0.0f;    // seconds of play since the recovery file was written
     bool bookShown = false;        // traced once, for the start-up benchmark
 
     void BuildMenuBar();
@@ -135,6 +146,11 @@ private:
     bool UpdateSetup();
     void UpdateBook();
     void Replay();
+    void ResumeSave();
+    bool RecoveryWanted() const;
+    void WriteRecovery();
+    void UpdateRecovery();
+    void AdoptRecovery();
     // Every way out of play mode ends here.
     void LeavePuzzle(const char* trace);
     void NewEngine();

@@ -13,6 +13,8 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -71,6 +73,8 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
         playPanel->SetPos(w / 2, static_cast<int>(static_cast<float>(h) * 0.97f));
     for (auto& g : groups)
         g->SetPos(w / 2, h / 2);
+    if (savePanel)
+        savePanel->SetPos(w, h);
     GetDataDirectory();
     FillScreen(*background, w, h);
     LayoutCorners();
@@ -193,7 +197,7 @@ void PUZZLE::RenderBookPages()
     if (page <= static_cast<int>(groups.size()) && page >= 1)
         groups[page - 1]->Render();
     if (page == PAGE_SAVES && savePanel)
-        savePanel->Render(0);
+        savePanel->Render();
     book->RenderActiveButtons();
     RenderMenuButtons();
     profile->Render();

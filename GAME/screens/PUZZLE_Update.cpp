@@ -13,6 +13,8 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
@@ -139,8 +141,8 @@ bool PUZZLE::UpdateSaveQuestion()
         return true;
     saveQuestion.reset();
     if (r == 1) {
-        // Writing the puzzle's state (when a join was made) comes with the
-        // save files.
+        if (engine != nullptr && engine->joinsMade != 0)
+            engine->SavePuzzleState(profile->GetPlayerDir(), curRes);
         LeavePuzzle("Puzzle quit +1");
         ReloadSaves();
     } else {
@@ -154,6 +156,11 @@ bool PUZZLE::UpdatePlay()
 {
     if (saveQuestion)
         return UpdateSaveQuestion();
+    // The resolution question of a resumed puzzle comes before any tool.
+    if (engine->resolutionMessage) {
+        UpdateEngineResult(engine->Update(0, 0.0f));
+        return true;
+    }
     if (optionsWindow) {
         const int r = optionsWindow->Update(0, 0.0f);
         if (r == 1 || r == -1) {
@@ -182,6 +189,8 @@ bool PUZZLE::UpdatePlay()
         return true;
     }
     UpdateEngineResult(engine->Update(0, 0.0f));
+    if (engine != nullptr)
+        UpdateRecovery();
     return true;
 }
 
@@ -225,9 +234,12 @@ void PUZZLE::UpdateEngineResult(int r)
     using E = PUZZLE_PIECES_SYSTEM;
     switch (r) {
     case E::RESULT_COMPLETE:
-        // The win sequence has begun: the tools wait.
+        // The win sequence has begun: the tools wait, and there is nothing
+        // left to recover.
         if (playPanel)
             playPanel->Deactivate();
+        puzzleWon = true;
+        recovery->Remove(profile->GetPlayerDir());
         break;
     case E::RESULT_MAGNIFIER_OFF:
     case E::RESULT_FRAME_CLOSED:
@@ -320,7 +332,13 @@ void PUZZLE::UpdateBook()
         return;
     }
     book->Update();
-    if (page == PAGE_SAVES || groups.empty() || page > static_cast<int>(groups.size()))
+    if (page == PAGE_SAVES) {
+        // The last save deleted: the book leaves the saves page.
+        if (haveSaves && savePanel->Update() == -1)
+            ReloadSaves();
+        return;
+    }
+    if (groups.empty() || page > static_cast<int>(groups.size()))
         return;
     if (groups[page - 1]->Update() == 999)
         StartNow();

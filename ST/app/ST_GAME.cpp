@@ -277,6 +277,8 @@ int ST_GAME::Run()
         Step();
     // A window closed while loading: the loader finishes before anything ends.
     JoinLoader();
+    if (exitFunc != nullptr)
+        exitFunc();
     RunExitActions();
     return EXIT_CODE;
 }

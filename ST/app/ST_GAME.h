@@ -62,6 +62,7 @@ public:
     void (*postRndFunc)() = nullptr;
     void (*killFocusFunc)() = nullptr;
     void (*setFocusFunc)() = nullptr;
+    void (*exitFunc)() = nullptr;  // once the loop has ended, before the exit actions
     // Rebuilds device-dependent content after the renderer reset its device.
     void (*deviceResetFunc)() = nullptr;
 
@@ -97,6 +98,7 @@ public:
     void SetPostRnd(void (*f)()) { postRndFunc = f; }
     void SetKillFocusFunc(void (*f)()) { killFocusFunc = f; }
     void SetSetFocusFunc(void (*f)()) { setFocusFunc = f; }
+    void SetExitFunc(void (*f)()) { exitFunc = f; }
     void SetLoadingScreen(JST::ST* screen);
     // One sound, from the current pack when one is set, else from the file;
     // null (traced) when it cannot be had.

@@ -1,0 +1,201 @@
+// Saving a puzzle in play and resuming it: the state file holds no shapes,
+// so a resume cuts the same picture again and puts every piece back.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/puzzle/PUZZLE_STATE.h"
+#include "GAME/puzzle/RECOVERY_FILE.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/AtomicFile.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+
+namespace GAME {
+namespace {
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+float Clamp(float v, int low, int high) { return std::clamp(v, static_cast<float>(low), static_cast<float>(std::max(low, high))); }
+
+} // namespace
+
+PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
+{
+    PUZZLE_STATE s;
+    s.picture = picturePath;
+    s.thumbnail = smallPicturePath;
+    s.pack = packName;
+    s.shortSide = pieceCount;
+    s.distortPercent = static_cast<int>(distortion * 100.0f);
+    s.extraOption = extraOption;
+    s.floating = litleFrameShown;
+    s.pictureView = pictureView;
+    s.timeSinceJoin = timeSinceJoin;
+    s.playTime = playTime;
+    s.hintsUsed = hintsUsed;
+    s.joinsMade = joinsMade;
+    s.score = score;
+    s.speedSum = speedSum;
+    s.borderParts = borderParts;
+    s.joinsMissing = joinsMissing;
+    s.rotation = rotationAllowed;
+    s.pocketUsed = pocketUsed;
+    s.sortUsed = sortUsed;
+    s.quickJoins = quickJoins;
+    s.frameSize = frameSize;
+    s.resolution = resolution;
+    s.groupCounter = groupCounter;
+    s.pieces.reserve(pieces.size());
+    for (const PUZZLE_PIECES* p : pieces)
+        s.pieces.push_back({p->pos.x, p->pos.y, p->rotation, p->group, p->inPocket != 0});
+    return s;
+}
+
+// A resumed puzzle goes back to its own file; a new one takes the first free
+// number, or the last number when all are taken.
+std::string PUZZLE_PIECES_SYSTEM::SaveFileName(const std::string& folder) const
+{
+    if (!savePath.empty() && !RECOVERY_FILE::IsRecovery(savePath))
+        return savePath;
+    const int last = std::max(1, C_MAX_SAVES - 1);
+    std::string name;
+    for (int n = 1; n <= last; ++n) {
+        name = folder + std::to_string(n) + ".pzl";
+        if (!Exists(name))
+            break;
+    }
+    QAL::Trace("writing " + name);
+    return name;
+}
+
+bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const std::string& folder, int resolution)
+{
+    QAL::Trace("Player dir " + folder);
+    if (stage != STAGE_PLAY || pieces.empty())
+        return false;  // nothing cut yet: nothing to resume
+    const std::string path = SaveFileName(folder);
+    std::string error;
+    if (!QAL::AtomicFile::Write(path, TakeState(resolution).Xml(), &error)) {
+        QAL::Trace("Puzzle not saved: " + error);
+        return false;
+    }
+    savePath = path;
+    return true;
+}
+
+bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution)
+{
+    QAL::Trace("Loading... " + path);
+    PUZZLE_STATE s;
+    std::string why;
+    if (!s.Read(path, why)) {
+        QAL::Trace("Save refused (" + why + "): " + path);
+        return false;
+    }
+    QAL::Trace("loaded");
+    QAL::Trace("initialisation");
+    {
+        std::string pack = s.pack;
+        const QAL::PACK_SCOPE scope(pack.empty() ? nullptr : pack.data(), C_PAS_IMAGE);
+        Init(s.picture.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,
+             s.extraOption);
+    }
+    if (!picture || picture->GetTexture() == 0) {
+        QAL::Trace("Save refused (its picture cannot be loaded): " + path);
+        return false;
+    }
+    int cols = 0, rws = 0, cw = 0, ch = 0;
+    GridSize(picture->size.x, picture->size.y, cols, rws, cw, ch);
+    if (static_cast<long>(cols) * rws > PUZZLE_STATE::MAX_PIECES || cw < 4 || ch < 4) {
+        QAL::Trace("Save refused (a piece count no cut can make of its picture): " + path);
+        return false;
+    }
+    SetSmImg(s.thumbnail.c_str());
+    Narezator();
+    rotationAllowed = s.rotation;
+    savePath = path;
+    PutPiecesBack(s);
+    PlacementPuzzle();
+    RestoreCounters(s);
+    QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
+    if (s.resolution != resolution) {
+        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        resolutionMessage = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
+    }
+    stage = STAGE_PLAY;
+    scoreView.SetScore(score);
+    return true;
+}
+
+// Missing pieces keep their cut places; pieces stored off the table come
+// back onto it.
+void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
+{
+    const size_t n = std::min(s.pieces.size(), pieces.size());
+    for (size_t i = 0; i < n; ++i) {
+        const PUZZLE_STATE::PIECE& saved = s.pieces[i];
+        PUZZLE_PIECES& p = *pieces[i];
+        float x = saved.x, y = saved.y;
+        if (saved.inPocket && pocket) {
+            x = Clamp(x, 0, pocket->pocketWidth);
+            y = Clamp(y, 0, pocket->pocketHeight);
+        } else if (!saved.inPocket) {
+            x = Clamp(x, left, right);
+            y = Clamp(y, top, bottom);
+        }
+        p.pos = {x, y};
+        p.destX = static_cast<int>(x);
+        p.destY = static_cast<int>(y);
+        p.speedX = p.speedY = 0;
+        p.rotation = saved.rotation;
+        p.RotationPoint();
+        p.angle = static_cast<float>(saved.rotation) * BOARD_PIECE::QUARTER;
+        p.group = saved.group;
+        p.inPocket = saved.inPocket ? 1 : 0;
+    }
+}
+
+void PUZZLE_PIECES_SYSTEM::PlacementPuzzle()
+{
+    for (PUZZLE_PIECES* p : pieces)
+        if (p->group != 0)
+            SwapStrUp(p->group, true);
+}
+
+void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
+{
+    timeSinceJoin = s.timeSinceJoin;
+    playTime = s.playTime;
+    borderParts = s.borderParts;
+    joinsMissing = s.joinsMissing;
+    hintsUsed = s.hintsUsed;
+    joinsMade = s.joinsMade;
+    score = s.score;
+    speedSum = s.speedSum;
+    groupCounter = s.groupCounter;
+    // A new group must never take the number of one already on the table.
+    for (const PUZZLE_PIECES* p : pieces)
+        groupCounter = std::max(groupCounter, p->group);
+    pocketUsed = s.pocketUsed;
+    sortUsed = s.sortUsed;
+    quickJoins = s.quickJoins;
+    frameSize = s.frameSize;
+    savedResolution = s.resolution;
+    if (borderParts <= 1 && !pieces.empty() && pieces[0]->group != 0) {
+        SwapStrUp(pieces[0]->group, false);
+        waveIndex = -2;
+    }
+}
+
+} // namespace GAME

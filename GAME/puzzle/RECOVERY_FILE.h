@@ -1,0 +1,56 @@
+#pragma once
+// The puzzle in play, written now and then to a file of its own in the
+// player's folder, so that a crash, a kill or a power cut costs at most
+// the last minute of assembly. The writing happens off the frame thread.
+// A file left over by a crash becomes an ordinary numbered save at the
+// next start, where the player finds it on the saves page.
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "GAME/puzzle/PUZZLE_STATE.h"
+
+namespace GAME {
+
+class RECOVERY_FILE {
+public:
+    static constexpr const char* NAME = "recovery.pzl";
+
+    RECOVERY_FILE() = default;
+    ~RECOVERY_FILE();
+    RECOVERY_FILE(const RECOVERY_FILE&) = delete;
+    RECOVERY_FILE& operator=(const RECOVERY_FILE&) = delete;
+
+    // Queued: a newer state replaces one not yet written.
+    void Write(const std::string& folder, PUZZLE_STATE state);
+    // Waits for a write under way, then deletes the folder's file.
+    void Remove(const std::string& folder);
+    // Waits until everything queued is on disk.
+    void Finish();
+    // How many writes have completed (for tests and benchmarks).
+    int Written() const;
+
+    static bool IsRecovery(const std::string& path);
+    // The folder's leftover file renamed to the first free number; the new
+    // path, or empty when there was none (or it could not be renamed).
+    static std::string Adopt(const std::string& folder);
+
+private:
+    struct JOB {
+        std::string path;
+        PUZZLE_STATE state;
+    };
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    std::optional<JOB> pending;
+    bool busy = false;
+    bool stopping = false;
+    int written = 0;
+    std::thread worker;
+
+    void Run();
+};
+
+} // namespace GAME

@@ -1,0 +1,213 @@
+#include "GAME/screens/PUZZLE_SAVEPANEL.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <pugixml.hpp>
+
+#include "GAME/SharedArt.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "ST/core/ST_APP.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/GetXML.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/iFile.h"
+#include "ST/gfx/QALGFX.h"
+
+namespace {
+
+// Numbered saves newest first, then any other names.
+bool NewerFirst(const std::string& a, const std::string& b)
+{
+    const long na = std::strtol(a.c_str(), nullptr, 10), nb = std::strtol(b.c_str(), nullptr, 10);
+    if (na != nb)
+        return na > nb;
+    return a > b;
+}
+
+std::vector<std::string> SaveNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    QAL::QALVECPTR<char*>* found = QAL::ifile.FindDir(folder.c_str(), "*.pzl", 0);
+    while (found != nullptr) {
+        QAL::QALVECPTR<char*>* node = found;
+        found = found->next;
+        names.emplace_back(node->name);
+        delete[] node->name;
+        delete node;
+    }
+    std::sort(names.begin(), names.end(), NewerFirst);
+    return names;
+}
+
+} // namespace
+
+PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL()
+{
+    const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+    nextButton = std::make_unique<JBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
+    prevButton = std::make_unique<JBUTTONMAP4>(chGUI_BUTTON_SAVE_LEFT);
+    trashButton = std::make_unique<BUTTONACT>(chGUI_BUTTON_TRASH, nullptr);
+    QAL::Trace("SavePanel created");
+}
+
+int PUZZLE_SAVEPANEL::Fill(const std::string& folder)
+{
+    QAL::Trace("Adr in fill " + folder);
+    int count = 0;
+    for (const std::string& name : SaveNames(folder)) {
+        QAL::Trace("detected save " + name);
+        AddSave(folder + name);
+        count = static_cast<int>(frames.size());
+    }
+    CheckButtons();
+    return count;
+}
+
+void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
+{
+    pugi::xml_document doc;
+    if (!QAL::LoadXmlFile(doc, path.c_str())) {
+        QAL::Trace("File not opened " + path);
+        return;
+    }
+    const pugi::xml_node root = doc.first_child();
+    const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    auto frame = std::make_unique<FRAME>(root.attribute("ImgSmAdr").value(), root.attribute("rt").as_bool(),
+                                         root.attribute("Min").as_int());
+    frame->picturePath = root.attribute("ImgAdr").value();
+    frame->savePath = path;
+    // n pieces need n - 1 joins; a count too small to join shows nothing done.
+    const int needed = frame->info->count - 1;
+    const int joins = root.attribute("regCg").as_int();
+    const int percent = needed > 0 ? static_cast<int>(static_cast<float>(joins) / static_cast<float>(needed) * 100.0f + 0.5f) : 0;
+    frame->info->SetPercent(std::clamp(percent, 0, 100));
+    frames.push_back(std::move(frame));
+}
+
+void PUZZLE_SAVEPANEL::Clear()
+{
+    QAL::Trace("Clear start...");
+    if (!frames.empty())
+        QAL::Trace("Clearing..." + std::to_string(frames.size()));
+    frames.clear();
+    current = nullptr;
+    QAL::Trace("Clear ok");
+}
+
+void PUZZLE_SAVEPANEL::SetPos(int width, int height)
+{
+    if (frames.empty())
+        return;
+    const auto part = [](int side, float fraction) { return static_cast<int>(static_cast<float>(side) * fraction); };
+    Reset(part(width, BOOKOPTSIZEULX) + offsetfrompage, part(height, BOOKOPTSIZEULY) + 40,
+          part(width, BOOKOPTSIZEDRX) - offsetfrompage, part(height, BOOKOPTSIZEDRY) - 40);
+}
+
+void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom)
+{
+    for (size_t i = 0; i < frames.size(); ++i)
+        FRAME_CHOISE_GROUP::Place(*frames[i], static_cast<int>(i % PAGE_SIZE) + 1, left, top, right, bottom);
+    QAL::Trace("Saves reset...");
+    const float r = static_cast<float>(right), b = static_cast<float>(bottom);
+    nextButton->SetPos(static_cast<int>(r * 0.65f), static_cast<int>(b * 0.98f));
+    prevButton->SetPos(static_cast<int>(r * 0.51f), static_cast<int>(b * 0.98f));
+    trashButton->SetPos(static_cast<int>(r * 0.95f), static_cast<int>(b * 0.9f));
+}
+
+int PUZZLE_SAVEPANEL::PageEnd() const
+{
+    return std::min(static_cast<int>(frames.size()), (pageIndex + 1) * PAGE_SIZE);
+}
+
+FRAME* PUZZLE_SAVEPANEL::SelectedFrame() const
+{
+    if (selected < 0 || selected >= static_cast<int>(frames.size()))
+        return nullptr;
+    return frames[static_cast<size_t>(selected)].get();
+}
+
+int PUZZLE_SAVEPANEL::Update()
+{
+    if (frames.empty())
+        return -1;
+    // A refill may have left the page past a shorter list.
+    pageIndex = std::min(pageIndex, (static_cast<int>(frames.size()) - 1) / PAGE_SIZE);
+    for (int i = pageIndex * PAGE_SIZE; i < PageEnd(); ++i) {
+        current = frames[static_cast<size_t>(i)].get();
+        if (current->Update(0, 0.0f) != 0)
+            selected = i;
+    }
+    if (nextButton->Update(0, 0.0f) == 1 && nextButton->active) {
+        ++pageIndex;
+        selected = pageIndex * PAGE_SIZE;
+        CheckButtons();
+    }
+    if (prevButton->Update(0, 0.0f) == 1 && prevButton->active) {
+        --pageIndex;
+        selected = pageIndex * PAGE_SIZE;
+        CheckButtons();
+    }
+    if (trashButton->Update(0, 0.0f) == 1)
+        DeleteSave(-1);
+    return 0;
+}
+
+void PUZZLE_SAVEPANEL::CheckButtons()
+{
+    const int count = static_cast<int>(frames.size());
+    if (count < PAGE_SIZE) {
+        prevButton->Activate(false);
+        nextButton->Activate(false);
+        return;
+    }
+    prevButton->Activate(pageIndex > 0);
+    nextButton->Activate(pageIndex < (count - 1) / PAGE_SIZE);
+}
+
+int PUZZLE_SAVEPANEL::DeleteSave(int index)
+{
+    if (index == -1)
+        index = selected;
+    if (index < 0 || index >= static_cast<int>(frames.size()))
+        return frames.empty() ? -1 : 0;
+    FRAME& frame = *frames[static_cast<size_t>(index)];
+    QAL::Trace("Deleting..." + frame.savePath);
+    QAL::ifile.FileDel(frame.savePath.c_str());
+    frames.erase(frames.begin() + index);
+    QAL::Trace("Erasing...");
+    current = nullptr;
+    selected = selected - 1;
+    if (selected < 0) {
+        selected = 0;
+        if (frames.empty())
+            return -1;
+    }
+    if (selected < pageIndex * PAGE_SIZE && pageIndex > 0)
+        --pageIndex;
+    const JST::iPOINT middle = QAL::App()->middle;
+    SetPos(2 * middle.x, 2 * middle.y);
+    CheckButtons();
+    return 0;
+}
+
+void PUZZLE_SAVEPANEL::Render()
+{
+    if (frames.empty())
+        return;
+    QAL::QALGFX* gfx = QAL::App()->GetGfx();
+    gfx->SetAnisotropic(true);
+    const int end = PageEnd();
+    for (int i = pageIndex * PAGE_SIZE; i < end; ++i)
+        FRAME_CHOISE_GROUP::RenderFrame(*frames[static_cast<size_t>(i)], i == selected);
+    gfx->SetAnisotropic(false);
+    for (JSPRITE* shared : {shadowSplain, whiteSplain})
+        if (shared != nullptr)
+            shared->angle = 0.0f;
+    nextButton->Render(0);
+    prevButton->Render(0);
+    trashButton->Render(0);
+}

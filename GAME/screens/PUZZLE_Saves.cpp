@@ -1,0 +1,125 @@
+// The controller's side of saved puzzles: the saves page, resuming a save,
+// and the recovery file that keeps the puzzle in play safe from a crash.
+#include "GAME/screens/PUZZLE.h"
+
+#include "GAME/Sounds.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/puzzle/RECOVERY_FILE.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/widgets/BUTTONACT.h"
+
+namespace GAME {
+
+void PUZZLE::LoadSaves()
+{
+    QAL::Trace("Load Saves");
+    PlaySound(eButtonPlay);
+    if (!recovery)
+        recovery = std::make_unique<RECOVERY_FILE>();
+    AdoptRecovery();
+    savePanel = std::make_unique<PUZZLE_SAVEPANEL>();
+    haveSaves = savePanel->Fill(profile->GetPlayerDir()) > 0;
+    book->Saves(haveSaves);
+    if (haveSaves)
+        savePanel->SetPos(screenWidth, screenHeight);
+    else
+        QAL::Trace("Saves loaded");
+}
+
+void PUZZLE::ReloadSaves()
+{
+    QAL::Trace("Reloading");
+    if (engine == nullptr)
+        AdoptRecovery();
+    savePanel->Clear();
+    QAL::Trace("Clear ok");
+    if (savePanel->Fill(profile->GetPlayerDir()) > 0) {
+        haveSaves = true;
+        book->Saves(true);
+        savePanel->SetPos(screenWidth, screenHeight);
+        return;
+    }
+    book->Saves(false);
+    book->DropButton(1);
+    haveSaves = false;
+    page = 1;
+    changeButton->Activate(true);
+    QAL::Trace("Reloading ok");
+}
+
+// A puzzle that a crash or a kill left in the recovery file becomes an
+// ordinary save of the player's, to resume or delete.
+void PUZZLE::AdoptRecovery()
+{
+    RECOVERY_FILE::Adopt(profile->GetPlayerDir());
+}
+
+void PUZZLE::ResumeSave()
+{
+    QAL::Trace("Loading save");
+    FRAME* frame = savePanel ? savePanel->SelectedFrame() : nullptr;
+    if (frame == nullptr)
+        return;
+    NewEngine();
+    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    if (!engine->LoadPuzzleState(frame->savePath, settings, curRes)) {
+        // The save stays where it is, and so does the player.
+        delete engine;
+        engine = nullptr;
+        PlaySound(eButton);
+        return;
+    }
+    picturePath = frame->picturePath;
+    currentGroup = nullptr;
+    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
+    engine->Reset(0);
+    engine->SetColored(settings->background);
+    mode = MODE_PLAY;
+    InitPlayPanel();
+}
+
+// Only a puzzle with something assembled is worth keeping.
+bool PUZZLE::RecoveryWanted() const
+{
+    return mode == MODE_PLAY && engine != nullptr && !puzzleWon &&
+           engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->joinsMade > 0 && !engine->resolutionMessage;
+}
+
+void PUZZLE::WriteRecovery()
+{
+    sinceRecovery = 0.0f;
+    recovery->Write(profile->GetPlayerDir(), engine->TakeState(curRes));
+}
+
+void PUZZLE::UpdateRecovery()
+{
+    if (!RecoveryWanted())
+        return;
+    sinceRecovery += Game->GetDt();
+    if (sinceRecovery >= RECOVERY_EVERY)
+        WriteRecovery();
+}
+
+void PUZZLE::OnFocusLost()
+{
+    if (RecoveryWanted())
+        WriteRecovery();
+}
+
+void PUZZLE::OnGameEnd()
+{
+    if (!recovery)
+        return;
+    if (RecoveryWanted())
+        WriteRecovery();
+    recovery->Finish();
+}
+
+} // namespace GAME
