@@ -7,6 +7,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
+#include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -24,6 +25,16 @@ bool Exists(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// Two screen settings that give the same screen (the system's own size and
+// that size chosen by name) are the same resolution.
+bool SameScreen(int a, int b)
+{
+    if (a == b)
+        return true;
+    const JST::iPOINT sa = ScreenSize(a, Game->systemRes), sb = ScreenSize(b, Game->systemRes);
+    return sa.x > 0 && sa.x == sb.x && sa.y == sb.y;
 }
 
 float Clamp(float v, int low, int high) { return std::clamp(v, static_cast<float>(low), static_cast<float>(std::max(low, high))); }
@@ -129,7 +140,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     PlacementPuzzle();
     RestoreCounters(s);
     QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
-    if (s.resolution != resolution) {
+    if (!SameScreen(s.resolution, resolution)) {
         const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
         resolutionMessage = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
     }
@@ -138,11 +149,13 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     return true;
 }
 
-// Missing pieces keep their cut places; pieces stored off the table come
-// back onto it.
+// Missing pieces lie where the cut scattered them; pieces stored off the
+// table come back onto it.
 void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
 {
     const size_t n = std::min(s.pieces.size(), pieces.size());
+    for (size_t i = n; i < pieces.size(); ++i)
+        pieces[i]->SetPos(pieces[i]->destX, pieces[i]->destY);
     for (size_t i = 0; i < n; ++i) {
         const PUZZLE_STATE::PIECE& saved = s.pieces[i];
         PUZZLE_PIECES& p = *pieces[i];

@@ -110,8 +110,7 @@ PUZZLE::PUZZLE()
         rightCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(4));
     }
     dataDir = "DATA/puzzles/";
-    // The layout just built is for the screen in force; saves compare with it.
-    curRes = static_cast<QAL::JENUM::SCREEN_RES>(Game->screenRes);
+    curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
     settingsWindow = std::make_unique<PUZZLE_FAKE>();
     snowCursor->Feuer();
     MarkCollected();

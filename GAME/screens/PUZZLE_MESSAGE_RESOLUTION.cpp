@@ -32,13 +32,15 @@ void PUZZLE_MESSAGE_RESOLUTION::Reset()
     cancelButton->SetPos(middle.x + QuadWidth(*cancelButton) / 8, buttonsY);
 }
 
+// Enter and Escape answer as in the game's other questions.
 int PUZZLE_MESSAGE_RESOLUTION::Update(int, float)
 {
-    if (cancelButton->Update(0, 0.0f) == 1) {
+    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    if (cancelButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
         return -1;
     }
-    if (okButton->Update(0, 0.0f) == 1) {
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1) {
         GAME::PlaySound(eButton);
         return 1;
     }

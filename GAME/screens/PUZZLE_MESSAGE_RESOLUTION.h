@@ -14,7 +14,7 @@ public:
 
     PUZZLE_MESSAGE_RESOLUTION();
 
-    // 1 go on (OK), -1 leave the puzzle (Cancel), 0 no answer yet.
+    // 1 go on (OK or Enter), -1 leave the puzzle (Cancel or Escape), 0 no answer yet.
     int Update(int = 0, float = 0.0f) override;
     int Render(int = 0) override;
     int Message(int) override { return 1; }
