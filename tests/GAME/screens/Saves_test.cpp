@@ -401,3 +401,45 @@ TEST_F(Saves, ARecoveryFileLeftByACrashBecomesASave)
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
     ExpectSameState(E().TakeState(p.curRes), before);
 }
+
+// The saves page's own rules: shares done, deleting back through the pages.
+TEST_F(Saves, ThePanelShowsSharesAndDeletingStepsBack)
+{
+    const auto save = [this](int n, int shortSide, int joins) {
+        PUZZLE_STATE s;
+        s.picture = "marigold.jpg";
+        s.thumbnail = "t_marigold.jpg";
+        s.pack = "DATA/low";
+        s.shortSide = shortSide;
+        s.joinsMade = joins;
+        WriteTextFile(Folder() / (std::to_string(n) + ".pzl"), s.Xml());
+    };
+    for (int n = 1; n <= 10; ++n)
+        save(n, 3, 5);
+    p.ReloadSaves();
+    PUZZLE_SAVEPANEL& panel = *p.savePanel;
+    ASSERT_EQ(panel.frames.size(), 10u);
+    const int count = panel.frames[0]->info->count;
+    ASSERT_EQ(count, 12) << "3 x 4 pieces";
+    EXPECT_EQ(panel.frames[0]->info->percent, 45) << "5 of 11 joins";
+    EXPECT_EQ(panel.frames[0]->savePath, (Folder() / "10.pzl").string()) << "newest first";
+
+    OpenSavesPage();
+    EXPECT_FALSE(panel.prevButton->active);
+    ASSERT_TRUE(panel.nextButton->active);
+    ClickAt(*panel.nextButton);
+    EXPECT_EQ(panel.pageIndex, 1);
+    EXPECT_EQ(panel.selected, 8);
+    h.Screenshot("saves_page_two_1024x768");
+    // The first save of the second page deleted: the one before it, on the first page.
+    const std::string gone = panel.frames[8]->savePath;
+    ClickAt(*panel.trashButton);
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_EQ(panel.selected, 7);
+    EXPECT_EQ(panel.pageIndex, 0);
+    EXPECT_EQ(panel.frames.size(), 9u);
+    // A double click only selects.
+    h.DoubleClick(static_cast<int>(panel.frames[2]->pos.x), static_cast<int>(panel.frames[2]->pos.y));
+    EXPECT_EQ(panel.selected, 2);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+}
