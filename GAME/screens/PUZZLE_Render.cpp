@@ -6,7 +6,10 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
@@ -76,6 +79,10 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
     LayoutCorners();
     book->Reset(w, h);
     profile->Reset(w, h);
+    if (optionsWindow)
+        optionsWindow->Reset();
+    if (PUZZLE_SETTINGS* settings = Settings())
+        settings->Reset();
     QAL::Trace("Reset puzzle ok");
 }
 
