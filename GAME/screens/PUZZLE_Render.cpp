@@ -144,8 +144,6 @@ int PUZZLE::Render(int)
 void PUZZLE::PostRender()
 {
     if (mode == MODE_PLAY) {
-        if (optionsWindow)
-            optionsWindow->Render(0);
         if (saveQuestion)
             saveQuestion->Render(0);
         if (quitQuestion)
@@ -154,6 +152,10 @@ void PUZZLE::PostRender()
             playPanel->PostRender();
         if (engine != nullptr)
             engine->PostRender();
+        // Over the panel's tips: the panel is not updated while the window
+        // is open, so a tip shown when it opened would stay on top of it.
+        if (optionsWindow)
+            optionsWindow->Render(0);
         if (faqScreen)
             faqScreen->Render(0);
     } else if (mode == MODE_SETUP && setupScreen && engine != nullptr) {

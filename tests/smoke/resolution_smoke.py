@@ -7,6 +7,7 @@ resolution_smoke.py <baked game folder>. Screenshots go to $KUSOCHKI_SHOTS
 when set."""
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -21,6 +22,32 @@ PLAY_FRAME = 112                    # the play button's frame width
 BAR = int(0.8 * PLAY_FRAME)         # spacing of the menu bar's buttons
 WINDOW_H = 640                      # the settings and resolution windows
 QUESTION_H = 400                    # the confirmation
+
+
+def grab(display):
+    """The root window as rows of (r, g, b), from 24 or 32 bits a pixel (the
+    server may answer either once the game's window has changed)."""
+    raw = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True, check=True).stdout
+    fields = struct.unpack(">25I", raw[:100])
+    header_size, width, height = fields[0], fields[4], fields[5]
+    byte_order, bits, line, ncolors = fields[7], fields[11], fields[12], fields[19]
+    step = bits // 8
+    data = raw[header_size + ncolors * 12:]
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            at = y * line + x * step
+            p = int.from_bytes(data[at:at + step], "little" if byte_order == 0 else "big")
+            row.append(((p >> 16) & 255, (p >> 8) & 255, p & 255))
+        rows.append(row)
+    return rows
+
+
+def shot(display, name):
+    """A screenshot to look at, when asked for."""
+    if os.environ.get("KUSOCHKI_SHOTS"):
+        g.save_png(grab(display), name)
 
 
 def options_button(w, h):
@@ -100,19 +127,19 @@ def main():
         # Full screen to a 1024x768 window.
         click(options_button(w, h))
         click(resolution_button(w, h))
-        g.save_png(g.grab(display), "smoke_resolution_window")
+        shot(display, "smoke_resolution_window")
         click((w // 2 + 100, h // 2 + 20))     # 1024x768
         click((w // 2 - 250, h // 2 + 90))     # full screen off
         click(ok_in_window(w, h))
         w, h = 1024, 768
         expect("1024x768 applied", w, h, False)
         time.sleep(1.0)
-        g.save_png(g.grab(display), "smoke_resolution_confirm_1024x768")
+        shot(display, "smoke_resolution_confirm_1024x768")
         click(ok_in_question(w, h))
         click(ok_in_window(w, h))              # the settings window
         time.sleep(1.0)
         expect("1024x768 kept", w, h, False)
-        g.save_png(g.grab(display), "smoke_resolution_windowed_1024x768")
+        shot(display, "smoke_resolution_windowed_1024x768")
 
         # And back to full screen at the display's size.
         click(options_button(w, h))
@@ -126,7 +153,7 @@ def main():
         click(ok_in_window(w, h))
         time.sleep(1.0)
         expect("full screen kept", w, h, True)
-        g.save_png(g.grab(display), "smoke_resolution_full_screen")
+        shot(display, "smoke_resolution_full_screen")
         if traced("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() OK") is False:
             g.fail("the resolution window never opened")
 
