@@ -180,8 +180,9 @@ TEST_F(Resolution, TheCountdownShowsTheNearestWholeSecond)
     }
 }
 
-// Pieces lying where a smaller screen ends are brought onto it, and the
-// play panel follows the new bottom edge.
+// Pieces lying where a smaller screen ends come onto it at once, where
+// they lay relative to the table, and the play panel follows the new
+// bottom edge.
 TEST(ResolutionInPlay, TheWholeGameIsLaidOutAgainPiecesIncluded)
 {
     GameHarness::OPTIONS o;
@@ -204,8 +205,7 @@ TEST(ResolutionInPlay, TheWholeGameIsLaidOutAgainPiecesIncluded)
     ASSERT_GT(beyond, 0) << "a test of nothing otherwise";
     h.game.ChangeResolution(1024, 768, false);
     PuzzleReset();
-    // Loose pieces drift back onto the smaller table by themselves.
-    h.Wait(1.5f);
+    h.Frames(2);
     EXPECT_EQ(p.screenWidth, 1024);
     for (size_t i = 0; i < p.engine->pieces.size(); ++i) {
         const JST::fPOINT at = p.engine->pieces[i]->pos;
