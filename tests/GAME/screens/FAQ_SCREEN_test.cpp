@@ -148,3 +148,16 @@ TEST(PuzzleAuthorsSources, LongLinesWrapAfterACommaAndNothingIsLost)
                                                "nocommasbutlongerthanthewidth"};
     EXPECT_EQ(rows, expected);
 }
+
+// Before it shows, the mouse help neither blocks nor is seen, yet Enter
+// closes it all the same.
+TEST_F(Help, AnUnseenMouseHelpClosesWithEnter)
+{
+    ClickAt(*p.playButton);
+    ASSERT_TRUE(p.faqScreen);
+    h.Wait(1.0f);
+    EXPECT_FALSE(p.faqScreen->blocking);
+    h.Key(VK_RETURN);
+    EXPECT_FALSE(p.faqScreen);
+    EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY);
+}
