@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
 #include "ST/files/ConfigFile.h"
+#include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
 
@@ -228,20 +230,64 @@ void PROFILE::ClearNames()
     }
 }
 
-// No selection window exists yet, so there is never one to open.
-void PROFILE::AddProfile() {}
-
-// No selection window exists yet, so there is never one to drive.
-int PROFILE::Update()
+void PROFILE::AddProfile()
 {
-    return 0;
+    manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, chSTBACK, chEDITBOX, font);
+    GetGameProfileDir();
+    GetNames();
+    for (QAL::QALVECPTR<char*>* n = names; n != nullptr; n = n->next)
+        manager->AddName(n->name);
+    // A player whose folder went missing still shows.
+    manager->AddName(playerName.c_str());
+    manager->SelectName(playerName);
 }
 
-// No selection window exists yet, so there is never one to draw.
-void PROFILE::Render() {}
+int PROFILE::Update()
+{
+    if (!manager)
+        return 0;
+    switch (manager->Update(0, 0.0f)) {
+    case PAZZLE_PROFILE_MANAGER::OK: {
+        const char* chosen = manager->GetCurString();
+        const std::string name = chosen != nullptr ? chosen : playerName;
+        manager.reset();
+        return ChoosePlayer(name);
+    }
+    case PAZZLE_PROFILE_MANAGER::CANCEL:
+        manager.reset();
+        return 0;
+    case PAZZLE_PROFILE_MANAGER::DELETE:
+        return DeleteSelected();
+    default:
+        return -6;
+    }
+}
 
-// No selection window exists yet, so there is never one to place.
-void PROFILE::Reset(int, int) {}
+// The window stays open; the entry selected after the deletion becomes
+// the current player, as the window shows it.
+int PROFILE::DeleteSelected()
+{
+    const char* selected = manager->GetCurString();
+    if (selected == nullptr)
+        return -6;
+    if (DeletePlayer(selected) == 0)
+        return -6;
+    manager->DelName();
+    const char* now = manager->GetCurString();
+    return ChoosePlayer(now != nullptr ? now : DefaultName());
+}
+
+void PROFILE::Render()
+{
+    if (manager)
+        manager->Render(0);
+}
+
+void PROFILE::Reset(int w, int h)
+{
+    if (manager)
+        manager->Reset(w, h);
+}
 
 void PROFILE::RenderName(int x, int y)
 {

@@ -28,8 +28,8 @@ public:
     QAL::JFONT* font = nullptr;  // not owned; the player's name is drawn in it
     int firstStart = 0;          // 1 when this start made the profile folder
     QAL::QALVECPTR<char*>* names = nullptr;  // player folders, owned (ClearNames)
-    // The player-selection window; it does not exist yet, so this stays null.
-    PAZZLE_PROFILE_MANAGER* manager = nullptr;
+    // The open player-selection window, or null.
+    std::unique_ptr<PAZZLE_PROFILE_MANAGER> manager;
 
     // Finds the last player (or makes the default one on a first start) and
     // loads the player's settings.
@@ -64,9 +64,11 @@ public:
     // Writes set.bin and game.xml for the player's screen choice.
     void SaveSettings();
 
-    // The selection window's slots: with no window they do nothing, and
-    // Update answers 0.
+    // Opens the selection window on the player folders, the current
+    // player selected.
     void AddProfile();
+    // Drives the open window: 0 none is open (or it was cancelled), -6 it
+    // is still open, -5 the current player changed.
     int Update();
     void Render();
     void Reset(int w, int h);
@@ -103,6 +105,7 @@ private:
     // The first usable player folder, or the default player.
     std::string FirstPlayer();
     void RemovePlayerFolder(const std::string& path);
+    int DeleteSelected();
 };
 
 } // namespace GAME

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 namespace GAME {
@@ -20,6 +21,41 @@ void PUZZLE_BOARD::SetClip(int width, int height)
     top = 50;
     right = width - 50;
     bottom = height - 50;
+}
+
+void PUZZLE_BOARD::Refit(int width, int height)
+{
+    const float oldLeft = static_cast<float>(left), oldTop = static_cast<float>(top);
+    const float oldW = static_cast<float>(right - left), oldH = static_cast<float>(bottom - top);
+    SetClip(width, height);
+    if (oldW <= 0.0f || oldH <= 0.0f)
+        return;
+    const float sx = static_cast<float>(right - left) / oldW;
+    const float sy = static_cast<float>(bottom - top) / oldH;
+    // How far a point of the old area moves to its place in the new one.
+    auto shift = [&](JST::fPOINT at) {
+        return JST::fPOINT{static_cast<float>(left) + (at.x - oldLeft) * sx - at.x,
+                           static_cast<float>(top) + (at.y - oldTop) * sy - at.y};
+    };
+    std::map<int, std::pair<JST::fPOINT, int>> middles;  // group: sum of centres, count
+    for (BOARD_PIECE* p : pieces) {
+        if (p->inPocket != 0)
+            continue;
+        if (p->group == 0) {
+            const JST::fPOINT d = shift(p->GetPos());
+            p->Move(d.x, d.y);
+            continue;
+        }
+        auto& [sum, n] = middles[p->group];
+        sum.x += p->GetPos().x;
+        sum.y += p->GetPos().y;
+        ++n;
+    }
+    for (const auto& [group, middle] : middles) {
+        const float n = static_cast<float>(middle.second);
+        const JST::fPOINT d = shift({middle.first.x / n, middle.first.y / n});
+        MoveStr(group, d.x, d.y, true);
+    }
 }
 
 void PUZZLE_BOARD::Lay(const CUT_LAYOUT& layout)

@@ -53,6 +53,10 @@ public:
 
     // Set-up.
     void SetClip(int width, int height);
+    // The play area for a new screen size, the pieces on the table kept
+    // where they lay relative to it: each group moves as one, by where its
+    // middle goes; the pocket's pieces stay.
+    void Refit(int width, int height);
     // Plain pieces for every place of the layout, each at home in the
     // picture, unturned and still; then the counters and the border ring.
     void Lay(const CUT_LAYOUT& layout);

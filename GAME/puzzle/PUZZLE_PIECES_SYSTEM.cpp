@@ -81,9 +81,13 @@ void PUZZLE_PIECES_SYSTEM::SetSmImg(const char* path)
     smallPicturePath = path != nullptr ? path : "";
 }
 
+// In play the pieces on the table come along to the new screen.
 void PUZZLE_PIECES_SYSTEM::SetClip(int width, int height)
 {
-    board.SetClip(width, height);
+    if (stage == STAGE_PLAY)
+        board.Refit(width, height);
+    else
+        board.SetClip(width, height);
 }
 
 // A picture taller than the available height less a 5 % margin top and

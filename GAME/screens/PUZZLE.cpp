@@ -6,9 +6,12 @@
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME.h"
+#include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
@@ -327,11 +330,6 @@ const std::string& PUZZLE::GetDataDirectory()
 
 // ---- windows -----------------------------------------------------------------
 
-void PUZZLE::SetMainOptions()
-{
-    // The settings window comes with the players' settings.
-}
-
 void PUZZLE::SettingsOff()
 {
     static bool firstCall = true;
@@ -343,25 +341,6 @@ void PUZZLE::SettingsOff()
     PlaySound(eButton);
     settingsWindow.reset();
     QAL::Trace("Settings off ok");
-}
-
-void PUZZLE::LevelOptOnOff()
-{
-    if (optionsWindow) {
-        optionsWindow.reset();
-        return;
-    }
-    // The in-game options window comes with the players' settings.
-}
-
-void PUZZLE::OnOffFAQ(int kind)
-{
-    if (!profile->GetSettings()->showFaq)
-        return;
-    // The help pages come with their own window; the pocket help still
-    // counts as shown, so the sequence stays once per player.
-    if (kind != 1)
-        profile->GetSettings()->showFaq = false;
 }
 
 void PUZZLE::ApplyCursor(bool gameCursor)

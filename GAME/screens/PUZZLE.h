@@ -21,6 +21,7 @@ class PUZZLE_IMG_HCANGE_SCREEN;
 class PUZZLE_QUIT_QUEST;
 class PUZZLE_SAVE_QUEST;
 class PUZZLE_SAVEPANEL;
+class FAQ_SCREEN;
 namespace QAL {
 class PARTIC;
 }
@@ -31,6 +32,8 @@ class PROFILE;
 class PUZZLE_BOOK;
 class RECOVERY_FILE;
 class PUZZLE_PIECES_SYSTEM;
+class PUZZLE_OPTIONS_GAME;
+class PUZZLE_SETTINGS;
 
 class PUZZLE : public JST::ST {
 public:
@@ -65,13 +68,13 @@ public:
     // results); each stays empty until its window exists, and the
     // controller skips an empty slot.
     std::unique_ptr<PLAY_PANEL> playPanel;
-    std::unique_ptr<JST::ST> faqScreen;
+    std::unique_ptr<FAQ_SCREEN> faqScreen;
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
     std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
     std::unique_ptr<JST::ST> settingsWindow;
     std::unique_ptr<PUZZLE_BOOK> book;
-    std::unique_ptr<JST::ST> optionsWindow;
+    std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
     std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
     std::unique_ptr<PUZZLE_SAVE_QUEST> saveQuestion;
     std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
@@ -136,6 +139,13 @@ private:
     void BuildMenuBar();
     void BuildCursorParticles();
     void ApplyCursor(bool gameCursor);
+    // The open main settings window; null for none or the start-up stand-in.
+    PUZZLE_SETTINGS* Settings() const;
+    // What the settings windows' and the help's answers lead to; each
+    // returns true when the frame's input ends there.
+    bool UpdateSettingsWindow();
+    bool UpdateOptionsWindow();
+    bool UpdateFaq();
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateQuitQuestion();

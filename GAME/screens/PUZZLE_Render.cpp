@@ -6,7 +6,10 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
@@ -80,6 +83,10 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
     LayoutCorners();
     book->Reset(w, h);
     profile->Reset(w, h);
+    if (optionsWindow)
+        optionsWindow->Reset();
+    if (PUZZLE_SETTINGS* settings = Settings())
+        settings->Reset();
     QAL::Trace("Reset puzzle ok");
 }
 
@@ -141,8 +148,6 @@ int PUZZLE::Render(int)
 void PUZZLE::PostRender()
 {
     if (mode == MODE_PLAY) {
-        if (optionsWindow)
-            optionsWindow->Render(0);
         if (saveQuestion)
             saveQuestion->Render(0);
         if (quitQuestion)
@@ -151,6 +156,10 @@ void PUZZLE::PostRender()
             playPanel->PostRender();
         if (engine != nullptr)
             engine->PostRender();
+        // Over the panel's tips: the panel is not updated while the window
+        // is open, so a tip shown when it opened would stay on top of it.
+        if (optionsWindow)
+            optionsWindow->Render(0);
         if (faqScreen)
             faqScreen->Render(0);
     } else if (mode == MODE_SETUP && setupScreen && engine != nullptr) {

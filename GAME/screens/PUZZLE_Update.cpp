@@ -5,8 +5,10 @@
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 #include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
@@ -52,14 +54,8 @@ int PUZZLE::Update(int, float)
     snowCursor->Update(0, 0.0f);
     blowCursor->Update(0, 0.0f);
 
-    if (settingsWindow) {
-        const int r = settingsWindow->Update(0, 0.0f);
-        if (r == 1 || r == -1) {
-            SetPrefences();
-            SettingsOff();
-        }
+    if (settingsWindow && UpdateSettingsWindow())
         return 0;
-    }
     const int p = profile->Update();
     if (p == -6)
         return 0;
@@ -67,12 +63,8 @@ int PUZZLE::Update(int, float)
         ReloadSaves();
         SetPrefences();
     }
-    if (faqScreen && faqScreen->Update(0, 0.0f) != 0) {
-        if (engine != nullptr)
-            engine->firstHelpClosed = true;
-        faqScreen.reset();
+    if (UpdateFaq())
         return 0;
-    }
     if (UpdateQuitQuestion())
         return 0;
     if (leaderBoard || scoreBoard || trophyPanel)
@@ -161,15 +153,8 @@ bool PUZZLE::UpdatePlay()
         UpdateEngineResult(engine->Update(0, 0.0f));
         return true;
     }
-    if (optionsWindow) {
-        const int r = optionsWindow->Update(0, 0.0f);
-        if (r == 1 || r == -1) {
-            SetPrefences();
-            engine->SetColored(profile->GetSettings()->background);
-            LevelOptOnOff();
-        }
-        return true;
-    }
+    if (optionsWindow)
+        return UpdateOptionsWindow();
     const int r = playPanel ? playPanel->Update(0, 0.0f) : PLAY_PANEL::NONE;
     if (r == PLAY_PANEL::HELD)
         return true;

@@ -105,6 +105,11 @@ char* chTEXT_BOOK_SAVE = nullptr;
 char* chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = nullptr;
 char* chTEXT_CHANGE_PLAYER = nullptr;
 char* chTEXT_FRAME_COLLECTED = nullptr;
+char* chTEXT_PLAYER_NAME_REFUSED = nullptr;
+char* chTEXT_PLAYER_NAME_TAKEN = nullptr;
+char* chTEXT_AUTHORS_SOURCES = nullptr;
+char* chTEXT_AUTHORS_SOURCES_BUTTON = nullptr;
+char* chTEXT_AUTHORS_MORE = nullptr;
 
 char* chTEXT_SETTINGS_GAME_FAST_COLLECTOR = nullptr;
 char* chTEXT_COPYRIGHT1 = nullptr;
@@ -228,6 +233,11 @@ const StringEntry kStrings[] = {
     {"other_resolution", &chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES, "Этот пазл собирался с другим разрешением\nвозможно текущие размеры экрана не \nсоответствуют настройкам картинки.\nПродолжить?"},
     {"change_player", &chTEXT_CHANGE_PLAYER, "Выбор игрока"},
     {"frame_collected", &chTEXT_FRAME_COLLECTED, "Собрано", true},
+    {"player_name_refused", &chTEXT_PLAYER_NAME_REFUSED, "Такое имя нельзя взять", true},
+    {"player_name_taken", &chTEXT_PLAYER_NAME_TAKEN, "Это имя уже занято", true},
+    {"authors_sources", &chTEXT_AUTHORS_SOURCES, "Работы других авторов", true},
+    {"authors_sources_button", &chTEXT_AUTHORS_SOURCES_BUTTON, "Источники", true},
+    {"authors_more", &chTEXT_AUTHORS_MORE, "Далее", true},
     {"fs1", nullptr, "DATA/logo1r.png"},
     {"fs2", nullptr, "DATA/logo2r.png"},
 };

@@ -107,6 +107,13 @@ extern char* chTEXT_FRAME_COLLECTED;
 
 // Read only when present in the file; not in the default file.
 extern char* chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
+// Said in the new-player dialog when a name cannot be a player's, or is taken.
+extern char* chTEXT_PLAYER_NAME_REFUSED;
+extern char* chTEXT_PLAYER_NAME_TAKEN;
+// The credits' pages of third-party works, and their page button.
+extern char* chTEXT_AUTHORS_SOURCES;
+extern char* chTEXT_AUTHORS_SOURCES_BUTTON;
+extern char* chTEXT_AUTHORS_MORE;
 // Credits line and its offset; null when the file has none.
 extern char* chTEXT_COPYRIGHT1;
 extern int COPYRIGHT_POS_X;

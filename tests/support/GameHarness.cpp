@@ -122,7 +122,8 @@ bool GameHarness::LinkBakedData()
         return false;
     fs::create_directory_symlink(baked / "DATA", "DATA");
     for (const fs::directory_entry& e : fs::directory_iterator(baked))
-        if (e.path().extension() == ".fnt" || e.path().filename() == "pzls.xml" || e.path().filename() == "config.xml")
+        if (e.path().extension() == ".fnt" || e.path().filename() == "pzls.xml" || e.path().filename() == "config.xml" ||
+            e.path().filename() == "CREDITS")
             fs::create_symlink(e.path(), e.path().filename());
     return true;
 }

@@ -113,7 +113,9 @@ TEST_F(ProfileTest, FreshInstallationMakesTheDefaultPlayerAndItsSettingsAtTheFir
         EXPECT_EQ(TempProfile::Read(Dir() / "LC.pzl"), kDefault) << "the bare name, no line end";
         EXPECT_TRUE(fs::is_directory(Dir() / kDefault));
         EXPECT_FALSE(fs::exists(Settings(kDefault))) << "written at the first save";
-        EXPECT_EQ(p->Update(), 0) << "no selection window";
+        // A first start opens the player window, to be given a name.
+        EXPECT_EQ(p->Update(), c.profileFolder ? 0 : -6);
+        EXPECT_EQ(p->manager != nullptr, !c.profileFolder);
         Traced([&] { p->SaveSettings(); });
         ASSERT_EQ(fs::file_size(Settings(kDefault)), sizeof(PUZZLE_PLAYER_PROFILE));
         auto again = Start();

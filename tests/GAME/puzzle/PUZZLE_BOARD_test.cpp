@@ -391,6 +391,29 @@ TEST_F(Board, UpkeepLandsTheDroppedGroupAndPushesStraysBack)
     EXPECT_FLOAT_EQ(At(1).GetPos().y, 50.0f);
 }
 
+// A smaller screen: a loose piece keeps its place relative to the table, a
+// group moves as one and stays exactly spaced, the pocket's pieces stay.
+TEST_F(Board, RefitKeepsPiecesWhereTheyLayOnTheTable)
+{
+    board.SetClip(1920, 1080);  // the table 50 .. 1870 x 50 .. 1030
+    Put(0, 1870, 1030);         // its far corner
+    Put(1, 960, 540);
+    Group({6, 7}, 1);           // at (400, 400) and (500, 400)
+    At(6).Move(900.0f, 0.0f);
+    At(7).Move(900.0f, 0.0f);
+    Put(2, 30, 30);
+    At(2).inPocket = 1;
+    board.Refit(1024, 768);     // the table 50 .. 974 x 50 .. 718
+    EXPECT_EQ(board.right, 974);
+    EXPECT_EQ(board.bottom, 718);
+    EXPECT_EQ(At(0).GetPosX(), 974);
+    EXPECT_EQ(At(0).GetPosY(), 718);
+    EXPECT_NEAR(At(1).GetPos().x, 50.0f + 910.0f * 924.0f / 1820.0f, 1.0f);
+    EXPECT_EQ(At(7).GetPos().x - At(6).GetPos().x, 100.0f) << "the group as one";
+    EXPECT_NEAR((At(6).GetPos().x + At(7).GetPos().x) / 2.0f, 50.0f + 1300.0f * 924.0f / 1820.0f, 1.0f);
+    EXPECT_EQ(At(2).GetPosX(), 30) << "the pocket's piece stays";
+}
+
 TEST(BoardCounters, LoadedPuzzleRecountsFromItsGroups)
 {
     PUZZLE_BOARD board = Prototype();

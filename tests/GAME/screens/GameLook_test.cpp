@@ -58,6 +58,8 @@ TEST(GameLook, EveryScreenAtEverySize)
         PUZZLE& game = *puzzle;
         h.game.framesPerSecond = 15;
         h.Frames(2);
+        // The help pages are looked at with their windows.
+        game.profile->GetSettings()->showFaq = false;
         const int w = game.screenWidth, hgt = game.screenHeight;
         const std::string tag = std::string("_") + s.name;
 

@@ -54,6 +54,8 @@ protected:
         ASSERT_NE(puzzle, nullptr);
         h.game.framesPerSecond = 15;
         h.Frames(2);
+        // The help pages would cover the game while a test plays it.
+        p.profile->GetSettings()->showFaq = false;
     }
 
     FRAME_CHOISE_GROUP& Group() { return *p.groups[p.page - 1]; }

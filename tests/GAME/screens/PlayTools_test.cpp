@@ -7,6 +7,8 @@
 
 #include "GameHarness.h"
 #include "PieceHands.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FLUING_FRAME.h"
 #include "GAME/screens/PLAY_PANEL.h"
@@ -36,6 +38,8 @@ protected:
         ASSERT_TRUE(h.ok);
         h.game.framesPerSecond = 15;
         h.Frames(2);
+        // The help pages would cover the game while a test plays it.
+        p.profile->GetSettings()->showFaq = false;
         const JSPRITE& play = *p.playButton;
         h.Click(static_cast<int>(play.pos.x), static_cast<int>(play.pos.y));
         for (int i = 0; i < 300 && p.engine->stage != PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)

@@ -49,6 +49,8 @@ protected:
         ASSERT_TRUE(h.ok);
         h.game.framesPerSecond = 15;
         h.Frames(2);
+        // The help pages would cover the game while a test plays it.
+        p.profile->GetSettings()->showFaq = false;
     }
 
     fs::path Folder() const { return p.profile->GetPlayerDir(); }
@@ -442,4 +444,22 @@ TEST_F(Saves, ThePanelShowsSharesAndDeletingStepsBack)
     h.DoubleClick(static_cast<int>(panel.frames[2]->pos.x), static_cast<int>(panel.frames[2]->pos.y));
     EXPECT_EQ(panel.selected, 2);
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+}
+
+// Each player has their own saves.
+TEST_F(Saves, EachPlayerFindsOnlyTheirOwnSaves)
+{
+    StartSmallPuzzle();
+    MakeOneJoin();
+    Leave(true);
+    ASSERT_TRUE(p.haveSaves);
+    const std::string first = p.profile->playerName;
+    p.profile->ChoosePlayer("Вторая");
+    p.ReloadSaves();
+    EXPECT_FALSE(p.haveSaves);
+    EXPECT_FALSE(p.book->showSaves);
+    p.profile->ChoosePlayer(first);
+    p.ReloadSaves();
+    EXPECT_TRUE(p.haveSaves);
+    EXPECT_EQ(p.savePanel->frames.size(), 1u);
 }

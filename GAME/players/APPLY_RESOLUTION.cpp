@@ -1,0 +1,63 @@
+#include "GAME/players/APPLY_RESOLUTION.h"
+
+#include <cmath>
+
+#include "GAME/SharedArt.h"
+#include "GAME/players/WindowParts.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+
+using GAME::QuadH;
+using GAME::QuadW;
+
+APPLY_RESOLUTION::APPLY_RESOLUTION()
+    : JSPRITE(chWINDOWMINI, 0), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
+      cancelButton(std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)), timeLeft(C_TIME_FOR_RESET_VIDEO_MODE)
+{
+    Reset();
+}
+
+void APPLY_RESOLUTION::Reset()
+{
+    const JST::iPOINT m = GAME::ScreenMiddle();
+    SetPos(m.x, m.y);
+    const int buttonsY = m.y + QuadH(*this) / 2 - QuadH(*okButton) / 4;
+    okButton->SetPos(m.x - QuadW(*okButton) / 8, buttonsY);
+    cancelButton->SetPos(m.x + QuadW(*cancelButton) / 8, buttonsY);
+}
+
+int APPLY_RESOLUTION::SecondsShown() const
+{
+    return static_cast<int>(std::lround(std::max(timeLeft, 0.0f)));
+}
+
+int APPLY_RESOLUTION::Update(int, float)
+{
+    timeLeft -= QAL::App()->GetDt();
+    if (timeLeft <= 0.0f)
+        return -15;
+    // Buttons only: the Enter that asked for the change is still down in
+    // the frame this opens in.
+    if (okButton->Update(0, 0.0f) == 1)
+        return 1;
+    if (cancelButton->Update(0, 0.0f) == 1)
+        return -15;
+    return 0;
+}
+
+int APPLY_RESOLUTION::Render(int)
+{
+    JSPRITE::Render(0);
+    if (comix != nullptr) {
+        const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
+        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->align = QAL::JENUM::HOT_CENTER;
+        comix->Rende(x, y, GAME::TextOr(chTEXT_DIALOG_APPLY_RESOLUTION));
+        comix->align = QAL::JENUM::HOT_CENTER;
+        comix->Render(x, y + static_cast<int>(1.2f * static_cast<float>(comix->height)), "%i", SecondsShown());
+    }
+    okButton->Render(0);
+    cancelButton->Render(0);
+    return 0;
+}

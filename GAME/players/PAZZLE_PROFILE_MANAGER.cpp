@@ -1,0 +1,237 @@
+#include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
+
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/WindowParts.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+
+namespace GAME {
+
+PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const char*, const char*,
+                                               const char* dialogImage, const char* boxImage, QAL::JFONT* f)
+    : font(f), listFont(f)
+{
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    panel = std::make_unique<JSPRITE>(chSTBACK, 0);
+    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
+    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
+    addButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
+    deleteButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
+    list = std::make_unique<JLISTBOX>(nullptr, nullptr);
+    title = std::make_unique<JSPRITE>(chPLAYPLAYERS, 0);
+    nameDialog = std::make_unique<QAL::JDIALOGEDIT>(dialogImage, nullptr, boxImage, f);
+    nameDialog->clickSound = eButton;
+    SetSizeFont();
+    Reset(0, 0);
+}
+
+PAZZLE_PROFILE_MANAGER::~PAZZLE_PROFILE_MANAGER() = default;
+
+void PAZZLE_PROFILE_MANAGER::Reset(int, int)
+{
+    const JST::iPOINT m = ScreenMiddle();
+    panel->SetPos(m.x, m.y);
+    const int x = m.x, y = m.y;
+    const float W = static_cast<float>(QuadW(*panel));
+    const float H = static_cast<float>(QuadH(*panel));
+    const int buttonsY = static_cast<int>(y + H / 2 - QuadH(*okButton) / 4.0f);
+    okButton->SetPos(x - QuadW(*okButton) / 8, buttonsY);
+    cancelButton->SetPos(x + QuadW(*cancelButton) / 8, buttonsY);
+    addButton->SetPos(static_cast<int>(x + 0.28f * W), static_cast<int>(y - 0.2f * H));
+    deleteButton->SetPos(static_cast<int>(x + 0.28f * W), static_cast<int>(y - 0.07f * H));
+    title->SetPos(x, static_cast<int>(y - 0.35f * H));
+    // The texture's width sets the list's offset down and both its sizes.
+    const float TW = static_cast<float>(panel->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE));
+    const float TH = static_cast<float>(panel->GetMyTexHeight(QAL::JENUM::POWER_OF_TWO_IMAGE));
+    list->SetPos(m.x - TW / 2 + 0.05f * TW, m.y - TH / 2 + 0.2f * TW);
+    list->SetSize(TW / 2, TW / 2);
+    nameDialog->SetPos(m.x, m.y);
+}
+
+void PAZZLE_PROFILE_MANAGER::SetSizeFont()
+{
+    if (listFont != nullptr)
+        list->SetSizeFont(listFont->GetSize());
+}
+
+const char* PAZZLE_PROFILE_MANAGER::GetCurString() const
+{
+    return list->GetSelectedString();
+}
+
+int PAZZLE_PROFILE_MANAGER::AddName(const char* name)
+{
+    if (name == nullptr || list->SearchMatches(name))
+        return 0;
+    const size_t n = std::strlen(name);
+    auto copy = std::make_unique<char[]>(n + 1);
+    std::memcpy(copy.get(), name, n + 1);
+    list->AddElement(listFont, copy.get());
+    nameStore.push_back(std::move(copy));
+    return 0;
+}
+
+int PAZZLE_PROFILE_MANAGER::DelName()
+{
+    list->DelElement();
+    if (list->elements.empty())
+        AddName(PROFILE::DefaultName().c_str());
+    return 0;
+}
+
+void PAZZLE_PROFILE_MANAGER::SelectName(const std::string& name)
+{
+    for (size_t i = 0; i < list->elements.size(); ++i) {
+        if (list->elements[i]->name == nullptr || name != list->elements[i]->name)
+            continue;
+        for (auto& e : list->elements)
+            e->selected = false;
+        list->elements[i]->selected = true;
+        list->selected = static_cast<int>(i);
+        return;
+    }
+}
+
+void PAZZLE_PROFILE_MANAGER::GetNames(QAL::QALVECPTR<char*>** out) const
+{
+    if (out == nullptr || list->elements.empty())
+        return;
+    QAL::QALVECPTR<char*>** tail = out;
+    *out = nullptr;
+    for (const auto& e : list->elements) {
+        auto* node = new QAL::QALVECPTR<char*>();
+        node->name = e->name;
+        *tail = node;
+        tail = &node->next;
+    }
+}
+
+int PAZZLE_PROFILE_MANAGER::Update(int, float)
+{
+    if (!listMode)
+        return UpdateNameDialog();
+    list->Update(0, 0.0f);
+    if (okButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        isOpen = false;
+        return OK;
+    }
+    if (cancelButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        isOpen = false;
+        return CANCEL;
+    }
+    if (addButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        OpenNameDialog();
+    }
+    if (deleteButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        return DELETE;
+    }
+    return WORKING;
+}
+
+void PAZZLE_PROFILE_MANAGER::OpenNameDialog()
+{
+    listMode = false;
+    notice = nullptr;
+    nameDialog->textBox->active = true;
+}
+
+int PAZZLE_PROFILE_MANAGER::UpdateNameDialog()
+{
+    const int r = nameDialog->Update(0, 0.0f);
+    if (r == 1) {
+        std::unique_ptr<char[]> typed(nameDialog->TakeResult());
+        if (typed == nullptr || TakeName(typed.get()))
+            listMode = true;
+    } else if (r < 0) {
+        listMode = true;
+        notice = nullptr;
+    }
+    return WORKING;
+}
+
+// A refused name stays in the box, so it can be mended.
+bool PAZZLE_PROFILE_MANAGER::TakeName(const std::string& name)
+{
+    if (!PROFILE::IsUsableName(name))
+        notice = TextOr(chTEXT_PLAYER_NAME_REFUSED);
+    else if (list->SearchMatches(name.c_str()))
+        notice = TextOr(chTEXT_PLAYER_NAME_TAKEN);
+    else {
+        notice = nullptr;
+        AddName(name.c_str());
+        return true;
+    }
+    QAL::Trace("New player name not taken: " + std::string(notice));
+    JTEXTBOX& box = *nameDialog->textBox;
+    box.text = pugi::as_wide(name);
+    if (static_cast<int>(box.text.size()) > box.maxLength)
+        box.text.resize(static_cast<size_t>(box.maxLength));
+    box.caret.index = static_cast<int>(box.text.size());
+    return false;
+}
+
+int PAZZLE_PROFILE_MANAGER::Render(int)
+{
+    if (!isOpen)
+        return 0;
+    if (blackTranslucent != nullptr)
+        blackTranslucent->Render(0);
+    panel->Render(0);
+    title->Render(0);
+    const int x = static_cast<int>(panel->pos.x), y = static_cast<int>(panel->pos.y);
+    const float H = static_cast<float>(QuadH(*panel));
+    if (font != nullptr) {
+        font->SetColor(C_FONT_MAIN_COLOR);
+        font->align = QAL::JENUM::HOT_CENTER;
+        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(chTEXT_PROFILE_MANAGER_HEADER));
+    }
+    list->Render(0);
+    okButton->Render(0);
+    cancelButton->Render(0);
+    addButton->Render(0);
+    RenderCaption(*addButton, chTEXT_PLAYER_SELECTION_ADD);
+    deleteButton->Render(0);
+    RenderCaption(*deleteButton, chTEXT_PLAYER_SELECTION_DEL);
+    if (!listMode) {
+        nameDialog->Render(0);
+        RenderNotice();
+    }
+    return 0;
+}
+
+// Centred on the button, as the settings windows' captions on this image.
+void PAZZLE_PROFILE_MANAGER::RenderCaption(const JBUTTONMAP4& button, const char* text)
+{
+    if (comix == nullptr)
+        return;
+    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->align = QAL::JENUM::HOT_CENTER;
+    comix->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
+}
+
+// Between the text box and the dialog's buttons.
+void PAZZLE_PROFILE_MANAGER::RenderNotice()
+{
+    if (notice == nullptr || comix == nullptr)
+        return;
+    const JTEXTBOX& box = *nameDialog->textBox;
+    comix->SetColor(static_cast<int>(0xFFC8553Du));
+    comix->align = QAL::JENUM::HOT_CENTER;
+    comix->Rende(static_cast<int>(nameDialog->pos.x), static_cast<int>(box.y + box.height + 18.0f), notice);
+}
+
+} // namespace GAME

@@ -1,0 +1,53 @@
+#pragma once
+// The screen resolution window: 1024x768, 1440x900 and 1920x1080 where the
+// desktop is larger than them, the desktop's own size, and full screen.
+// It edits the player's record directly; a change is applied by the owner
+// at once and then has to be confirmed, or it goes back.
+#include <memory>
+
+#include "GAME/players/APPLY_RESOLUTION.h"
+#include "GAME/players/CHEBOX_TEXT.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "ST/gfx/JFONT.h"
+#include "ST/gfx/JSPRITE.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTONMAP4.h"
+
+namespace GAME {
+
+class PUZZLE_RESOLUTION : public JSPRITE {
+public:
+    // What Update answers.
+    enum RESULT { NOTHING = 0, FULL_SCREEN_TOGGLED = 3, APPLY = -15, CLOSED_UNCHANGED = 1, CLOSED = -1 };
+
+    PUZZLE_PLAYER_PROFILE* record = nullptr;  // not owned
+    PUZZLE_PLAYER_PROFILE saved;              // its screen and fullScreen when the window opened
+    std::unique_ptr<JSPRITE> titlePicture;
+    std::unique_ptr<CHEBOX_TEXT> optXga, optMacAir, optFullHd, optSystem, optFullScreen;  // the middle two may be null
+    std::unique_ptr<APPLY_RESOLUTION> confirm;
+    QAL::JFONT* font = nullptr;  // not owned
+    std::unique_ptr<BUTTONACT> okButton;
+    std::unique_ptr<JBUTTONMAP4> cancelButton;
+
+    // From the current pack (the GUI pack).
+    PUZZLE_RESOLUTION(QAL::JFONT* font, PUZZLE_PLAYER_PROFILE* record);
+    ~PUZZLE_RESOLUTION() override;
+
+    int Update(int, float) override;
+    int Render(int) override;
+    int Message(int) override { return 1; }
+    void Reset();
+
+    // Ticks the option of that screen value, or none when it is not offered.
+    void ChangeResolution(int screenRes);
+    void DeselectAllResolution();
+
+private:
+    int UpdateConfirm();
+    // The four resolution options; a click there takes the new choice.
+    void UpdateOptions();
+    void Choose(CHEBOX_TEXT& option, int screenRes);
+    bool Unchanged() const;
+};
+
+} // namespace GAME

@@ -1,0 +1,243 @@
+#include "GAME/players/PUZZLE_SETTINGS.h"
+
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "GAME/players/PUZZLE_RESOLUTION.h"
+#include "GAME/players/WindowParts.h"
+#include "GAME/screens/PUZZLE_AUTHORS.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+
+namespace GAME {
+
+namespace {
+
+std::unique_ptr<QAL::JSLIDER_E> VolumeSlider(float length)
+{
+    auto s = std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
+    s->SetMin(0);
+    s->SetMax(100);
+    s->SetTotalSize(length);
+    return s;
+}
+
+int Percent(float volume)
+{
+    return static_cast<int>(volume * 100.0f + 0.5f);
+}
+
+// The string table leaves the quick placement's label empty by default; a
+// box without a label would say nothing of what it does.
+const char* CollectorLabel()
+{
+    const char* text = chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
+    return text != nullptr && text[0] != '\0' ? text : "Быстрая сборка";
+}
+
+// A caption centred on its button.
+void Caption(QAL::JFONT* f, const JSPRITE& button, const char* text)
+{
+    if (f == nullptr)
+        return;
+    f->SetColor(C_FONT_MAIN_COLOR);
+    f->align = QAL::JENUM::HOT_CENTER;
+    f->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
+}
+
+} // namespace
+
+PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const char* checkBox, const char*,
+                                 const char*, QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* record)
+    : JSPRITE(chSTBACK, 0), settings(record), font(f)
+{
+    QAL::Trace("PUZZLE_SETTINGS::PUZZLE_SETTINGS ");
+    if (settings == nullptr)
+        QAL::Trace("Uncorrect profile");
+    PUZZLE_PLAYER_PROFILE defaults;
+    const PUZZLE_PLAYER_PROFILE& r = settings != nullptr ? *settings : defaults;
+    musicVolume = r.musicVolume;
+    soundVolume = r.soundVolume;
+    cursorOn = r.customCursor;
+    collectorOn = r.fastCollector;
+    const float length = static_cast<float>(QuadW(*this)) / 2.5f;
+    musicSlider = VolumeSlider(length);
+    soundSlider = VolumeSlider(length);
+    cursorBox = std::make_unique<JBUTTONCHK>(checkBox);
+    cursorBox->checked = cursorOn ? 1 : 0;
+    collectorBox = std::make_unique<JBUTTONCHK>(checkBox);
+    collectorBox->checked = collectorOn ? 1 : 0;
+    resolutionButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
+    authorsButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
+    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
+    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
+    gear = std::make_unique<JSPRITE>(chGEAR, 0);
+    piano = std::make_unique<JSPRITE>(chFORTEPIANO, 0);
+    violin = std::make_unique<JSPRITE>(chVIOLIN, 0);
+    Reset();
+    // The sliders take their values once they stand where they belong.
+    musicSlider->SetValue(Percent(musicVolume));
+    soundSlider->SetValue(Percent(soundVolume));
+    QAL::Trace("PUZZLE SETTINGS OK");
+}
+
+PUZZLE_SETTINGS::~PUZZLE_SETTINGS() = default;
+
+void PUZZLE_SETTINGS::Reset()
+{
+    const JST::iPOINT m = ScreenMiddle();
+    SetPos(m.x, m.y);
+    const int x = m.x, y = m.y;
+    const float w = static_cast<float>(QuadW(*this));
+    const float h = static_cast<float>(QuadH(*this));
+    musicSlider->SetPos(static_cast<float>(x - 50), y - 0.2f * h);
+    soundSlider->SetPos(static_cast<float>(x - 50), y - 0.05f * h);
+    cursorBox->SetPos(x - 50, y + 46);
+    collectorBox->SetPos(static_cast<int>(x + w / 2 - 115), y + 46);
+    const int rowY = static_cast<int>(y + 0.25f * h);
+    resolutionButton->SetPos(x - QuadW(*resolutionButton) / 8, rowY);
+    authorsButton->SetPos(x + QuadW(*authorsButton) / 8, rowY);
+    const int okY = static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY);
+    okButton->SetPos(x - QuadW(*okButton) / 8, okY);
+    cancelButton->SetPos(x + QuadW(*cancelButton) / 8, okY);
+    const int header = big != nullptr ? big->GetStringLenght(TextOr(chTEXT_SETTINGS_GAME_HEADER)) : 0;
+    gear->SetPos(x + header / 2 + gear->size.x / 2 + 40, static_cast<int>(y - 0.37f * h));
+    piano->SetPos(x - 130, static_cast<int>(y - 0.05f * h));
+    violin->SetPos(x - 130, static_cast<int>(y - 0.2f * h));
+    if (resolutionWindow)
+        resolutionWindow->Reset();
+    QAL::Trace("PUZZLE SETTINGS RESET OK");
+}
+
+int PUZZLE_SETTINGS::Update(int command, float)
+{
+    if (command == SCREEN_CHANGED)
+        Reset();
+    if (authorsWindow || resolutionWindow)
+        return UpdateSubWindow();
+    return UpdateOwn();
+}
+
+int PUZZLE_SETTINGS::UpdateSubWindow()
+{
+    if (authorsWindow) {
+        if (authorsWindow->Update(0, 0.0f) == 1)
+            authorsWindow.reset();
+        return 0;
+    }
+    const int r = resolutionWindow->Update(0, 0.0f);
+    if (r == 1 || r == -1)
+        resolutionWindow.reset();
+    return r == 2 || r == FULL_SCREEN_TOGGLED || r == APPLY_SCREEN ? r : 0;
+}
+
+int PUZZLE_SETTINGS::UpdateOwn()
+{
+    if (musicSlider->Update(0, 0.0f) != 0) {
+        musicVolume = musicSlider->GetValue() / 100.0f;
+        return MUSIC_MOVED;
+    }
+    if (soundSlider->Update(0, 0.0f) != 0) {
+        soundVolume = soundSlider->GetValue() / 100.0f;
+        // At the new volume: the controller sets it before the sound plays
+        // in the mixer's next callback.
+        PlaySound(ePuzzleSelection);
+        return SOUND_MOVED;
+    }
+    if (cursorBox->Update(0, 0.0f) != 0) {
+        cursorOn = cursorBox->GetState() != 0;
+        return CURSOR_TOGGLED;
+    }
+    if (collectorBox->Update(0, 0.0f) != 0) {
+        collectorOn = collectorBox->GetState() != 0;
+        return COLLECTOR_TOGGLED;
+    }
+    if (resolutionButton->Update(0, 0.0f) == 1 && settings != nullptr) {
+        PlaySound(eButtonDisabled);
+        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        resolutionWindow = std::make_unique<PUZZLE_RESOLUTION>(font, settings);
+        return 0;
+    }
+    if (authorsButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButtonDisabled);
+        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        authorsWindow = std::make_unique<PUZZLE_AUTHORS>();
+        return 0;
+    }
+    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
+        if (settings != nullptr) {
+            settings->customCursor = cursorOn;
+            settings->musicVolume = musicVolume;
+            settings->soundVolume = soundVolume;
+            settings->fastCollector = collectorOn;
+        }
+        return 1;
+    }
+    if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE))
+        return -1;
+    return 0;
+}
+
+int PUZZLE_SETTINGS::Render(int)
+{
+    if (blackTranslucent != nullptr)
+        blackTranslucent->Render(0);
+    if (authorsWindow) {
+        authorsWindow->Render(0);
+        return 0;
+    }
+    if (resolutionWindow) {
+        resolutionWindow->Render(0);
+        return 0;
+    }
+    RenderOwn();
+    return 0;
+}
+
+void PUZZLE_SETTINGS::RenderOwn()
+{
+    const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
+    const float w = static_cast<float>(QuadW(*this));
+    const float h = static_cast<float>(QuadH(*this));
+    JSPRITE::Render(0);
+    gear->Render(0);
+    violin->Render(0);
+    piano->Render(0);
+    if (big != nullptr) {
+        big->SetColor(C_FONT_MAIN_COLOR);
+        big->align = QAL::JENUM::HOT_CENTER;
+        big->Rende(x, static_cast<int>(y - 0.37f * h), TextOr(chTEXT_SETTINGS_MENU_HEADER));
+    }
+    const int labelX = static_cast<int>(x - 0.45f * w);
+    auto label = [&](const char* text, float atY) {
+        if (font == nullptr)
+            return;
+        font->SetColor(C_FONT_MAIN_COLOR);
+        font->align = QAL::JENUM::HOT_LEFT_CENTER;
+        font->Rende(labelX, static_cast<int>(atY), TextOr(text));
+    };
+    label(chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
+    musicSlider->Render(0);
+    label(chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
+    soundSlider->Render(0);
+    label(chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
+    cursorBox->Render(0);
+    if (comix != nullptr) {
+        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->align = QAL::JENUM::HOT_RIGHT_CENTER;
+        comix->Rende(static_cast<int>(collectorBox->pos.x) - 50, static_cast<int>(collectorBox->pos.y) - 10,
+                     CollectorLabel());
+    }
+    collectorBox->Render(0);
+    resolutionButton->Render(0);
+    Caption(font, *resolutionButton, chTEXT_SETTINGS_MENU_RESOLUTION);
+    authorsButton->Render(0);
+    Caption(font, *authorsButton, chTEXT_SETTINGS_MENU_AUTOR);
+    okButton->Render(0);
+    cancelButton->Render(0);
+}
+
+} // namespace GAME

@@ -1,0 +1,134 @@
+// The controller's windows over the menu and over a puzzle: the settings
+// windows and the help pages, and what their answers lead to.
+#include "GAME/screens/PUZZLE.h"
+
+#include "GAME/players/PROFILE.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/SharedArt.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+
+namespace GAME {
+
+PUZZLE_SETTINGS* PUZZLE::Settings() const
+{
+    return dynamic_cast<PUZZLE_SETTINGS*>(settingsWindow.get());
+}
+
+void PUZZLE::SetMainOptions()
+{
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    settingsWindow = std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", chPTNS_GM_SLIDER,
+                                                       chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
+                                                       profile->GetSettings());
+}
+
+void PUZZLE::LevelOptOnOff()
+{
+    if (optionsWindow) {
+        optionsWindow.reset();
+        return;
+    }
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    optionsWindow = std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings());
+}
+
+void PUZZLE::OnOffFAQ(int kind)
+{
+    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    if (!settings->showFaq)
+        return;
+    int type = FAQ_SCREEN::POCKET;
+    if (kind == 1)
+        type = engine != nullptr && engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE;
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    faqScreen = std::make_unique<FAQ_SCREEN>(type);
+    // The pocket help ends the sequence: once per player.
+    if (type == FAQ_SCREEN::POCKET)
+        settings->showFaq = false;
+}
+
+bool PUZZLE::UpdateSettingsWindow()
+{
+    const int r = settingsWindow->Update(0, 0.0f);
+    PUZZLE_SETTINGS* window = Settings();
+    switch (r) {
+    case 1:
+    case -1:
+        SetPrefences();
+        SettingsOff();
+        break;
+    case PUZZLE_SETTINGS::CURSOR_TOGGLED:
+        if (window != nullptr)
+            ApplyCursor(window->GetCursorState());
+        break;
+    case PUZZLE_SETTINGS::MUSIC_MOVED:
+        if (window != nullptr)
+            SetVolumeMelody(window->GetMusicVolume());
+        break;
+    case PUZZLE_SETTINGS::SOUND_MOVED:
+        if (window != nullptr)
+            SetVolume(window->GetSoundVolume());
+        break;
+    case PUZZLE_SETTINGS::APPLY_SCREEN:
+        SetPrefences();
+        // The window lays itself out for the new screen and goes on.
+        if (settingsWindow)
+            settingsWindow->Update(PUZZLE_SETTINGS::SCREEN_CHANGED, 0.0f);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PUZZLE::UpdateOptionsWindow()
+{
+    const int r = optionsWindow->Update(0, 0.0f);
+    switch (r) {
+    case PUZZLE_OPTIONS_GAME::COLOUR_CHOSEN:
+        if (engine != nullptr)
+            engine->SetColored(optionsWindow->GetColor());
+        break;
+    case PUZZLE_OPTIONS_GAME::CURSOR_TOGGLED:
+        ApplyCursor(optionsWindow->GetCursorState());
+        break;
+    case PUZZLE_OPTIONS_GAME::MUSIC_MOVED:
+        SetVolumeMelody(optionsWindow->GetMusicVolume());
+        break;
+    case PUZZLE_OPTIONS_GAME::SOUND_MOVED:
+        SetVolume(optionsWindow->GetSoundVolume());
+        break;
+    case 1:
+    case -1:
+        SetPrefences();
+        if (engine != nullptr)
+            engine->SetColored(profile->GetSettings()->background);
+        LevelOptOnOff();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PUZZLE::UpdateFaq()
+{
+    if (!faqScreen)
+        return false;
+    if (faqScreen->Update(0, 0.0f) != 0) {
+        // The engine asks for the pocket help once the first help is closed.
+        if (engine != nullptr)
+            engine->firstHelpClosed = true;
+        faqScreen.reset();
+        return true;
+    }
+    return faqScreen->blocking;
+}
+
+} // namespace GAME

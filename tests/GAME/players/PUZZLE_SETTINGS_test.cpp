@@ -1,0 +1,168 @@
+// The settings windows in the running game: the main one from the book's
+// options button, the in-game one from the play panel. Volumes, cursor and
+// colour are heard and seen at once and kept only on OK.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "MenuGame.h"
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/widgets/BUTTONACT.h"
+#include "ST/widgets/JBUTTONCHK.h"
+#include "ST/widgets/JSLIDER_E.h"
+
+using GAME::PUZZLE_OPTIONS_GAME;
+using GAME::PUZZLE_SETTINGS;
+
+namespace {
+
+constexpr int FULL = 128;  // the mixer's loudest
+
+int MixerVolume(float v) { return static_cast<int>(v * FULL); }
+
+class SettingsGame : public MenuGame {
+protected:
+    SettingsGame() : MenuGame(1024, 768, true) {}
+
+    PUZZLE_SETTINGS& Open()
+    {
+        ClickAt(*p.optionsButton);
+        auto* s = dynamic_cast<PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        EXPECT_NE(s, nullptr);
+        return *s;
+    }
+    // The knob dragged to the percent, a frame at a time.
+    void DragKnob(QAL::JSLIDER_E& s, float percent)
+    {
+        h.Drag(static_cast<int>(s.knobX), static_cast<int>(s.knobY), static_cast<int>(s.KnobFor(percent)),
+               static_cast<int>(s.knobY), 20);
+    }
+    bool GameCursorShown() const
+    {
+        return SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE && Mouse->GetColor() == static_cast<int>(0xFFFFFFFFu);
+    }
+};
+
+// The colour of the play field where no window covers it: a strip along
+// the right edge, averaged, so that a piece lying there cannot hide it.
+uint32_t FieldStrip(GameHarness& h, const std::vector<uint32_t>& shot)
+{
+    uint64_t r = 0, g = 0, b = 0, n = 0;
+    for (int y = 200; y < 560; y += 4)
+        for (int x = 940; x < 968; x += 4) {
+            const uint32_t c = h.At(shot, x, y);
+            r += (c >> 16) & 0xFF;
+            g += (c >> 8) & 0xFF;
+            b += c & 0xFF;
+            ++n;
+        }
+    return static_cast<uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
+}
+
+} // namespace
+
+TEST_F(SettingsGame, TheMusicFollowsTheSliderAndCancelPutsItBack)
+{
+    ASSERT_NE(eBack1, nullptr);
+    const float before = Settings().musicVolume;
+    PUZZLE_SETTINGS& s = Open();
+    EXPECT_NEAR(eBack1->Volume(), MixerVolume(before), 1);
+    DragKnob(*s.musicSlider, 50.0f);
+    EXPECT_NEAR(s.GetMusicVolume(), 0.5f, 0.03f);
+    EXPECT_NEAR(eBack1->Volume(), MixerVolume(0.5f), 4) << "heard while the slider moves";
+    EXPECT_NEAR(eBack2->Volume(), MixerVolume(0.5f), 4);
+    EXPECT_FLOAT_EQ(Settings().musicVolume, before) << "the record waits for OK";
+    ClickAt(*s.cancelButton);
+    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_NEAR(eBack1->Volume(), MixerVolume(before), 1);
+    EXPECT_FLOAT_EQ(Settings().musicVolume, before);
+}
+
+TEST_F(SettingsGame, TheSoundFollowsTheSliderAndOkKeepsIt)
+{
+    PUZZLE_SETTINGS& s = Open();
+    DragKnob(*s.soundSlider, 90.0f);
+    EXPECT_NEAR(eButton->Volume(), MixerVolume(s.GetSoundVolume()), 1);
+    EXPECT_NEAR(eElPut->Volume(), MixerVolume(s.GetSoundVolume()), 1);
+    EXPECT_GT(s.GetSoundVolume(), 0.8f);
+    const float chosen = s.GetSoundVolume();
+    h.Key(VK_RETURN);
+    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_FLOAT_EQ(Settings().soundVolume, chosen);
+    // Kept on disk: a new start reads it back.
+    delete puzzle;
+    puzzle = new GAME::PUZZLE();
+    h.Frames(2);
+    EXPECT_FLOAT_EQ(puzzle->profile->GetSettings()->soundVolume, chosen);
+}
+
+TEST_F(SettingsGame, TheCursorSwitchesAtOnceAndQuickPlacementWaitsForOk)
+{
+    ASSERT_TRUE(GameCursorShown());
+    PUZZLE_SETTINGS& s = Open();
+    ClickAt(*s.cursorBox);
+    EXPECT_FALSE(GameCursorShown()) << "the system's cursor at once";
+    ClickAt(*s.collectorBox);
+    EXPECT_FALSE(Settings().fastCollector);
+    h.Key(VK_ESCAPE);
+    EXPECT_TRUE(GameCursorShown()) << "Cancel brings the game's cursor back";
+    EXPECT_FALSE(Settings().fastCollector);
+
+    PUZZLE_SETTINGS& again = Open();
+    ClickAt(*again.cursorBox);
+    ClickAt(*again.collectorBox);
+    ClickAt(*again.okButton);
+    EXPECT_FALSE(GameCursorShown());
+    EXPECT_FALSE(Settings().customCursor);
+    EXPECT_TRUE(Settings().fastCollector);
+}
+
+TEST_F(SettingsGame, InPlayTheTableTakesTheChosenColourAndCancelRestoresIt)
+{
+    Play();
+    ASSERT_EQ(Settings().background, 0xFFFFFFFFu);
+    const uint32_t white = FieldStrip(h, h.Screenshot());
+    BUTTONACT* settings = p.playPanel->Button(PLAY_PANEL::SETTINGS);
+    ASSERT_NE(settings, nullptr);
+    ClickAt(*settings);
+    ASSERT_TRUE(p.optionsWindow);
+    PUZZLE_OPTIONS_GAME& w = *p.optionsWindow;
+    EXPECT_EQ(w.colourChoice->selected, 3);
+    ClickAt(*w.colourChoice->swatch[2]);
+    EXPECT_EQ(w.GetColor(), static_cast<uint32_t>(C_COLOR_BACKGROUND_2));
+    const uint32_t blue = FieldStrip(h, h.Screenshot("options_game_colour_1024x768"));
+    EXPECT_NE(blue, white) << "the table is recoloured at once";
+    EXPECT_GT(blue & 0xFF, (blue >> 16) & 0xFF) << "and blue";
+    ClickAt(*w.cancelButton);
+    EXPECT_FALSE(p.optionsWindow);
+    EXPECT_EQ(Settings().background, 0xFFFFFFFFu);
+    EXPECT_EQ(FieldStrip(h, h.Screenshot()), white);
+
+    ClickAt(*settings);
+    ASSERT_TRUE(p.optionsWindow);
+    ClickAt(*p.optionsWindow->colourChoice->swatch[1]);
+    h.Key(VK_RETURN);
+    EXPECT_EQ(Settings().background, static_cast<uint32_t>(C_COLOR_BACKGROUND_1));
+    EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY);
+}
+
+// A colour of the record that is none of the four selects the first swatch
+// while the table keeps that colour until one is picked.
+TEST_F(SettingsGame, AnUnknownStoredColourSelectsTheFirstSwatchOnly)
+{
+    Play();
+    Settings().background = 0xFF123456u;
+    p.engine->SetColored(Settings().background);
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    GAME::PUZZLE_OPTIONS_GAME w(&Settings());
+    EXPECT_EQ(w.colourChoice->selected, 0);
+    EXPECT_EQ(w.GetColor(), 0xFF123456u);
+}
