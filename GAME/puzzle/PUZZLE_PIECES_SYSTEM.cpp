@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"

@@ -40,6 +40,7 @@ extern QAL::JFONT* smallFont;
 namespace GAME {
 
 struct PUZZLE_PLAYER_PROFILE;
+class JDIALOGWIN;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
@@ -143,8 +144,9 @@ public:
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
     // The end of a puzzle.
-    std::unique_ptr<REG> winRecord;  // filled by LevelWin
+    std::unique_ptr<REG> winRecord;  // filled by LevelWin; the window shows a copy
     bool winOpen = false;            // the puzzle-complete window is up
+    std::unique_ptr<JDIALOGWIN> winWindow;
     std::string savePath;            // the save this puzzle was resumed from
     bool layersOff = false;          // draw without the render layers (to compare)
 

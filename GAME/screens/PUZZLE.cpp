@@ -157,7 +157,6 @@ void PUZZLE::NewEngine()
     }
     engine = new PUZZLE_PIECES_SYSTEM();
     completionSaved = false;
-    winHold = -1.0f;
 }
 
 void PUZZLE::StartNow()
@@ -262,7 +261,6 @@ void PUZZLE::LeavePuzzle(const char* trace)
         engine = nullptr;
     }
     mode = MODE_BOOK;
-    winHold = -1.0f;
     if (trace != nullptr)
         QAL::Trace(trace);
     Game->input.DropMouse();
@@ -419,21 +417,6 @@ void PUZZLE::SetVolume(float volume)
 void PUZZLE::SetVolumeMelody(float volume)
 {
     GAME::SetVolumeMelody(volume);
-}
-
-void PUZZLE::OnOffScores()
-{
-    // The score board comes with its window.
-}
-
-void PUZZLE::OnOffLiders()
-{
-    // The leaderboard comes with its window.
-}
-
-void PUZZLE::OnOffTrofeis()
-{
-    // The trophy panel comes with its window.
 }
 
 } // namespace GAME
