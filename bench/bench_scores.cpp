@@ -55,20 +55,17 @@ std::string WriteProgress(int n, const std::vector<std::string>& faces)
 double OpenOnce(QAL::ST_GAME& game, const std::string& path)
 {
     const auto t = Clock::now();
-    {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-        GAME::SCORE_BOARD board(comix);
-        board.AddProgress(path);
-        if (game.gfx.BeginFrame() == 0) {
-            game.gfx.EndFrame();
-            game.gfx.BeginPostFrame();
-            board.Render(0);
-            game.gfx.EndPostFrame();
-        }
-        glFinish();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-        return ms;
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    GAME::SCORE_BOARD board(comix);
+    board.AddProgress(path);
+    if (game.gfx.BeginFrame() == 0) {
+        game.gfx.EndFrame();
+        game.gfx.BeginPostFrame();
+        board.Render(0);
+        game.gfx.EndPostFrame();
     }
+    glFinish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
 } // namespace

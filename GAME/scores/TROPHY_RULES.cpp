@@ -17,27 +17,18 @@ int TROPHY_RULES::LevelOf(int64_t value, const int* thresholds, int count)
     return level;
 }
 
-const int* TROPHY_RULES::Thresholds(int family, int& count)
+TROPHY_RULES::THRESHOLDS TROPHY_RULES::Thresholds(int family)
 {
     // Read at each call: the configuration is filled after start-up.
-    static int table[SAGE + 1][6];
-    const int* source[SAGE + 1][6] = {
-        {&COLLECTOR_1, &COLLECTOR_2, &COLLECTOR_3, &COLLECTOR_4, &COLLECTOR_5},
-        {&JIGSAW_MASTER_1, &JIGSAW_MASTER_2, &JIGSAW_MASTER_3},
-        {&ENDURANCE_1, &ENDURANCE_2, &ENDURANCE_3, &ENDURANCE_4},
-        {&MEDITATION_1, &MEDITATION_2, &MEDITATION_3, &MEDITATION_4},
-        {&BICH_1, &BICH_2, &BICH_3, &BICH_4},
-        {&SAGE_1, &SAGE_2, &SAGE_3, &SAGE_4, &SAGE_5, &SAGE_6},
-    };
-    static constexpr int counts[SAGE + 1] = {5, 3, 4, 4, 4, 6};
-    if (family < 0 || family > SAGE) {
-        count = 0;
-        return nullptr;
+    switch (family) {
+    case COLLECTOR: return {{COLLECTOR_1, COLLECTOR_2, COLLECTOR_3, COLLECTOR_4, COLLECTOR_5}, 5};
+    case JIGSAW_MASTER: return {{JIGSAW_MASTER_1, JIGSAW_MASTER_2, JIGSAW_MASTER_3}, 3};
+    case ENDURANCE: return {{ENDURANCE_1, ENDURANCE_2, ENDURANCE_3, ENDURANCE_4}, 4};
+    case MEDITATION: return {{MEDITATION_1, MEDITATION_2, MEDITATION_3, MEDITATION_4}, 4};
+    case INCONSTANCY: return {{BICH_1, BICH_2, BICH_3, BICH_4}, 4};
+    case SAGE: return {{SAGE_1, SAGE_2, SAGE_3, SAGE_4, SAGE_5, SAGE_6}, 6};
+    default: return {};
     }
-    count = counts[family];
-    for (int i = 0; i < count; ++i)
-        table[family][i] = *source[family][i];
-    return table[family];
 }
 
 int32_t TROPHY_RULES::AddCapped(int32_t total, int64_t more)
@@ -57,9 +48,8 @@ void TROPHY_RULES::Award(PUZZLE_PLAYER_PROFILE& player, const GAME_FIGURES& game
     player.puzzlesCompleted = AddCapped(player.puzzlesCompleted, 1);
 
     const auto level = [](int family, int64_t value) {
-        int count = 0;
-        const int* t = Thresholds(family, count);
-        return LevelOf(value, t, count);
+        const THRESHOLDS t = Thresholds(family);
+        return LevelOf(value, t.values, t.count);
     };
     const auto follow = [&](int family, int reached) {
         if (reached == player.trophies[family])

@@ -31,8 +31,12 @@ public:
 
     // The number of thresholds value reaches: 0 .. count.
     static int LevelOf(int64_t value, const int* thresholds, int count);
-    // The configured thresholds of a levelled family; null for lord.
-    static const int* Thresholds(int family, int& count);
+    // The configured thresholds of a levelled family, lowest first; none for lord.
+    struct THRESHOLDS {
+        int values[6] = {};
+        int count = 0;
+    };
+    static THRESHOLDS Thresholds(int family);
     // Adds the game to the totals, works out every family's level, stores
     // the changed ones and writes each changed level into the record's
     // trophy entries (which start at 0).

@@ -129,9 +129,8 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     EXPECT_EQ(r[REG::HOURS] * 3600 + r[REG::MINUTES] * 60 + r[REG::SECONDS], seconds);
     // A first win: collector, endurance and inconstancy at level 1, and the
     // sage for the hands' quick joins; nothing else.
-    int count = 0;
-    const int* sage = R::Thresholds(R::SAGE, count);
-    const int quick = R::LevelOf(p.engine->quickJoins, sage, count);
+    const R::THRESHOLDS sage = R::Thresholds(R::SAGE);
+    const int quick = R::LevelOf(p.engine->quickJoins, sage.values, sage.count);
     const int firstWin[7] = {1, 0, 1, 0, 1, quick, 0};
     for (int f = 0; f < R::FAMILIES; ++f)
         EXPECT_EQ(r[REG::FIRST_TROPHY + f], firstWin[f]) << "family " << f;
