@@ -81,6 +81,11 @@ public:
     int ChoosePlayer(const std::string& name);
     int DeletePlayer(const std::string& name);
 
+    // The named player's lifetime score: the current record's for the
+    // current player, else read from that player's settings file; -1 when
+    // there is none or the name could not be a player's folder.
+    int GetScore4Player(const std::string& name);
+
     // "Welcome, <name>" centred at (x, y * 0.8).
     void RenderName(int x, int y);
     // The player folders into names, leaving out any whose name is not usable.

@@ -6,6 +6,7 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"

@@ -42,6 +42,7 @@ namespace GAME {
 
 struct PUZZLE_PLAYER_PROFILE;
 struct PUZZLE_STATE;
+class JDIALOGWIN;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
@@ -145,8 +146,9 @@ public:
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
     // The end of a puzzle.
-    std::unique_ptr<REG> winRecord;  // filled by LevelWin
+    std::unique_ptr<REG> winRecord;  // filled by LevelWin; the window shows a copy
     bool winOpen = false;            // the puzzle-complete window is up
+    std::unique_ptr<JDIALOGWIN> winWindow;
     std::string savePath;            // the save this puzzle was resumed from, or last saved to
     int savedResolution = 0;         // the screen setting the resumed save was made at
     // Open while a resumed puzzle asks whether to go on at this resolution.

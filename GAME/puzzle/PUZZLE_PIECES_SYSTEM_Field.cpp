@@ -11,6 +11,7 @@
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/ConfigFile.h"
@@ -446,6 +447,10 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 {
     if (magnifier)
         DrawMagnifier();
+    if (winWindow && flashIndex == -2) {
+        winWindow->Render(0);
+        winWindow->RenderTips();
+    }
     if (resolutionMessage)
         resolutionMessage->Render();
 }

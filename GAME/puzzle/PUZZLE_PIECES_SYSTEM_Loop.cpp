@@ -7,11 +7,17 @@
 #include "GAME/Effects.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
+#include "GAME/scores/TROPHY_RULES.h"
+#include "GAME/SharedArt.h"
 #include "GAME/screens/MenuActions.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/iFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
@@ -42,8 +48,8 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
             LevelWin();
             return RESULT_WON;
         }
-        // The puzzle-complete window answers here once it exists.
-        return 0;
+        const int answer = winWindow ? winWindow->Update(0, 0.0f) : 0;
+        return answer == 1 ? RESULT_REPLAY : answer == -1 ? RESULT_LEAVE : 0;
     }
     if (pocket) {
         const int r = pocket->Update();
@@ -165,16 +171,24 @@ void PUZZLE_PIECES_SYSTEM::LevelWin()
         pocket->slide = -1;
         pocket->pocketButton->Activate(true);
     }
-    if (player != nullptr) {
-        player->piecesCollected += frameSize;
-        player->totalScore += score;
-        player->playSeconds += static_cast<int>(playTime);
-        player->puzzlesCompleted += 1;
-        // The new trophy levels are worked out here once trophies exist.
-    }
     winRecord = std::make_unique<REG>();
+    if (player != nullptr) {
+        TROPHY_RULES::GAME_FIGURES game;
+        game.frameSize = frameSize;
+        game.pieces = columns * rows;
+        game.score = score;
+        game.playTime = playTime;
+        game.quickJoins = quickJoins;
+        game.pocketUsed = pocketUsed;
+        game.hintUsed = hintsUsed > 0;
+        game.sortUsed = sortUsed;
+        TROPHY_RULES::Award(*player, game, *winRecord);
+    }
     FillRecord(*winRecord);
-    // The puzzle-complete window takes the record here once it exists.
+    {
+        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        winWindow = std::make_unique<JDIALOGWIN>(chSTBACK, "", comix, new REG(*winRecord), 25, 10, 10, 50);
+    }
     winOpen = true;
     if (!savePath.empty())
         QAL::ifile.FileDel(savePath.c_str());

@@ -164,7 +164,6 @@ void PUZZLE::NewEngine()
     completionSaved = false;
     puzzleWon = false;
     sinceRecovery = 0.0f;
-    winHold = -1.0f;
 }
 
 void PUZZLE::StartNow()
@@ -270,7 +269,6 @@ void PUZZLE::LeavePuzzle(const char* trace)
     // or meant to be forgotten.
     recovery->Remove(profile->GetPlayerDir());
     mode = MODE_BOOK;
-    winHold = -1.0f;
     if (trace != nullptr)
         QAL::Trace(trace);
     Game->input.DropMouse();
@@ -382,21 +380,6 @@ void PUZZLE::SetVolume(float volume)
 void PUZZLE::SetVolumeMelody(float volume)
 {
     GAME::SetVolumeMelody(volume);
-}
-
-void PUZZLE::OnOffScores()
-{
-    // The score board comes with its window.
-}
-
-void PUZZLE::OnOffLiders()
-{
-    // The leaderboard comes with its window.
-}
-
-void PUZZLE::OnOffTrofeis()
-{
-    // The trophy panel comes with its window.
 }
 
 } // namespace GAME

@@ -39,9 +39,6 @@ class PUZZLE : public JST::ST {
 public:
     enum MODE { MODE_BOOK = 0, MODE_SETUP = 1, MODE_PLAY = 6 };
     static constexpr int PAGE_SAVES = 10;
-    // Until the puzzle-complete window exists, a won puzzle stays on screen
-    // this long before the book comes back.
-    static constexpr float WIN_HOLD = 2.5f;
 
     int mode = MODE_BOOK;
     int screenHeight = 0;
@@ -78,8 +75,6 @@ public:
     std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
     std::unique_ptr<PUZZLE_SAVE_QUEST> saveQuestion;
     std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
-    // Seconds left before a won puzzle gives way to the book; < 0: not won.
-    float winHold = -1.0f;
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
     static constexpr float RECOVERY_EVERY = 60.0f;  // seconds of play
@@ -149,6 +144,7 @@ private:
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateQuitQuestion();
+    bool UpdateResultWindows();
     bool UpdatePlay();
     void UseTool(int tool);
     bool UpdateSaveQuestion();

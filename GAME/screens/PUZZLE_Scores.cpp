@@ -1,45 +1,31 @@
-// Finished puzzles in the player's progress file: writing a win, and what
-// the menu reads back (the score board button, the book's completion marks).
+// Finished puzzles in the player's progress file: writing a win, what the
+// menu reads back (the score board button, the book's completion marks),
+// and the three result windows of the menu bar.
 #include "GAME/screens/PUZZLE.h"
 
-#include <cstdio>
 #include <filesystem>
 
-#include <pugixml.hpp>
-
+#include "GAME/SharedArt.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/LIDER_BOARD.h"
+#include "GAME/scores/PROGRESS_FILE.h"
+#include "GAME/scores/SCORE_BOARD.h"
+#include "GAME/scores/TROFEI_PANEL.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/core/Trace.h"
-#include "ST/files/AtomicFile.h"
-#include "ST/files/GetXML.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace GAME {
-namespace {
-
-// Only a regular file that parses and has the root element; anything else
-// must never be replaced by a file without the earlier records.
-enum class PROGRESS { MISSING, DAMAGED, READ };
-
-PROGRESS LoadProgress(const std::string& path, pugi::xml_document& doc)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return PROGRESS::MISSING;
-    if (!QAL::LoadXmlFile(doc, path.c_str()) || !doc.child("root"))
-        return PROGRESS::DAMAGED;
-    return PROGRESS::READ;
-}
-
-} // namespace
 
 std::string PUZZLE::ProgressPath() const
 {
-    return std::string(profile->GetPlayerDir()) + (C_NAME_PROGRESS_FILE != nullptr ? C_NAME_PROGRESS_FILE : "");
+    return profile->GetPlayerDir() + (C_NAME_PROGRESS_FILE != nullptr ? C_NAME_PROGRESS_FILE : "");
 }
 
 void PUZZLE::SaveComplitePuzzle()
@@ -49,32 +35,16 @@ void PUZZLE::SaveComplitePuzzle()
     completionSaved = true;
     QAL::Trace("Saving score...");
     const std::string path = ProgressPath();
-    pugi::xml_document doc;
-    switch (LoadProgress(path, doc)) {
-    case PROGRESS::DAMAGED:
-        QAL::Trace("Progress file damaged, this win is not recorded: " + path);
-        profile->SaveSettings();
-        return;
-    case PROGRESS::MISSING:
-        doc.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
-        doc.append_child("root");
-        break;
-    case PROGRESS::READ:
-        if (IsThisPuzzleWasCollected(engine->smallPicturePath) != 1)
-            QAL::Trace("100%    !!!");
-        break;
-    }
-    pugi::xml_node e = doc.child("root").append_child("element");
-    e.append_attribute("face") = engine->smallPicturePath.c_str();
-    e.append_attribute("score") = engine->score;
-    e.append_attribute("count") = engine->columns * engine->rows;
-    e.append_attribute("rotata") = engine->rotationAllowed;
-    char time[32];
-    std::snprintf(time, sizeof time, "%g", static_cast<double>(engine->playTime));
-    e.append_attribute("time") = time;
-    std::string error;
-    if (!QAL::AtomicFile::WriteXml(path, doc, "\t", pugi::format_indent, &error))
-        QAL::Trace("Progress not saved: " + error);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && IsThisPuzzleWasCollected(engine->smallPicturePath) != 1)
+        QAL::Trace("100%    !!!");
+    PROGRESS_FILE::ENTRY entry;
+    entry.face = engine->smallPicturePath;
+    entry.score = engine->score;
+    entry.count = engine->columns * engine->rows;
+    entry.rotation = engine->rotationAllowed;
+    entry.time = engine->playTime;
+    PROGRESS_FILE::Append(path, entry);
     // The tools are put away for the win.
     if (playPanel)
         for (int tool = PLAY_PANEL::PICTURE_VIEW; tool <= PLAY_PANEL::MAGNIFIER; ++tool)
@@ -93,11 +63,8 @@ int PUZZLE::IsThisPuzzleWasCollected(const std::string& face)
 std::set<std::string> PUZZLE::CollectedFaces() const
 {
     std::set<std::string> faces;
-    pugi::xml_document doc;
-    if (LoadProgress(ProgressPath(), doc) != PROGRESS::READ)
-        return faces;
-    for (pugi::xml_node e : doc.child("root").children("element"))
-        faces.insert(e.attribute("face").as_string());
+    for (const PROGRESS_FILE::ENTRY& e : PROGRESS_FILE::Read(ProgressPath()))
+        faces.insert(e.face);
     return faces;
 }
 
@@ -113,6 +80,52 @@ void PUZZLE::MarkCollected()
     for (auto& g : groups)
         for (auto& f : g->frames)
             f->collected = faces.count(f->thumbPath) != 0;
+}
+
+void PUZZLE::OnOffScores()
+{
+    if (scoreBoard) {
+        scoreBoard.reset();
+        return;
+    }
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    auto board = std::make_unique<SCORE_BOARD>(comix);
+    board->AddProgress(ProgressPath());
+    scoreBoard = std::move(board);
+}
+
+void PUZZLE::OnOffLiders()
+{
+    if (leaderBoard) {
+        leaderBoard.reset();
+        return;
+    }
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    auto board = std::make_unique<LIDER_BOARD>(comix);
+    profile->GetNames();
+    bool current = false;
+    for (const QAL::QALVECPTR<char*>* n = profile->names; n != nullptr; n = n->next) {
+        const std::string name = n->name;
+        current = current || name == profile->playerName;
+        const int score = profile->GetScore4Player(name);
+        if (score != -1)
+            board->AddLider(name, score);
+    }
+    // The current player counts even before the player's folder is listed.
+    if (!current)
+        board->AddLider(profile->playerName, profile->GetSettings()->totalScore);
+    profile->ClearNames();
+    leaderBoard = std::move(board);
+}
+
+void PUZZLE::OnOffTrofeis()
+{
+    if (trophyPanel) {
+        trophyPanel.reset();
+        return;
+    }
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    trophyPanel = std::make_unique<QAL::TROFEI_PANEL>(comix, *profile->GetSettings());
 }
 
 } // namespace GAME

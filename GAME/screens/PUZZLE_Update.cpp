@@ -67,7 +67,7 @@ int PUZZLE::Update(int, float)
         return 0;
     if (UpdateQuitQuestion())
         return 0;
-    if (leaderBoard || scoreBoard || trophyPanel)
+    if (UpdateResultWindows())
         return 0;
     if (mode == MODE_PLAY) {
         UpdatePlay();
@@ -126,6 +126,27 @@ bool PUZZLE::UpdateQuitQuestion()
     return false;
 }
 
+// At most one of them is open; each closes itself when it answers.
+bool PUZZLE::UpdateResultWindows()
+{
+    if (leaderBoard) {
+        if (leaderBoard->Update(0, 0.0f) == -1)
+            OnOffLiders();
+        return true;
+    }
+    if (scoreBoard) {
+        if (scoreBoard->Update(0, 0.0f) == -1)
+            OnOffScores();
+        return true;
+    }
+    if (trophyPanel) {
+        if (trophyPanel->Update(0, 0.0f) == -1)
+            OnOffTrofeis();
+        return true;
+    }
+    return false;
+}
+
 bool PUZZLE::UpdateSaveQuestion()
 {
     const int r = saveQuestion->Update(0, 0.0f);
@@ -161,16 +182,6 @@ bool PUZZLE::UpdatePlay()
     if (r != PLAY_PANEL::NONE) {
         engine->HelpOff();
         UseTool(r);
-        return true;
-    }
-    if (winHold >= 0.0f) {
-        winHold -= Game->GetDt();
-        if (winHold < 0.0f) {
-            LeavePuzzle(nullptr);
-            ReloadSaves();
-            CheckScoreBoard();
-            MarkCollected();
-        }
         return true;
     }
     UpdateEngineResult(engine->Update(0, 0.0f));
@@ -237,8 +248,6 @@ void PUZZLE::UpdateEngineResult(int r)
         break;
     case E::RESULT_WON:
         SaveComplitePuzzle();
-        // Until the puzzle-complete window exists, the book follows a pause.
-        winHold = WIN_HOLD;
         break;
     case E::RESULT_REPLAY:
         Replay();

@@ -405,6 +405,7 @@ std::vector<Art> GuiArt(const std::string& art)
 {
     return {
         {"gui", "button_ok.png", [] { return Button(56, "tick", GreenFace()); }},
+        {"gui", "button_replay.png", [] { return Button(56, "replay"); }},
         {"gui", "button_cancel.png", [] { return Button(56, "cross", RedFace()); }},
         {"gui", "button_flat.png", [] { return FlatButton(240, 56); }},
         {"gui", "slider_right.png", [] { return Button(40, "plus"); }},
@@ -415,7 +416,9 @@ std::vector<Art> GuiArt(const std::string& art)
         {"gui", "window_standart.png", [] { return Window(840, 640); }},
         {"gui", "trofi_fon.png", [] { return Draw(400, 120, Banner(400, 120) + Icon("cup", 20, 48, 56) + Icon("cup", 324, 48, 56)); }},
         {"gui", "zoom.png", [] { return Draw(96, 96, Icon("magnifier", 4, 4, 88)); }},
-        {"gui", "liderboard_fon.png", [] { return Draw(400, 112, Banner(400, 112) + Laurel(70, 60, 34, false) + Laurel(330, 60, 34, true)); }},
+        // The board puts this picture's centre 55 px right of its own, and
+        // its heading on its own centre: the banner fills the left 400 px.
+        {"gui", "liderboard_fon.png", [] { return Draw(510, 112, Banner(400, 112) + Laurel(70, 60, 34, false) + Laurel(330, 60, 34, true)); }},
         {"gui", "liderboard_tablica.png", [] { return LeaderRow(); }},
         {"gui", "under_table.png", [] { return Draw(616, 68, RoundRect(1, 1, 614, 66, 14, "fill=" + Quote(kGold) + " stroke=\"#E8B400\" stroke-width=\"2\"")); }},
         {"gui", "players_fon.png", [] { return Draw(400, 120, Banner(400, 120) + Icon("people", 18, 52, 60)); }},

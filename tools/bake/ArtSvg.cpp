@@ -221,6 +221,9 @@ const std::map<std::string, IconFn>& Icons()
              return P("M18 30 H38 A12 12 0 1 1 62 30 H82 V46 A12 12 0 1 1 82 70 V88 H18 Z", p.Body());
          }},
         {"rotate", [](const Pen& p) { return Turning(p); }},
+        {"replay", [](const Pen& p) {
+             return p.Band("M78 40 A30 30 0 1 1 50 22", 10) + P("M46 6 L68 22 L46 38 Z", p.Body());
+         }},
         {"norotate", [](const Pen& p) {
              return Turning(p) +
                     "<path d=\"M16 84 L84 16\" stroke=\"" + p.ink + "\" stroke-width=\"16\" stroke-linecap=\"round\"/>" +

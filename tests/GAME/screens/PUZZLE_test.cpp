@@ -11,6 +11,7 @@
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE.h"
@@ -215,8 +216,12 @@ TEST_F(Game, AWholePuzzleIsWonAndTheBookShowsItsCompletionMark)
             else
                 hands.PlaceBeside(r * cols, (r - 1) * cols, 0, 1);
         }
-    for (int i = 0; i < 2000 && p.mode == PUZZLE::MODE_PLAY; ++i)
+    for (int i = 0; i < 2000 && !e.winWindow; ++i)
         h.Frame();
+    ASSERT_TRUE(e.winWindow) << "the puzzle-complete window waits for the player";
+    h.Frames(2);
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    h.Click(static_cast<int>(e.winWindow->okButton->pos.x), static_cast<int>(e.winWindow->okButton->pos.y));
     ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(p.engine, nullptr);
     EXPECT_TRUE(Thumb(4).collected);

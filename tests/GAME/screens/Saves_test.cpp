@@ -14,6 +14,7 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_INFO.h"
 #include "GAME/screens/PUZZLE.h"
@@ -119,8 +120,12 @@ protected:
                 else
                     hands.PlaceBeside(r * cols, (r - 1) * cols, 0, 1);
             }
-        for (int i = 0; i < 2000 && p.mode == PUZZLE::MODE_PLAY; ++i)
+        for (int i = 0; i < 2000 && !E().winWindow; ++i)
             h.Frame();
+        ASSERT_TRUE(E().winWindow);
+        h.Frames(2);
+        const JSPRITE& back = *E().winWindow->okButton;
+        h.Click(static_cast<int>(back.pos.x), static_cast<int>(back.pos.y));
     }
 };
 

@@ -1,0 +1,106 @@
+#include "GAME/scores/SCORE_BOARD.h"
+
+#include <algorithm>
+
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "GAME/scores/PROGRESS_FILE.h"
+#include "ST/core/JENUM.h"
+#include "ST/core/ST_APP.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+
+namespace GAME {
+namespace {
+
+int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
+
+} // namespace
+
+SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
+    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chSCOREFON, 0)),
+      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
+      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+{
+    const JST::iPOINT c = QAL::App()->middle;
+    SetPos(c.x, c.y);
+    title->SetPos(c.x + 264, c.y - static_cast<int>(static_cast<float>(size.y) * 0.3f));
+    slider->SetTotalSize(420.0f);
+    slider->SetPos(pos.x + 320.0f, title->pos.y + 40.0f);
+    slider->SetMaxMin(0, 0);
+    okButton->SetPos(c.x, c.y + QuadHeight(*this) / 2 - QuadHeight(*okButton) / 4);
+}
+
+SCORE_BOARD::~SCORE_BOARD() = default;
+
+JSPRITE* SCORE_BOARD::LoadTexture(const std::string& picture)
+{
+    auto found = thumbnails.find(picture);
+    if (found != thumbnails.end())
+        return found->second.get();
+    const QAL::PACK_SCOPE previews(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    auto sprite = std::make_unique<JSPRITE>(picture.c_str(), 0);
+    JSPRITE* s = sprite.get();
+    thumbnails.emplace(picture, std::move(sprite));
+    return s;
+}
+
+void SCORE_BOARD::AddScoreItem(const REG& record, const std::string& picture)
+{
+    auto item = std::make_unique<ITEM_SCORE>(LoadTexture(picture), record, font);
+    item->number = static_cast<int>(items.size()) + 1;
+    item->x = pos.x;
+    items.push_back(std::move(item));
+    slider->SetMax(static_cast<int>(items.size()) - ROWS);
+}
+
+void SCORE_BOARD::AddProgress(const std::string& path)
+{
+    const std::vector<PROGRESS_FILE::ENTRY> entries = PROGRESS_FILE::Read(path);
+    items.reserve(items.size() + entries.size());
+    for (const PROGRESS_FILE::ENTRY& e : entries) {
+        const int seconds = static_cast<int>(e.time);
+        REG record;
+        record[REG::SCORE] = e.score;
+        record[REG::PIECES] = e.count;
+        record[REG::MINUTES] = seconds / 60;
+        record[REG::SECONDS] = seconds % 60;
+        AddScoreItem(record, e.face);
+    }
+}
+
+int SCORE_BOARD::Update(int, float)
+{
+    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1) {
+        PlaySound(eButton);
+        return -1;
+    }
+    if (static_cast<int>(items.size()) > ROWS && slider->Update(0, 0.0f) != 0)
+        first = std::clamp(slider->GetValue(), 0, static_cast<int>(items.size()) - ROWS);
+    return 0;
+}
+
+int SCORE_BOARD::Render(int)
+{
+    if (blackTranslucent != nullptr)
+        blackTranslucent->Render(0);
+    JSPRITE::Render(0);
+    title->Render(0);
+    if (big != nullptr && chTEXT_SCORE_BOARD_HEADER != nullptr) {
+        big->align = QAL::JENUM::HOT_CENTER;
+        big->SetColor(C_FONT_MAIN_COLOR);
+        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 30, chTEXT_SCORE_BOARD_HEADER);
+    }
+    okButton->Render(0);
+    slider->Render(0);
+    const int shown = std::min(ROWS, static_cast<int>(items.size()) - first);
+    for (int k = 0; k < shown; ++k)
+        items[static_cast<size_t>(first + k)]->Render(static_cast<int>(title->pos.y) + 80 + k * PITCH);
+    return 0;
+}
+
+} // namespace GAME
