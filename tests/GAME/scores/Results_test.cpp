@@ -59,6 +59,8 @@ protected:
         ASSERT_NE(puzzle, nullptr);
         h.game.framesPerSecond = 15;
         h.Frames(2);
+        // The help pages would cover the game while a test plays it.
+        p.profile->GetSettings()->showFaq = false;
     }
 
     FRAME& Thumb(int i) { return *p.groups[p.page - 1]->frames[i]; }
