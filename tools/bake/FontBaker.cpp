@@ -23,6 +23,11 @@ std::vector<int> CharacterSet()
         codes.push_back(c);
     for (int c : {0x00AB, 0x00BB, 0x2013, 0x2014, 0x2019, 0x201C, 0x201D, 0x201E, 0x2026, 0x2116})
         codes.push_back(c);
+    // Small accented Latin letters, for names in the credits and players'
+    // names; the capitals' accents would reach into the line above.
+    for (int c = 0x00DF; c <= 0x00FF; ++c)
+        if (c != 0x00F7)
+            codes.push_back(c);
     codes.push_back(0x0401);  // Ё
     for (int c = 0x0410; c <= 0x044F; ++c)
         codes.push_back(c);
