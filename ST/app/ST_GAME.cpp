@@ -185,7 +185,7 @@ void ST_GAME::LoadGameConfig()
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", "Error Init Render", window.window);
         std::exit(0);
     }
-    if (fullScreen)
+    if (fullScreen && !windowedOnly)
         ChangeResolution(systemRes.x, systemRes.y, true);
     else
         ChangeResolution(resX, resY, false);
@@ -255,6 +255,10 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
 void ST_GAME::ChangeResolution(int w, int h, bool full)
 {
     Trace("System reset" + std::to_string(w) + " " + std::to_string(h));
+    if (windowedOnly && full) {
+        Trace("Full screen refused: a window was asked for");
+        full = false;
+    }
     middle = {w / 2, h / 2};
     if (full) {
         gfx.ChangeVideoMode(systemRes.x, systemRes.y, true);

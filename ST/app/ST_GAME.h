@@ -46,6 +46,9 @@ public:
     JST::iPOINT minWindow{1024, 768};
     bool support1024 = false;
     bool fullScreen = false;             // configured full-screen flag
+    // Asked for on the command line: full screen is never applied in this
+    // run, but the configured flag is kept and written back as it is.
+    bool windowedOnly = false;
     int screenRes = JENUM::SCREEN_RES_1024x768;
     std::string productName;
     std::string companyName;
