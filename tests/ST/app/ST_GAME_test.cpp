@@ -148,12 +148,35 @@ TEST_F(GameTest, AWindowAskedForStaysAWindowAndTheConfigKeepsFullScreen)
         EXPECT_EQ(game.GetScreenWidth(), 1024) << firstStart;
         EXPECT_EQ(game.GetScreenHeight(), 768) << firstStart;
 
+        // The desktop's screen, as the settings' choice of it asks for, as
+        // a window would not fit: the largest screen that does stands in.
         game.ChangeResolution(1280, 1024, true);
         EXPECT_FALSE(game.isFullScreen) << firstStart;
         EXPECT_FALSE(game.window.isFull) << firstStart;
-        EXPECT_EQ(game.GetScreenWidth(), 1280);
+        EXPECT_EQ(game.GetScreenWidth(), 1024);
+        EXPECT_EQ(game.GetScreenHeight(), 768);
+        EXPECT_EQ(game.middle, JST::iPOINT(512, 384));
         EXPECT_EQ(TempProfile::Read(GameXml(fresh)), written);
     }
+}
+
+TEST(ST_GAME, AWindowFitsTheDesktopWithRoomForItsFrame)
+{
+    struct Case {
+        JST::iPOINT desktop, asked, window;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1024, 768}, {1024, 768}},
+        {{1920, 1080}, {1920, 1080}, {1440, 900}},
+        {{2560, 1440}, {2560, 1440}, {1920, 1080}},
+        {{2560, 1440}, {1440, 900}, {1440, 900}},
+        {{1440, 900}, {1440, 900}, {1024, 768}},
+        {{1280, 1024}, {1280, 1024}, {1024, 768}},
+        {{1366, 768}, {1366, 768}, {1024, 768}},  // nothing fits: the smallest screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ST_GAME::FittingWindow(c.desktop, c.asked.x, c.asked.y), c.window)
+            << c.desktop.x << "x" << c.desktop.y << " asked " << c.asked.x << "x" << c.asked.y;
 }
 
 // The defaults of a first start, in memory only: the player's file is left
