@@ -1,5 +1,10 @@
 #include "GAME/StartUp.h"
 
+#include <cstdio>
+#include <string>
+
+#include "BuildInfo.h"
+#include "GAME/COMMAND_LINE.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
 #include "GAME/screens/MenuActions.h"
@@ -7,13 +12,70 @@
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Config.h"
+#include "ST/files/GameFolder.h"
 
 namespace GAME {
 
-int StartUp()
+namespace {
+
+// What the options ask before anything starts: 0 or more to end with that
+// exit code, -1 to go on.
+int Answer(const COMMAND_LINE& line, const char* program)
 {
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program, line.error.c_str(), program);
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(COMMAND_LINE::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(COMMAND_LINE::VersionText().c_str(), stdout);
+        return 0;
+    }
+    return -1;
+}
+
+// Makes the game's data folder the working folder. A folder named on the
+// command line must hold the game; otherwise the working folder is kept when
+// nothing else does. False when the game cannot start.
+bool EnterDataFolder(const std::string& chosen, const char* program)
+{
+    if (!chosen.empty() && !QAL::GameFolder::HoldsGame(chosen)) {
+        std::fprintf(stderr, "%s: no game data in '%s' (it needs a DATA folder and pzls.xml)\n", program,
+                     chosen.c_str());
+        return false;
+    }
+    const std::string folder = QAL::GameFolder::Find(chosen, QAL::GameFolder::ExecutableFolder(),
+                                                     KUSOCHKI_DATA_FROM_BIN, KUSOCHKI_DATA_DIR);
+    if (folder.empty()) {
+        QAL::Trace("No game data found by the executable: the working folder is the data folder");
+        return true;
+    }
+    if (!QAL::GameFolder::Enter(folder)) {
+        std::fprintf(stderr, "%s: cannot enter the data folder '%s'\n", program, folder.c_str());
+        return false;
+    }
+    QAL::Trace("Game data folder " + folder);
+    return true;
+}
+
+} // namespace
+
+int StartUp(int argc, const char* const* argv)
+{
+    const char* program = argc > 0 && argv[0] != nullptr ? argv[0] : "kusochki";
+    COMMAND_LINE line;
+    line.Parse(argc, argv);
+    if (const int code = Answer(line, program); code >= 0)
+        return code;
+    if (!EnterDataFolder(line.dataDir, program))
+        return 1;
+
     // The one application object, made and bound here.
     QAL::GetGame();
+    Game->windowedOnly = line.windowed;
 
     // Init and everything after it read the configuration globals.
     LoadEdition();

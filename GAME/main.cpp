@@ -1,6 +1,6 @@
 #include "GAME/StartUp.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    return GAME::StartUp();
+    return GAME::StartUp(argc, argv);
 }

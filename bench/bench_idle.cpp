@@ -96,7 +96,8 @@ int main()
 
     double idle = -1.0, paused = -1.0;
     std::thread watcher(Watch, &idle, &paused);
-    GAME::StartUp();
+    const char* const args[] = {"kusochki", "--data-dir", game.c_str()};
+    GAME::StartUp(3, args);
     watcher.join();
 
     std::fflush(stdout);

@@ -73,7 +73,9 @@ Run StartOnce(const fs::path& game, const fs::path& profile, const std::string& 
         setenv("XDG_DATA_HOME", profile.c_str(), 1);
         if (chdir(game.c_str()) != 0)
             _exit(127);
-        execl("./kusochki", "kusochki", static_cast<char*>(nullptr));
+        // Named, or the executable's own folder would be read: a linked copy
+        // of the game resolves to the real one.
+        execl("./kusochki", "kusochki", "--data-dir", ".", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

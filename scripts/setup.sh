@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/. Sourced by play.sh and test.sh.
+# configures and builds into build/. Run by play.sh, test.sh and
+# package.sh; EXTRA_PACKAGES adds packages, CMAKE_EXTRA configure options,
+# SETUP_SKIP_BUILD=1 stops after the packages.
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git
@@ -10,7 +12,9 @@ libgtest-dev libgmock-dev
 libgl1-mesa-dri libegl-mesa0 libegl1
 libfreetype-dev fonts-comfortaa fonts-paratype fonts-play
 mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04
-python3 xvfb openbox xdotool x11-apps"
+python3 xvfb openbox xdotool x11-apps
+desktop-file-utils appstream man-db
+${EXTRA_PACKAGES:-}"
 
 missing=""
 for p in $PACKAGES; do
@@ -31,6 +35,7 @@ if [ -n "$missing" ]; then
     fi
 fi
 
+[ -n "${SETUP_SKIP_BUILD:-}" ] && exit 0
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE="$build_type" ${CMAKE_EXTRA:-}

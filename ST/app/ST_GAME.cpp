@@ -185,7 +185,7 @@ void ST_GAME::LoadGameConfig()
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", "Error Init Render", window.window);
         std::exit(0);
     }
-    if (fullScreen)
+    if (fullScreen && !windowedOnly)
         ChangeResolution(systemRes.x, systemRes.y, true);
     else
         ChangeResolution(resX, resY, false);
@@ -255,6 +255,16 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
 void ST_GAME::ChangeResolution(int w, int h, bool full)
 {
     Trace("System reset" + std::to_string(w) + " " + std::to_string(h));
+    if (windowedOnly) {
+        if (full)
+            Trace("Full screen refused: a window was asked for");
+        full = false;
+        const JST::iPOINT fitting = FittingWindow(systemRes, w, h);
+        if (fitting != JST::iPOINT(w, h))
+            Trace("A window fitting the desktop: " + std::to_string(fitting.x) + " " + std::to_string(fitting.y));
+        w = fitting.x;
+        h = fitting.y;
+    }
     middle = {w / 2, h / 2};
     if (full) {
         gfx.ChangeVideoMode(systemRes.x, systemRes.y, true);
@@ -267,6 +277,17 @@ void ST_GAME::ChangeResolution(int w, int h, bool full)
     Trace("change middle screen OK");
     isFullScreen = full;
     Trace("System reset complete");
+}
+
+JST::iPOINT ST_GAME::FittingWindow(JST::iPOINT desktop, int w, int h)
+{
+    const auto fits = [desktop](JST::iPOINT size) { return size.x < desktop.x && size.y < desktop.y; };
+    if (fits({w, h}))
+        return {w, h};
+    for (const JST::iPOINT size : {JST::iPOINT(1920, 1080), JST::iPOINT(1440, 900)})
+        if (fits(size))
+            return size;
+    return {1024, 768};
 }
 
 int ST_GAME::Run()

@@ -46,6 +46,11 @@ public:
     JST::iPOINT minWindow{1024, 768};
     bool support1024 = false;
     bool fullScreen = false;             // configured full-screen flag
+    // Asked for on the command line: full screen is never applied in this
+    // run, but the configured flag is kept and written back as it is; a
+    // screen that would not fit the desktop as a window gets the largest
+    // offered one that does (FittingWindow).
+    bool windowedOnly = false;
     int screenRes = JENUM::SCREEN_RES_1024x768;
     std::string productName;
     std::string companyName;
@@ -90,6 +95,10 @@ public:
     // (resX, resY and fullScreen, as read or made by the two above).
     void LoadGameConfig();
     void ChangeResolution(int w, int h, bool full);
+    // w x h when a window of that size fits inside the desktop with room for
+    // its frame; else the largest of 1920x1080, 1440x900 that does; else
+    // 1024x768, the smallest screen.
+    static JST::iPOINT FittingWindow(JST::iPOINT desktop, int w, int h);
     void SetState(int state);
 
     void SetIni(void (*f)(void*)) { iniFunc = f; }

@@ -135,7 +135,9 @@ def play(game_folder, width, height, game_xml, tag):
              lambda: xdotool(display, "search", "--class", "Openbox") != "", 30)
     env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home, SDL_VIDEODRIVER="x11",
                SDL_AUDIODRIVER="dummy")
-    game = subprocess.Popen(["./kusochki"], cwd=play, env=env, stdout=log, stderr=subprocess.STDOUT)
+    # Named, as the executable's own folder would be found first: the link
+    # resolves to the build's game folder.
+    game = subprocess.Popen(["./kusochki", "--data-dir", "."], cwd=play, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         traced = lambda text: text in open(os.path.join(work, "game.log"), errors="replace").read()
         wait_for("the game never finished loading", lambda: traced("Puzzle init ok!"), 120)

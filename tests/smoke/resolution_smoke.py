@@ -93,7 +93,8 @@ def main():
                lambda: g.xdotool(display, "search", "--class", "Openbox") != "", 30)
     env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data_home, SDL_VIDEODRIVER="x11",
                SDL_AUDIODRIVER="dummy")
-    game = subprocess.Popen(["./kusochki"], cwd=play, env=env, stdout=log, stderr=subprocess.STDOUT)
+    # Named, as the executable's own folder would be found first.
+    game = subprocess.Popen(["./kusochki", "--data-dir", "."], cwd=play, env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         traced = lambda text: text in open(g.LOG, errors="replace").read()
         g.wait_for("the game never finished loading", lambda: traced("Puzzle init ok!"), 120)

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CaptureStdout.h"
 #include "TempDir.h"
+#include "TextFile.h"
 #include "ST/files/LoadConfig.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/iFile.h"
 #include "tools/bake/BakeAll.h"
 #include "tools/bake/BakeWriter.h"
+#include "tools/bake/DistributionConfig.h"
 
 namespace {
 
@@ -35,15 +38,24 @@ bool GameFinds(const char* pack, const char* password, const char* name)
 TEST(BakeAll, TheGameFindsWhatItLoadsAndABakeRewritesNothing)
 {
     TempDir dir;
+    CaptureStdout quiet;  // the baker's own traces
     const BAKE::BakeOutput out = BAKE::BakeAll(AssetsDir());
     BAKE::BakeWriter writer(dir.Root().string());
     ASSERT_TRUE(writer.Write(out));
     EXPECT_GT(writer.Rewritten(), 10);
 
-    {
-        CaptureStdout quiet;
-        LoadConfig();
-    }
+    // The folder is complete: the game finds every file it would otherwise
+    // write, so it writes nothing (an installed copy cannot).
+    const auto listing = [&dir] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Root()))
+            names.push_back(e.path().string() + " " + std::to_string(e.is_regular_file() ? e.file_size() : 0));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> baked = listing();
+    LoadConfig();
+    EXPECT_EQ(listing(), baked);
     // Every entry of every pack opens with the password the game uses for it.
     for (const auto& [pack, entries] : out.packs) {
         const std::string path = "DATA/" + pack;
@@ -69,11 +81,24 @@ TEST(BakeAll, TheGameFindsWhatItLoadsAndABakeRewritesNothing)
         EXPECT_TRUE(GameFinds(w.pack, w.password, w.name)) << w.pack << " " << w.name;
     for (const char* font : {chFONT_BIG, chFONT_COMIX, chFONT_LOADING, chFONT_EXPENSE})
         EXPECT_TRUE(std::filesystem::exists(font)) << font;
-    for (const char* file : {"pzls.xml", "config.xml", "CREDITS"})
+    for (const char* file : {"pzls.xml", "config.xml", "resource.xml", "strings.xml", "CREDITS"})
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
     // A second bake of the same sources changes no byte.
     BAKE::BakeWriter again(dir.Root().string());
     ASSERT_TRUE(again.Write(BAKE::BakeAll(AssetsDir())));
     EXPECT_EQ(again.Rewritten(), 0);
+}
+
+// The baked defaults are the game's own, byte for byte.
+TEST(BakeAll, DefaultFilesAreTheOnesTheGameWrites)
+{
+    CaptureStdout quiet;
+    const std::string resource = BAKE::DefaultResourceText();
+    const std::string strings = BAKE::DefaultStringsText();
+    TempDir dir;
+    LoadConfig();
+    EXPECT_EQ(resource, ReadTextFile("resource.xml"));
+    EXPECT_EQ(strings, ReadTextFile("strings.xml"));
+    EXPECT_GT(strings.size(), 1000u);
 }

@@ -16,6 +16,8 @@ BakeOutput BakeAll(const std::string& assetsDir)
     BakePictures(out, assetsDir);
     BakeSounds(out, assetsDir);
     out.AddFile("config.xml", DistributionConfig());
+    out.AddFile("resource.xml", DefaultResourceText());
+    out.AddFile("strings.xml", DefaultStringsText());
     return out;
 }
 

@@ -6,7 +6,8 @@
 namespace BAKE {
 
 // Everything the game folder holds that the baker makes: art, fonts,
-// pictures, sounds and the distribution's config.xml.
+// pictures, sounds and the distribution's config.xml, resource.xml and
+// strings.xml.
 BakeOutput BakeAll(const std::string& assetsDir);
 
 } // namespace BAKE

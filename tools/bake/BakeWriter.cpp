@@ -67,6 +67,14 @@ bool BakeWriter::Put(const std::string& relative, const std::string& bytes)
     return !error;
 }
 
+bool BakeWriter::WriteFiles(const BakeOutput& out)
+{
+    bool ok = true;
+    for (const auto& [path, bytes] : out.files)
+        ok = Put(path, bytes) && ok;
+    return ok;
+}
+
 bool BakeWriter::Write(const BakeOutput& out)
 {
     bool ok = true;
@@ -74,8 +82,7 @@ bool BakeWriter::Write(const BakeOutput& out)
         const std::string bytes = PackBytes(pack, entries);
         ok = !bytes.empty() && Put("DATA/" + pack, bytes) && ok;
     }
-    for (const auto& [path, bytes] : out.files)
-        ok = Put(path, bytes) && ok;
+    ok = WriteFiles(out) && ok;
     std::string credits = "Kusochki uses these third-party works:\n\n";
     for (const std::string& line : out.credits)
         credits += line + "\n";

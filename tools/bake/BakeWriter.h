@@ -13,6 +13,8 @@ public:
 
     // True when everything was written; the count of files rewritten is kept.
     bool Write(const BakeOutput& out);
+    // Only the plain files of out: no packs, no CREDITS.
+    bool WriteFiles(const BakeOutput& out);
     int Rewritten() const { return rewritten; }
 
     // The password a pack is encrypted with.

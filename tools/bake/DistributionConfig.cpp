@@ -1,30 +1,45 @@
 #include "tools/bake/DistributionConfig.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <pugixml.hpp>
 #include <unistd.h>
 
 #include "ST/files/ConfigFile.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
 
 namespace BAKE {
 
 namespace {
 
-// The game's own default file, written where it writes it: the working folder.
-std::string DefaultConfigText()
+// The game's own default file, written where it writes it: the working
+// folder, here a temporary one. Empty when it could not be made.
+std::string WrittenByTheGame(bool (*save)(), const char* name)
 {
     char tmpl[] = "/tmp/kusochki-config-XXXXXX";
     if (::mkdtemp(tmpl) == nullptr)
         return {};
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(tmpl);
-    SaveDefaultConfig();
+    const bool saved = save();
     std::filesystem::current_path(previous);
-    pugi::xml_document doc;
-    doc.load_file((std::filesystem::path(tmpl) / "config.xml").c_str());
+    std::ostringstream text;
+    if (saved)
+        text << std::ifstream(std::filesystem::path(tmpl) / name, std::ios::binary).rdbuf();
     std::filesystem::remove_all(tmpl);
+    return text.str();
+}
+
+} // namespace
+
+std::string DistributionConfig()
+{
+    pugi::xml_document doc;
+    const std::string defaults = WrittenByTheGame(&SaveDefaultConfig, "config.xml");
+    doc.load_string(defaults.c_str());
     std::ostringstream text;
     pugi::xml_node root = doc.first_child();
     for (const char* key : {"product", "company"})
@@ -33,11 +48,14 @@ std::string DefaultConfigText()
     return text.str();
 }
 
-} // namespace
-
-std::string DistributionConfig()
+std::string DefaultResourceText()
 {
-    return DefaultConfigText();
+    return WrittenByTheGame(&SaveDefaultResource, "resource.xml");
+}
+
+std::string DefaultStringsText()
+{
+    return WrittenByTheGame(&SaveDefaultStrings, "strings.xml");
 }
 
 } // namespace BAKE

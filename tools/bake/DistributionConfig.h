@@ -7,4 +7,10 @@ namespace BAKE {
 // company names, which place player data in <data folder>/Kusochki/Kusochki/.
 std::string DistributionConfig();
 
+// resource.xml and strings.xml byte for byte as the game writes them when
+// they are missing: an installed game cannot write into its folder, so the
+// folder comes with them.
+std::string DefaultResourceText();
+std::string DefaultStringsText();
+
 } // namespace BAKE

@@ -125,6 +125,60 @@ TEST_F(GameTest, FullScreenAlwaysRunsAtTheDesktopSize)
     EXPECT_FLOAT_EQ(game.gfx.adapt.scaleX, 1.0f);
 }
 
+// Asked for on the command line: a window at the configured size, on a first
+// start as after a full-screen choice, and full screen asked for later stays
+// a window; game.xml keeps the player's choice all the same.
+TEST_F(GameTest, AWindowAskedForStaysAWindowAndTheConfigKeepsFullScreen)
+{
+    for (const bool firstStart : {true, false}) {
+        TempProfile fresh;
+        if (!firstStart)
+            TempProfile::Write(GameXml(fresh), ConfigText(1024, 768, true));
+        ST_GAME game;
+        game.systemRes = {1280, 1024};
+        game.window.desktop = {1280, 1024};
+        game.windowedOnly = true;
+        ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+        const std::string written = TempProfile::Read(GameXml(fresh));
+        EXPECT_NE(written.find("FullScreen=\"true\""), std::string::npos) << written;
+        EXPECT_TRUE(game.fullScreen) << firstStart;
+        EXPECT_FALSE(game.isFullScreen) << firstStart;
+        EXPECT_FALSE(game.window.isFull) << firstStart;
+        // Not the desktop's size, as full screen would be.
+        EXPECT_EQ(game.GetScreenWidth(), 1024) << firstStart;
+        EXPECT_EQ(game.GetScreenHeight(), 768) << firstStart;
+
+        // The desktop's screen, as the settings' choice of it asks for, as
+        // a window would not fit: the largest screen that does stands in.
+        game.ChangeResolution(1280, 1024, true);
+        EXPECT_FALSE(game.isFullScreen) << firstStart;
+        EXPECT_FALSE(game.window.isFull) << firstStart;
+        EXPECT_EQ(game.GetScreenWidth(), 1024);
+        EXPECT_EQ(game.GetScreenHeight(), 768);
+        EXPECT_EQ(game.middle, JST::iPOINT(512, 384));
+        EXPECT_EQ(TempProfile::Read(GameXml(fresh)), written);
+    }
+}
+
+TEST(ST_GAME, AWindowFitsTheDesktopWithRoomForItsFrame)
+{
+    struct Case {
+        JST::iPOINT desktop, asked, window;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1024, 768}, {1024, 768}},
+        {{1920, 1080}, {1920, 1080}, {1440, 900}},
+        {{2560, 1440}, {2560, 1440}, {1920, 1080}},
+        {{2560, 1440}, {1440, 900}, {1440, 900}},
+        {{1440, 900}, {1440, 900}, {1024, 768}},
+        {{1280, 1024}, {1280, 1024}, {1024, 768}},
+        {{1366, 768}, {1366, 768}, {1024, 768}},  // nothing fits: the smallest screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ST_GAME::FittingWindow(c.desktop, c.asked.x, c.asked.y), c.window)
+            << c.desktop.x << "x" << c.desktop.y << " asked " << c.asked.x << "x" << c.asked.y;
+}
+
 // The defaults of a first start, in memory only: the player's file is left
 // as it is.
 TEST_F(GameTest, UnusableConfigStartsLikeAFirstStartAndIsKept)
