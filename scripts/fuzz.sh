@@ -9,7 +9,7 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 [ $# -gt 0 ] && shift
-targets=${*:-"pack image resource config strings editions save progress players"}
+targets=${*:-"pack image resource config strings editions save progress players gfx"}
 out="$top/build-fuzz"
 baked="$top/build/game"
 
@@ -31,6 +31,8 @@ seed() {
 }
 
 mkdir -p "$out/findings"
+# The harness of the gfx target finds the baked data beside its folder.
+ln -sfn "$baked" "$out/game"
 for t in $targets; do
     corpus="$out/corpus/$t"
     mkdir -p "$corpus"
@@ -41,6 +43,14 @@ for t in $targets; do
         resource) seed "$corpus" "$baked/resource.xml" ;;
         config) seed "$corpus" "$baked/config.xml" ;;
         editions) seed "$corpus" "$baked/editions.xml" ;;
+        gfx)
+            for f in "$baked"/*.fnt; do
+                [ -f "$f" ] && { printf '\000' | cat - "$f" >"$corpus/seed-$(basename "$f")"; }
+            done
+            [ -f "$baked/pzls.xml" ] && { printf '\001' | cat - "$baked/pzls.xml" >"$corpus/seed-pzls.xml"; }
+            for f in $(find "$top/assets" -name '*.png' | head -10); do
+                printf '\002' | cat - "$f" >"$corpus/seed-$(basename "$f")"
+            done ;;
         save | progress | players | strings) ;;
     esac
     case $t in

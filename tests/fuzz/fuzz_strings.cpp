@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const size_t cut = bytes.find('\0');
     if (cut != std::string::npos)
-        FormatFits(bytes.c_str() + cut + 1, bytes.c_str());
+        QAL::FormatFits(bytes.c_str() + cut + 1, bytes.c_str());
     return 0;
 }
