@@ -44,6 +44,8 @@ int main()
     h.game.framesPerSecond = 15;
     h.Frames(2);
     RandomPlayer player(h, seed);
+    // A first start opens the player window; the random player starts on the book.
+    player.CloseEverything();
     std::printf("soak seed %u for %.0f s\n", seed, seconds);
     std::printf("bench: soak_rss_start %.1f MiB\n", ResidentMiB());
     std::fflush(stdout);
@@ -64,6 +66,6 @@ int main()
     std::printf("bench: soak_rss_end %.1f MiB after %.0f s\n", ResidentMiB(), elapsed);
     std::printf("reached: %s\n", player.Summary().c_str());
     const bool closed = player.CloseEverything();
-    std::printf("every window closed at the end: %s\n", closed ? "yes" : "no");
+    std::printf("every window closed at the end: %s\n", closed ? "yes" : ("no: " + RandomPlayer::Open()).c_str());
     return closed ? 0 : 1;
 }

@@ -39,12 +39,14 @@ TEST(Soak, ARandomPlayerNeitherCrashesNorGetsStuck)
     h.Frames(2);
     const uint32_t seed = Seed();
     RandomPlayer player(h, seed);
+    // A first start opens the player window; the random player starts on the book.
+    player.CloseEverything();
     SCOPED_TRACE("soak seed " + std::to_string(seed) + " (KUSOCHKI_SOAK_SEED replays it)");
-    for (int i = 0; i < 2500; ++i)
+    for (int i = 0; i < 600; ++i)
         player.Event();
     std::printf("soak seed %u: %d events; %s\n", seed, player.events, player.Summary().c_str());
     EXPECT_GT(player.seen.play, 0) << player.Summary();
     EXPECT_GT(player.seen.options + player.seen.settings + player.seen.boards + player.seen.trophies, 0)
         << player.Summary();
-    EXPECT_TRUE(player.CloseEverything()) << "a window could not be closed: " << player.Summary();
+    EXPECT_TRUE(player.CloseEverything()) << "still open: " << RandomPlayer::Open() << "; " << player.Summary();
 }

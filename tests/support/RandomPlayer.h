@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "GameHarness.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
@@ -42,8 +43,10 @@ public:
             h.Drag(X(), Y(), X(), Y(), 20 + Pick(60));
         else if (kind < 62)
             h.DoubleClick(X(), Y());
-        else if (kind < 77)
+        else if (kind < 70)
             Key();
+        else if (kind < 77)
+            h.Key(kind < 74 ? 13 : 27);  // answers a question, leaves a window
         else if (kind < 87)
             h.Frames(1 + Pick(40));
         else
@@ -69,7 +72,13 @@ public:
         for (int attempt = 0; attempt < 60; ++attempt) {
             if (OpenWindows() == 0)
                 return true;
-            if (p.leaderBoard != nullptr && attempt % 2 == 0)
+            const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
+            // The player list answers its Cancel button, not Escape.
+            if (players != nullptr && players->listMode && attempt % 2 == 0)
+                h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
+            else if (p.faqScreen != nullptr && attempt % 2 == 0)
+                h.Key(13);  // the help pages close with Enter or their button
+            else if (p.leaderBoard != nullptr && attempt % 2 == 0)
                 h.Click(static_cast<int>(p.topButton->pos.x), static_cast<int>(p.topButton->pos.y));
             else if (p.scoreBoard != nullptr && attempt % 2 == 0)
                 h.Click(static_cast<int>(p.scoresButton->pos.x), static_cast<int>(p.scoresButton->pos.y));
@@ -83,6 +92,23 @@ public:
             Look();
         }
         return OpenWindows() == 0;
+    }
+
+    // The names of the open windows, for a failure's message.
+    static std::string Open()
+    {
+        const GAME::PUZZLE& p = *puzzle;
+        std::string names;
+        const std::pair<bool, const char*> windows[] = {
+            {p.optionsWindow != nullptr, "options"}, {p.settingsWindow != nullptr, "settings"},
+            {p.leaderBoard != nullptr, "leaders"}, {p.scoreBoard != nullptr, "scores"},
+            {p.trophyPanel != nullptr, "trophies"}, {p.saveQuestion != nullptr, "save question"},
+            {p.quitQuestion != nullptr, "quit question"},
+            {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.faqScreen != nullptr, "help"}};
+        for (const auto& [open, name] : windows)
+            if (open)
+                names += std::string(names.empty() ? "" : ", ") + name;
+        return names;
     }
 
     std::string Summary() const
@@ -147,7 +173,7 @@ private:
         seen.settings += p.settingsWindow != nullptr;
         seen.boards += p.leaderBoard != nullptr || p.scoreBoard != nullptr;
         seen.trophies += p.trophyPanel != nullptr;
-        seen.saves += p.savePanel != nullptr;
+        seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
         seen.questions += p.saveQuestion != nullptr || p.quitQuestion != nullptr;
         seen.players += p.profile != nullptr && p.profile->manager != nullptr;
         seen.help += p.faqScreen != nullptr;
