@@ -32,7 +32,8 @@ seed() {
 
 mkdir -p "$out/findings"
 # The harness of the gfx target finds the baked data beside its folder.
-ln -sfn "$baked" "$out/game"
+mkdir -p "$out/game"
+for f in "$baked"/*; do if [ -e "$f" ]; then ln -sfn "$f" "$out/game/"; fi; done
 for t in $targets; do
     corpus="$out/corpus/$t"
     mkdir -p "$corpus"

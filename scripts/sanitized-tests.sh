@@ -10,7 +10,8 @@ CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$out" -DKUSOCHKI_FUZZ=ON -DCMAKE_
     -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DCMAKE_C_FLAGS=-O1 >/dev/null
 cmake --build "$out" -j"$(nproc)" --target kusochki_sanitized_tests >/dev/null
 # The harness finds the baked data beside the program's folder.
-ln -sfn "$top/build/game" "$out/game"
+mkdir -p "$out/game"
+for f in "$top/build/game"/*; do if [ -e "$f" ]; then ln -sfn "$f" "$out/game/"; fi; done
 cd "$out/fuzz"
 # Mesa's software GL keeps its allocations until exit, unattributed by name;
 # the leak checker is left to the fuzz targets, which draw nothing.
