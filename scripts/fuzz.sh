@@ -61,7 +61,7 @@ for t in $targets; do
     log="$out/fuzz-$t.log"
     status=0
     (cd "$out/findings" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$out/fuzz/fuzz_$t" \
-        -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+        -max_total_time="$seconds" -artifact_prefix="$out/findings/" -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
         "$corpus" >"$log" 2>&1) || status=$?
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
