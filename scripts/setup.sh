@@ -8,7 +8,7 @@ set -eu
 PACKAGES="build-essential cmake pkg-config git
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libepoxy-dev
 libpugixml-dev zlib1g-dev libminizip-dev librsvg2-dev libvorbis-dev libogg-dev
-libgtest-dev libgmock-dev
+libgtest-dev libgmock-dev clang-14 libfuzzer-14-dev
 libgl1-mesa-dri libegl-mesa0 libegl1
 libfreetype-dev fonts-comfortaa fonts-paratype fonts-play
 mate-backgrounds plasma-workspace-wallpapers lomiri-wallpapers-16.04

@@ -96,7 +96,11 @@ bool IMAGE_FILE::Decode(SDL_RWops* source)
         SDL_RWclose(source);
         return false;
     }
-    SDL_Surface* loaded = IMG_Load_RW(source, 1);
+    // Only the decoder of the kind whose header was checked: guessing would
+    // let a file that merely contains "<svg" reach the SVG renderer, which
+    // draws at any size it declares and leaks on damaged text.
+    SDL_Surface* loaded = IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_RWclose(source);
     if (loaded == nullptr)
         return false;
     // ARGB8888 is 0xAARRGGBB per 32-bit word: the texel layout itself.

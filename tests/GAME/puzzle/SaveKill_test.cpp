@@ -3,24 +3,16 @@
 // each kill both files hold one whole state, the old or the new.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
-#include <thread>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "KilledWriter.h"
 #include "TempDir.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/files/AtomicFile.h"
-
-extern char** environ;
 
 namespace {
 
@@ -40,14 +32,14 @@ PUZZLE_STATE State(int seed)
     return s;
 }
 
-const char* kWriterFolder = "KUSOCHKI_SAVE_WRITER";
+const std::string kWriterFolder = "KUSOCHKI_SAVE_WRITER";
 
 } // namespace
 
 // The child: writes the two states in turn until it is killed.
 TEST(SaveKill, WriterChild)
 {
-    const char* folder = std::getenv(kWriterFolder);
+    const char* folder = std::getenv(kWriterFolder.c_str());
     if (folder == nullptr)
         GTEST_SKIP() << "run by EverySaveIsWholeAfterAKillAtAnyMoment";
     const std::string dir = std::string(folder) + "/";
@@ -70,38 +62,19 @@ TEST(SaveKill, EverySaveIsWholeAfterAKillAtAnyMoment)
     for (const std::string& f : files)
         ASSERT_TRUE(QAL::AtomicFile::Write(f, a));
 
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string filter = "--gtest_filter=SaveKill.WriterChild";
-    const std::string env = std::string(kWriterFolder) + "=" + folder;
-    std::vector<char*> envp;
-    for (char** e = environ; *e != nullptr; ++e)
-        envp.push_back(*e);
-    envp.push_back(const_cast<char*>(env.c_str()));
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
-
-    std::mt19937 random(20261214);
-    std::uniform_int_distribution<int> wait(40, 250);
-    int kills = 0, checked = 0, newer = 0;
-    for (int round = 0; round < 40; ++round) {
-        pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child was still writing when killed";
-        ++kills;
+    const KilledWriter writer{"SaveKill.WriterChild", kWriterFolder, folder};
+    int checked = 0, newer = 0;
+    const int kills = writer.Run([&](int kill) {
         for (const std::string& f : files) {
             PUZZLE_STATE s;
             std::string why;
-            ASSERT_TRUE(s.Read(f, why)) << f << ": " << why << " after kill " << kills;
+            ASSERT_TRUE(s.Read(f, why)) << f << ": " << why << " after kill " << kill;
             const std::string text = s.Xml();
-            EXPECT_TRUE(text == a || text == b) << f << " after kill " << kills;
+            EXPECT_TRUE(text == a || text == b) << f << " after kill " << kill;
             ++checked;
             newer += text == b ? 1 : 0;
         }
-    }
+    });
     EXPECT_GT(newer, 0) << "the child never got to write";
     std::printf("kills: %d, files checked: %d, all whole (%d holding the second state)\n", kills, checked, newer);
 }

@@ -1,0 +1,23 @@
+// resource.xml, read by position as the game reads it.
+#include <cstddef>
+#include <cstdint>
+
+#include <pugixml.hpp>
+
+#include "DefaultSeed.h"
+
+#include "ST/files/ResourceFile.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    WriteDefaultSeed("resource.xml", &DefaultResource);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    pugi::xml_document doc;
+    doc.load_buffer(data, size);
+    ReadResource(doc);
+    return 0;
+}

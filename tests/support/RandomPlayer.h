@@ -1,0 +1,186 @@
+#pragma once
+// A player who does anything at all: random clicks, drags, right clicks,
+// double clicks, keys and pauses through the game's real frame, with a
+// bias towards the buttons of whatever is on screen so that every screen
+// and window is reached. Everything follows from the seed, so a failure
+// is replayed by running the same seed again.
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "GameHarness.h"
+#include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE.h"
+#include "ST/widgets/BUTTONACT.h"
+
+class RandomPlayer {
+public:
+    // What the soak reached: screens and windows seen open, quits answered.
+    struct SEEN {
+        int book = 0, setup = 0, play = 0;
+        int options = 0, settings = 0, boards = 0, trophies = 0, saves = 0, questions = 0, players = 0, help = 0;
+        int quits = 0;
+    };
+
+    RandomPlayer(GameHarness& harness, uint32_t seed) : h(harness), random(seed) {}
+
+    int events = 0;
+    SEEN seen;
+
+    void Event()
+    {
+        ++events;
+        const int kind = Pick(100);
+        if (kind < 25)
+            h.Click(X(), Y(), kind < 20 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT);
+        else if (kind < 45)
+            ClickAButton();
+        else if (kind < 57)
+            h.Drag(X(), Y(), X(), Y(), 20 + Pick(60));
+        else if (kind < 62)
+            h.DoubleClick(X(), Y());
+        else if (kind < 70)
+            Key();
+        else if (kind < 77)
+            h.Key(kind < 74 ? 13 : 27);  // answers a question, leaves a window
+        else if (kind < 87)
+            h.Frames(1 + Pick(40));
+        else
+            h.MoveTo(X(), Y());
+        Look();
+    }
+
+    // How many windows are open over the screen.
+    static int OpenWindows()
+    {
+        const GAME::PUZZLE& p = *puzzle;
+        return (p.optionsWindow != nullptr) + (p.settingsWindow != nullptr) + (p.leaderBoard != nullptr) +
+               (p.scoreBoard != nullptr) + (p.trophyPanel != nullptr) + (p.saveQuestion != nullptr) +
+               (p.quitQuestion != nullptr) + (p.profile != nullptr && p.profile->manager != nullptr) +
+               (p.faqScreen != nullptr);
+    }
+
+    // Closes whatever is open as a player would: a board with its own
+    // button, anything else with Escape. False when something stays open.
+    bool CloseEverything()
+    {
+        GAME::PUZZLE& p = *puzzle;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            if (OpenWindows() == 0)
+                return true;
+            const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
+            // The player list answers its Cancel button, not Escape.
+            if (players != nullptr && players->listMode && attempt % 2 == 0)
+                h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
+            else if (p.faqScreen != nullptr && attempt % 2 == 0)
+                h.Key(13);  // the help pages close with Enter or their button
+            else if (p.leaderBoard != nullptr && attempt % 2 == 0)
+                h.Click(static_cast<int>(p.topButton->pos.x), static_cast<int>(p.topButton->pos.y));
+            else if (p.scoreBoard != nullptr && attempt % 2 == 0)
+                h.Click(static_cast<int>(p.scoresButton->pos.x), static_cast<int>(p.scoresButton->pos.y));
+            else if (p.trophyPanel != nullptr && attempt % 2 == 0)
+                h.Click(static_cast<int>(p.trophiesButton->pos.x), static_cast<int>(p.trophiesButton->pos.y));
+            else if (attempt % 3 == 2)
+                h.Click(h.Width() / 2, h.Height() / 2);
+            else
+                h.Key(27);
+            h.Frames(3);
+            Look();
+        }
+        return OpenWindows() == 0;
+    }
+
+    // The names of the open windows, for a failure's message.
+    static std::string Open()
+    {
+        const GAME::PUZZLE& p = *puzzle;
+        std::string names;
+        const std::pair<bool, const char*> windows[] = {
+            {p.optionsWindow != nullptr, "options"}, {p.settingsWindow != nullptr, "settings"},
+            {p.leaderBoard != nullptr, "leaders"}, {p.scoreBoard != nullptr, "scores"},
+            {p.trophyPanel != nullptr, "trophies"}, {p.saveQuestion != nullptr, "save question"},
+            {p.quitQuestion != nullptr, "quit question"},
+            {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.faqScreen != nullptr, "help"}};
+        for (const auto& [open, name] : windows)
+            if (open)
+                names += std::string(names.empty() ? "" : ", ") + name;
+        return names;
+    }
+
+    std::string Summary() const
+    {
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "book %d setup %d play %d | options %d settings %d boards %d trophies %d saves %d "
+                      "questions %d players %d help %d | quits %d",
+                      seen.book, seen.setup, seen.play, seen.options, seen.settings, seen.boards, seen.trophies,
+                      seen.saves, seen.questions, seen.players, seen.help, seen.quits);
+        return text;
+    }
+
+private:
+    GameHarness& h;
+    std::mt19937 random;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+    int X() { return Pick(h.Width()); }
+    int Y() { return Pick(h.Height()); }
+
+    void Key()
+    {
+        static const int keys[] = {13, 27, 8, 37, 38, 39, 40, 46, 32, 16, 17};
+        if (Pick(3) == 0) {
+            const char letter = static_cast<char>('A' + Pick(26));
+            h.Key(letter, std::string(1, static_cast<char>(letter + 32)));
+        } else {
+            h.Key(keys[Pick(static_cast<int>(sizeof keys / sizeof keys[0]))]);
+        }
+    }
+
+    // One of the main screen's buttons, or a random point near the middle,
+    // where the windows keep theirs.
+    void ClickAButton()
+    {
+        GAME::PUZZLE& p = *puzzle;
+        if (p.mode == GAME::PUZZLE::MODE_PLAY && p.playPanel != nullptr && Pick(2) == 0) {
+            const BUTTONACT* tool = p.playPanel->Button(1 + Pick(8));
+            if (tool != nullptr) {
+                h.Click(static_cast<int>(tool->pos.x), static_cast<int>(tool->pos.y));
+                return;
+            }
+        }
+        BUTTONACT* buttons[] = {p.optionsButton.get(), p.scoresButton.get(), p.playButton.get(),
+                                p.changeButton.get(), p.trophiesButton.get(), p.topButton.get(),
+                                p.exitButton.get()};
+        BUTTONACT* b = buttons[Pick(7)];
+        if (b != nullptr && Pick(3) > 0)
+            h.Click(static_cast<int>(b->pos.x), static_cast<int>(b->pos.y));
+        else
+            h.Click(h.Width() / 4 + Pick(h.Width() / 2), h.Height() / 4 + Pick(h.Height() / 2));
+    }
+
+    void Look()
+    {
+        GAME::PUZZLE& p = *puzzle;
+        seen.book += p.mode == GAME::PUZZLE::MODE_BOOK;
+        seen.setup += p.mode == GAME::PUZZLE::MODE_SETUP;
+        seen.play += p.mode == GAME::PUZZLE::MODE_PLAY;
+        seen.options += p.optionsWindow != nullptr;
+        seen.settings += p.settingsWindow != nullptr;
+        seen.boards += p.leaderBoard != nullptr || p.scoreBoard != nullptr;
+        seen.trophies += p.trophyPanel != nullptr;
+        seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
+        seen.questions += p.saveQuestion != nullptr || p.quitQuestion != nullptr;
+        seen.players += p.profile != nullptr && p.profile->manager != nullptr;
+        seen.help += p.faqScreen != nullptr;
+        // A confirmed quit ends the loop; the player starts it again.
+        if (!h.game.isRunning) {
+            ++seen.quits;
+            h.game.isRunning = 1;
+        }
+    }
+};
