@@ -139,6 +139,7 @@ void OWN_PICTURES::Start(int w, int h)
         const std::lock_guard<std::mutex> guard(lock);
         queue.clear();
         done.clear();
+        running = false;
         boxW = w;
         boxH = h;
         pending = 0;
@@ -153,8 +154,9 @@ void OWN_PICTURES::Add(const std::string& name)
         const std::lock_guard<std::mutex> guard(lock);
         queue.push_back(name);
         ++pending;
-        if (pending > static_cast<int>(queue.size()))
-            return;  // the worker is on one and will come to this one
+        if (running)
+            return;  // the worker comes to it
+        running = true;
     }
     Join();
     worker = std::thread([this] { Run(); });
@@ -168,8 +170,10 @@ void OWN_PICTURES::Run()
         int h = 0;
         {
             const std::lock_guard<std::mutex> guard(lock);
-            if (queue.empty() || stop)
+            if (queue.empty() || stop) {
+                running = false;
                 return;
+            }
             name = queue.front();
             queue.erase(queue.begin());
             w = boxW;

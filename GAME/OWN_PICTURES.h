@@ -85,6 +85,7 @@ private:
     std::atomic<int> pending{0};
     std::atomic<bool> stop{false};
     std::thread worker;
+    bool running = false;  // the worker is between its start and its return; under lock
     int boxW = 0;
     int boxH = 0;
 

@@ -87,6 +87,7 @@ int main()
         std::printf("bench: own_tab_20_cached_photos %.1f ms\n", cached.total);
         std::printf("bench: own_tab_frame_worst_while_making %.2f ms\n", fresh.worstFrame);
         std::printf("bench: own_tab_frame_mean_while_making %.3f ms\n", fresh.meanFrame);
+        std::printf("bench: own_tab_frame_worst_from_cache %.2f ms\n", cached.worstFrame);
     });
     fs::remove_all(root);
     return r;

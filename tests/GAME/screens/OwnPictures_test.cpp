@@ -286,6 +286,11 @@ TEST_P(OwnPictures, ASaveOfAnOwnPhotoResumesAndIsRefusedOnceThePhotoIsGone)
 
 TEST_P(OwnPictures, ADroppedFileIsCopiedInAndItsTabOpens)
 {
+    // An empty tab says where the pictures go.
+    OpenTab();
+    EXPECT_TRUE(p.ownGroup->frames.empty());
+    h.Screenshot("own_pictures_empty_" + Size(h));
+    ClickAt(*p.book->tabs[0]);
     const fs::path photo = h.dir.Root() / "holiday.jpg";
     ASSERT_TRUE(MakePhoto(photo.string(), 1200, 800));
     const auto drop = [&](const fs::path& path) {
