@@ -202,7 +202,7 @@ std::string OWN_PICTURES::Folder()
     const char* home = std::getenv("HOME");
     std::string root = data != nullptr && *data != '\0' ? std::string(data)
                                                         : std::string(home != nullptr ? home : ".") + "/.local/share";
-    return Made(root + "/" + AppPart() + "pictures/");
+    return Made(root + "/" + AppPart() + FOLDER_NAME + "/");
 }
 
 std::string OWN_PICTURES::CacheFolder()

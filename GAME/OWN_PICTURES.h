@@ -20,6 +20,7 @@ namespace GAME {
 class OWN_PICTURES {
 public:
     static constexpr const char* REF_PREFIX = "@pictures/";
+    static constexpr const char* FOLDER_NAME = "pictures";  // beside the players' folders
     static constexpr int THUMB_SIDE = 256;         // the thumbnail's longer side
     static constexpr int64_t MAX_FILE_BYTES = int64_t{256} << 20;
 

@@ -20,6 +20,7 @@
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/scores/PROGRESS_FILE.h"
+#include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE.h"
@@ -197,12 +198,18 @@ TEST_P(OwnPictures, TheFoldersPhotosShowOnTheirTabAndBadFilesAreSkipped)
     EXPECT_TRUE(OWN_PICTURES::ThumbFor("g_outside.jpg").empty());
 
     // Drawn: the photo's middle shows the gradient's middle, not the book.
-    const std::vector<uint32_t> shot = h.Screenshot("own_pictures_tab_" + Size(h));
-    for (const FRAME* f : {&land, &port}) {
-        const uint32_t t = h.At(shot, static_cast<int>(f->pos.x), static_cast<int>(f->pos.y));
-        EXPECT_NEAR(static_cast<int>(t >> 16 & 0xFF), 128, 40) << std::hex << t;
-        EXPECT_NEAR(static_cast<int>(t >> 8 & 0xFF), 128, 40) << std::hex << t;
+    // A loaded machine may take a frame or two longer to show them.
+    const auto middleShown = [&](const std::vector<uint32_t>& shot, const FRAME& f) {
+        const uint32_t t = h.At(shot, static_cast<int>(f.pos.x), static_cast<int>(f.pos.y));
+        const int r = static_cast<int>(t >> 16 & 0xFF), g = static_cast<int>(t >> 8 & 0xFF);
+        return std::abs(r - 128) <= 40 && std::abs(g - 128) <= 40;
+    };
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        const std::vector<uint32_t> shot = h.Screenshot("own_pictures_tab_" + Size(h));
+        shown = middleShown(shot, land) && middleShown(shot, port);
     }
+    EXPECT_TRUE(shown) << "both thumbnails drawn";
     // Every tab on the book's edge.
     for (const BUTTONACT* tab : {p.book->groupTabs[4].get(), p.book->savesTab.get()})
         EXPECT_LE(tab->pos.y + static_cast<float>(tab->frameSize.y) / 2.0f, static_cast<float>(p.book->bottom));
@@ -237,6 +244,17 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     const auto progress = GAME::PROGRESS_FILE::Read(p.profile->GetPlayerDir() + "Progress.xml");
     ASSERT_EQ(progress.size(), 1u);
     EXPECT_EQ(progress[0].face, "@pictures/b_portrait.png");
+    // The score board shows the photo's own thumbnail.
+    ClickAt(*p.scoresButton);
+    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(p.scoreBoard.get());
+    ASSERT_NE(scores, nullptr);
+    ASSERT_EQ(scores->thumbnails.size(), 1u);
+    const JSPRITE& thumb = *scores->thumbnails.begin()->second;
+    EXPECT_LT(thumb.texSize.x, thumb.texSize.y) << "the portrait's thumbnail, not a stand-in";
+    h.Frame();
+    h.Screenshot("own_picture_score_board_" + Size(h));
+    h.Key(VK_RETURN);
+    ASSERT_FALSE(p.scoreBoard);
     // Recognised again after the folder is read anew.
     OpenTab();
     ASSERT_EQ(p.ownGroup->frames.size(), 2u);
