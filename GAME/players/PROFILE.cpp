@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GAME/OWN_PICTURES.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -97,6 +98,9 @@ std::string PROFILE::GetPlayerDir() const
 bool PROFILE::IsUsableName(std::string_view name)
 {
     if (name.empty() || name.size() > static_cast<size_t>(C_MAX_NAME_LENGHT) || name == "." || name == "..")
+        return false;
+    // The own pictures' folder lies beside the players' and is no player.
+    if (name == OWN_PICTURES::FOLDER_NAME)
         return false;
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7F || c == '/')

@@ -92,8 +92,8 @@ public:
     void GetNames();
     void ClearNames();
 
-    // Not empty, ".", "..", and without '/' or control characters, and at
-    // most C_MAX_NAME_LENGHT bytes.
+    // Not empty, ".", "..", nor the own pictures' folder, and without '/' or
+    // control characters, and at most C_MAX_NAME_LENGHT bytes.
     static bool IsUsableName(std::string_view name);
     // The string table's default player, or a built-in one if that is not usable.
     static std::string DefaultName();

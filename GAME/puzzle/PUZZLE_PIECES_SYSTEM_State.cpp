@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "GAME/OWN_PICTURES.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
@@ -116,7 +117,20 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     }
     QAL::Trace("loaded");
     QAL::Trace("initialisation");
-    {
+    if (OWN_PICTURES::IsRef(s.picture)) {
+        // The player's own picture, which only ever lies in the pictures folder.
+        const std::string fitted = OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(s.picture), Game->GetScreenWidth(),
+                                                        OWN_PICTURES::FieldHeight(Game->GetScreenHeight()));
+        if (fitted.empty()) {
+            QAL::Trace("Save refused (its own picture is gone): " + path);
+            return false;
+        }
+        const QAL::PACK_SCOPE plain(nullptr, nullptr);
+        Init(fitted.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,
+             s.extraOption);
+        picturePath = s.picture;
+        packName.clear();
+    } else {
         std::string pack = s.pack;
         const QAL::PACK_SCOPE scope(pack.empty() ? nullptr : pack.data(), C_PAS_IMAGE);
         Init(s.picture.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,

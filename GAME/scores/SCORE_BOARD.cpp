@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "GAME/scores/PROGRESS_FILE.h"
@@ -41,8 +42,11 @@ JSPRITE* SCORE_BOARD::LoadTexture(const std::string& picture)
     auto found = thumbnails.find(picture);
     if (found != thumbnails.end())
         return found->second.get();
-    const QAL::PACK_SCOPE previews(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-    auto sprite = std::make_unique<JSPRITE>(picture.c_str(), 0);
+    // An own picture's thumbnail is a plain file of the cache.
+    const bool own = OWN_PICTURES::IsRef(picture);
+    const std::string file = own ? OWN_PICTURES::ThumbFor(OWN_PICTURES::NameOf(picture)) : picture;
+    const QAL::PACK_SCOPE previews(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    auto sprite = std::make_unique<JSPRITE>(file.c_str(), 0);
     JSPRITE* s = sprite.get();
     thumbnails.emplace(picture, std::move(sprite));
     return s;

@@ -56,6 +56,18 @@ std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> FRAME_CHOISE_GROUP::ReadList(co
     return groups;
 }
 
+void FRAME_CHOISE_GROUP::Add(std::unique_ptr<FRAME> frame)
+{
+    frames.push_back(std::move(frame));
+    const int count = static_cast<int>(frames.size());
+    pageCount = (count + PAGE_SIZE - 1) / PAGE_SIZE;
+    if (count == 2)
+        selected = 1;  // as a list group: the second picture at first
+    else if (count == 1)
+        selected = 0;
+    CheckButtons();
+}
+
 void FRAME_CHOISE_GROUP::SetPos(int x, int y)
 {
     Reset(2 * x, 2 * y);

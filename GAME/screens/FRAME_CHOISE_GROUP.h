@@ -32,6 +32,8 @@ public:
     // screen; none when the file is missing or not well-formed.
     static std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> ReadList(const char* path);
 
+    // One more picture at the end, on the last page; SetPos lays it out.
+    void Add(std::unique_ptr<FRAME> frame);
     // (x, y) is the screen's middle.
     void SetPos(int x, int y);
     // The thumbnail area of the book on a screen of this size.

@@ -2,6 +2,7 @@
 
 
 #include "GAME/Effects.h"
+#include "GAME/OWN_PICTURES.h"
 #include "GAME/screens/MenuActions.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
@@ -99,6 +100,7 @@ PUZZLE::PUZZLE()
         border->SetTexelCoord(0.0f, 0.0f, 0.5f, 1.0f);
     }
     LoadFramesList();
+    ReloadOwnPictures();
     ActivateButton(1);
     engine = nullptr;
     mode = MODE_BOOK;
@@ -175,10 +177,8 @@ void PUZZLE::StartNow()
         ResumeSave();
         return;
     }
-    if (groups.empty() || page > static_cast<int>(groups.size()))
-        return;
-    FRAME_CHOISE_GROUP* group = groups[page - 1].get();
-    FRAME* frame = SelectedFrame(*group);
+    FRAME_CHOISE_GROUP* group = PageGroup();
+    FRAME* frame = group != nullptr ? SelectedFrame(*group) : nullptr;
     if (frame == nullptr)
         return;
     QAL::Trace("Starting");
@@ -186,11 +186,8 @@ void PUZZLE::StartNow()
     picturePath = frame->picturePath;
     NewEngine();
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
-    {
-        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-        // The whole screen height is the picture's to use.
-        engine->Init(picturePath.c_str(), frame->shortSide, screenHeight, settings, frame->rotation, 1.0f, 0);
-    }
+    // The whole screen height is the picture's to use.
+    InitPicture(picturePath, frame->shortSide, screenHeight, frame->rotation, 1.0f);
     engine->SetSmImg(frame->thumbPath.c_str());
     engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     engine->SetColored(settings->background);
@@ -204,10 +201,8 @@ void PUZZLE::SetPzlOpt()
     QAL::ifile.Log("PUZZLE::SetPzlOpt()");
     QAL::Trace("Adr generating automaticaly for " + std::to_string(curRes) + "folder is" + dataDir);
     PlaySound(eButton);
-    if (page == PAGE_SAVES || groups.empty() || page > static_cast<int>(groups.size()))
-        return;
-    FRAME_CHOISE_GROUP* group = groups[page - 1].get();
-    FRAME* frame = SelectedFrame(*group);
+    FRAME_CHOISE_GROUP* group = PageGroup();
+    FRAME* frame = group != nullptr ? SelectedFrame(*group) : nullptr;
     if (frame == nullptr)
         return;
     mode = MODE_SETUP;
@@ -217,11 +212,7 @@ void PUZZLE::SetPzlOpt()
     QAL::Trace("Starting " + picturePath);
     NewEngine();
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
-    {
-        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-        engine->Init(picturePath.c_str(), 3, screenHeight - setupScreen->GetWidth(), settings,
-                     setupScreen->GetRotAccept(), 0.0f, 0);
-    }
+    InitPicture(picturePath, 3, screenHeight - setupScreen->GetWidth(), setupScreen->GetRotAccept(), 0.0f);
     engine->SetSmImg(frame->thumbPath.c_str());
     engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
     engine->DrawGrid(static_cast<unsigned long>(-1), 1, 0);
@@ -242,11 +233,8 @@ void PUZZLE::Replay()
     recovery->Remove(profile->GetPlayerDir());
     ReloadSaves();
     NewEngine();
-    {
-        // The same pack as the first start, or the picture would not be found.
-        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-        engine->Init(path.c_str(), 3, 0, profile->GetSettings(), false, 0.0f, 0);
-    }
+    // The same pack as the first start, or the picture would not be found.
+    InitPicture(path, 3, 0, false, 0.0f);
     engine->pieceCount = count;
     engine->distortion = distort;
     engine->rotationAllowed = rotation;
@@ -312,6 +300,10 @@ void PUZZLE::ActivateButton(int newPage)
     book->DropButton(newPage);
     changeButton->Activate(true);
     if (newPage >= 1 && newPage <= 5) {
+        // Pictures put into the folder meanwhile show when the tab opens;
+        // a reading still going on is not stopped, as that would wait.
+        if (newPage == PAGE_OWN && ownPictures && !ownPictures->Busy())
+            ReloadOwnPictures();
         page = newPage;
     } else if (newPage == PAGE_SAVES && haveSaves) {
         changeButton->Activate(false);

@@ -28,6 +28,7 @@ class PARTIC;
 
 namespace GAME {
 
+class OWN_PICTURES;
 class PROFILE;
 class PUZZLE_BOOK;
 class RECOVERY_FILE;
@@ -39,6 +40,7 @@ class PUZZLE : public JST::ST {
 public:
     enum MODE { MODE_BOOK = 0, MODE_SETUP = 1, MODE_PLAY = 6 };
     static constexpr int PAGE_SAVES = 10;
+    static constexpr int PAGE_OWN = 5;  // the player's own pictures
 
     int mode = MODE_BOOK;
     int screenHeight = 0;
@@ -46,6 +48,8 @@ public:
     int page = 1;
     bool haveSaves = false;
     std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> groups;  // one per group of pzls.xml
+    std::unique_ptr<FRAME_CHOISE_GROUP> ownGroup;              // the pictures folder's, on PAGE_OWN
+    std::unique_ptr<OWN_PICTURES> ownPictures;                 // makes ownGroup's thumbnails
     std::string picturePath;
     std::string dataDir;
     QAL::JENUM::SCREEN_RES curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
@@ -125,6 +129,15 @@ public:
     // Marks every thumbnail of the book whose picture the player finished.
     void MarkCollected();
 
+    // The own pictures: the thumbnails made since the last frame join
+    // their group; a dropped file is copied into the folder and its tab opens.
+    void TakeOwnPictures();
+    void DropFile(const char* path);
+    // The folder read again; its group fills as the thumbnails come.
+    void ReloadOwnPictures();
+    // The group the open page shows; null for the saves page or none.
+    FRAME_CHOISE_GROUP* PageGroup() const;
+
 private:
     bool completionSaved = false;  // for the puzzle in play
     bool puzzleWon = false;        // the win sequence has begun
@@ -160,10 +173,14 @@ private:
     // Every way out of play mode ends here.
     void LeavePuzzle(const char* trace);
     void NewEngine();
+    // Loads a picture of a pack or an own picture into the new engine.
+    void InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort);
     void LayoutMenuBar();
     void LayoutCorners();
     void RenderMenu();
     void RenderBookPages();
+    // Where the own pictures go, while their page has none.
+    void RenderOwnPicturesHelp();
     void RenderMenuButtons();
     std::string ProgressPath() const;
     std::set<std::string> CollectedFaces() const;

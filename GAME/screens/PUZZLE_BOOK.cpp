@@ -75,7 +75,9 @@ void PUZZLE_BOOK::Reset(int width, int height)
     const int tabWidth = groupTabs[0]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
     for (int i = 0; i < 5; ++i)
         PlaceTab(*groupTabs[i], i + 1, tabWidth);
-    PlaceTab(*savesTab, 5, tabWidth);
+    // The player's own pictures take the fifth group's tab, so the saves
+    // come one row lower.
+    PlaceTab(*savesTab, 6, tabWidth);
 }
 
 void PUZZLE_BOOK::PlaceTab(BUTTONACT& tab, int row, int tabWidth)
@@ -88,6 +90,7 @@ int PUZZLE_BOOK::Update()
 {
     for (int i = 0; i < 4; ++i)
         tabs[i]->Update(0, 0.0f);
+    groupTabs[OWN_TAB]->Update(0, 0.0f);
     if (showSaves)
         tabs[4]->Update(0, 0.0f);
     return 1;
@@ -98,10 +101,11 @@ void PUZZLE_BOOK::Render()
 {
     leftPage->Render(0);
     rightPage->Render(0);
-    for (int i = 3; i >= 0; --i)
-        tabs[i]->Render(0);
     if (showSaves)
         tabs[4]->Render(0);
+    groupTabs[OWN_TAB]->Render(0);
+    for (int i = 3; i >= 0; --i)
+        tabs[i]->Render(0);
 }
 
 void PUZZLE_BOOK::RenderActiveButtons()
@@ -114,10 +118,13 @@ void PUZZLE_BOOK::RenderActiveButtons()
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Rende(static_cast<int>(tabs[i]->pos.x), static_cast<int>(tabs[i]->pos.y) - 5, captions[i]);
     };
-    for (int i = 3; i >= 0; --i)
-        caption(i);
     if (showSaves)
         caption(4);
+    comix->align = QAL::JENUM::HOT_CENTER;
+    const BUTTONACT& own = *groupTabs[OWN_TAB];
+    comix->Rende(static_cast<int>(own.pos.x), static_cast<int>(own.pos.y) - 5, chTEXT_BOOK_OWN);
+    for (int i = 3; i >= 0; --i)
+        caption(i);
     comix->SetColor(savedFontColour);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The open book of the main menu: two nine-slice pages meeting at the
-// spine, and bookmark tabs on its left edge for four picture groups and,
-// while the player has saves, the saves page. The thumbnails on the pages
+// spine, and bookmark tabs on its left edge for four picture groups, the
+// player's own pictures and, while the player has saves, the saves page. The thumbnails on the pages
 // belong to the groups (FRAME_CHOISE_GROUP), which the controller draws
 // over the book.
 #include <memory>
@@ -14,6 +14,7 @@ namespace GAME {
 class PUZZLE_BOOK {
 public:
     static constexpr int SAVES_PAGE = 10;
+    static constexpr int OWN_TAB = 4;  // the fifth group's tab shows the player's own pictures
 
     int left = 0;  // the book's rectangle, pixels
     int top = 0;
@@ -24,7 +25,7 @@ public:
     bool showSaves = false;
     // Group tabs 1 to 4, then the saves tab: what Update and Render run.
     BUTTONACT* tabs[5] = {};
-    // Tabs of groups 1 to 5; the fifth is never drawn nor updated.
+    // Tabs of groups 1 to 5; the fifth is the own pictures' tab.
     std::unique_ptr<BUTTONACT> groupTabs[5];
     std::unique_ptr<BUTTONACT> savesTab;
     std::unique_ptr<JTILE_MAP_9> leftPage;

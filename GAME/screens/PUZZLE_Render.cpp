@@ -76,6 +76,8 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
         playPanel->SetPos(w / 2, static_cast<int>(static_cast<float>(h) * 0.97f));
     for (auto& g : groups)
         g->SetPos(w / 2, h / 2);
+    if (ownGroup)
+        ownGroup->SetPos(w / 2, h / 2);
     if (savePanel)
         savePanel->SetPos(w, h);
     GetDataDirectory();
@@ -203,8 +205,10 @@ void PUZZLE::RenderMenu()
 void PUZZLE::RenderBookPages()
 {
     book->Render();
-    if (page <= static_cast<int>(groups.size()) && page >= 1)
-        groups[page - 1]->Render();
+    if (FRAME_CHOISE_GROUP* group = PageGroup())
+        group->Render();
+    if (page == PAGE_OWN)
+        RenderOwnPicturesHelp();
     if (page == PAGE_SAVES && savePanel)
         savePanel->Render();
     book->RenderActiveButtons();

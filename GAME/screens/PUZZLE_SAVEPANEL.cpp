@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "ST/core/ST_APP.h"
@@ -75,9 +76,13 @@ void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
         return;
     }
     const pugi::xml_node root = doc.first_child();
-    const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
-    auto frame = std::make_unique<FRAME>(root.attribute("ImgSmAdr").value(), root.attribute("rt").as_bool(),
-                                         root.attribute("Min").as_int());
+    const std::string face = root.attribute("ImgSmAdr").value();
+    // An own picture's thumbnail is a plain file of the cache.
+    const bool own = GAME::OWN_PICTURES::IsRef(face);
+    const std::string thumb = own ? GAME::OWN_PICTURES::ThumbFor(GAME::OWN_PICTURES::NameOf(face)) : face;
+    const QAL::PACK_SCOPE thumbnails(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    auto frame = std::make_unique<FRAME>(thumb.c_str(), root.attribute("rt").as_bool(), root.attribute("Min").as_int());
+    frame->thumbPath = face;
     frame->picturePath = root.attribute("ImgAdr").value();
     frame->savePath = path;
     // n pieces need n - 1 joins; a count too small to join shows nothing done.

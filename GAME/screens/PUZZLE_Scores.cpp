@@ -80,6 +80,9 @@ void PUZZLE::MarkCollected()
     for (auto& g : groups)
         for (auto& f : g->frames)
             f->collected = faces.count(f->thumbPath) != 0;
+    if (ownGroup)
+        for (auto& f : ownGroup->frames)
+            f->collected = faces.count(f->thumbPath) != 0;
 }
 
 void PUZZLE::OnOffScores()

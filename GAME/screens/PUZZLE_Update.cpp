@@ -77,6 +77,7 @@ int PUZZLE::Update(int, float)
         UpdateSetup();
         return 0;
     }
+    TakeOwnPictures();
     UpdateBook();
     return 0;
 }
@@ -332,9 +333,8 @@ void PUZZLE::UpdateBook()
             ReloadSaves();
         return;
     }
-    if (groups.empty() || page > static_cast<int>(groups.size()))
-        return;
-    if (groups[page - 1]->Update() == 999)
+    FRAME_CHOISE_GROUP* group = PageGroup();
+    if (group != nullptr && group->Update() == FRAME_CHOISE_GROUP::START)
         StartNow();
 }
 

@@ -95,9 +95,25 @@ void HandleMouseButton(ST_GAME& game, Uint8 button, bool down)
 
 } // namespace
 
+namespace {
+
+void (*dropHandler)(const char*) = nullptr;
+
+} // namespace
+
+void SetDropHandler(void (*handler)(const char* path))
+{
+    dropHandler = handler;
+}
+
 void HandleWindowEvent(ST_GAME& game, const SDL_Event& event)
 {
     switch (event.type) {
+    case SDL_DROPFILE:
+        if (event.drop.file != nullptr && dropHandler != nullptr)
+            dropHandler(event.drop.file);
+        SDL_free(event.drop.file);
+        break;
     case SDL_WINDOWEVENT:
         HandleWindow(game, event.window);
         break;

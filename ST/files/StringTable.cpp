@@ -102,6 +102,8 @@ char* chTEXT_BOOK_2 = nullptr;
 char* chTEXT_BOOK_3 = nullptr;
 char* chTEXT_BOOK_4 = nullptr;
 char* chTEXT_BOOK_SAVE = nullptr;
+char* chTEXT_BOOK_OWN = nullptr;
+char* chTEXT_BOOK_OWN_EMPTY = nullptr;
 char* chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = nullptr;
 char* chTEXT_CHANGE_PLAYER = nullptr;
 char* chTEXT_FRAME_COLLECTED = nullptr;
@@ -230,6 +232,8 @@ const StringEntry kStrings[] = {
     {"book_category_3", &chTEXT_BOOK_3, "Пазлы 4"},
     {"book_category_4", &chTEXT_BOOK_4, "Пазлы 5"},
     {"book_category_save", &chTEXT_BOOK_SAVE, "Сохранения"},
+    {"book_category_own", &chTEXT_BOOK_OWN, "Мои фото", true},
+    {"book_own_empty", &chTEXT_BOOK_OWN_EMPTY, "Положите фотографии (JPEG, PNG, WebP)\nв папку\n%s\nили перетащите файл в окно игры.", true},
     {"other_resolution", &chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES, "Этот пазл собирался с другим разрешением\nвозможно текущие размеры экрана не \nсоответствуют настройкам картинки.\nПродолжить?"},
     {"change_player", &chTEXT_CHANGE_PLAYER, "Выбор игрока"},
     {"frame_collected", &chTEXT_FRAME_COLLECTED, "Собрано", true},

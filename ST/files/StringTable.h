@@ -100,6 +100,8 @@ extern char* chTEXT_BOOK_2;
 extern char* chTEXT_BOOK_3;
 extern char* chTEXT_BOOK_4;
 extern char* chTEXT_BOOK_SAVE;
+extern char* chTEXT_BOOK_OWN;  // the tab of the player's own pictures
+extern char* chTEXT_BOOK_OWN_EMPTY;  // its empty page; %s is the pictures folder
 extern char* chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES;
 extern char* chTEXT_CHANGE_PLAYER;
 // The mark on a finished picture in the book; a file without it reads the default.

@@ -66,6 +66,45 @@ bool JpegSize(SDL_RWops* source, int64_t* width, int64_t* height)
     return false;
 }
 
+uint32_t LittleEndian(const uint8_t* p, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | p[i];
+    return v;
+}
+
+// The RIFF header, then the first chunk: extended, lossy or lossless.
+bool WebpSize(SDL_RWops* source, int64_t* width, int64_t* height)
+{
+    uint8_t head[30];
+    if (!ReadBytes(source, head, sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WEBP", 4) != 0)
+        return false;
+    const uint8_t* data = head + 20;
+    if (std::memcmp(head + 12, "VP8X", 4) == 0) {
+        *width = LittleEndian(data + 4, 3) + 1;
+        *height = LittleEndian(data + 7, 3) + 1;
+        return true;
+    }
+    if (std::memcmp(head + 12, "VP8 ", 4) == 0) {
+        if (data[3] != 0x9D || data[4] != 0x01 || data[5] != 0x2A)
+            return false;
+        *width = LittleEndian(data + 6, 2) & 0x3FFF;
+        *height = LittleEndian(data + 8, 2) & 0x3FFF;
+        return true;
+    }
+    if (std::memcmp(head + 12, "VP8L", 4) == 0) {
+        if (data[0] != 0x2F)
+            return false;
+        const uint32_t bits = LittleEndian(data + 1, 4);
+        *width = (bits & 0x3FFF) + 1;
+        *height = (bits >> 14 & 0x3FFF) + 1;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IMAGE_FILE::DeclaredSize(SDL_RWops* source, int64_t* width, int64_t* height)
@@ -75,6 +114,10 @@ bool IMAGE_FILE::DeclaredSize(SDL_RWops* source, int64_t* width, int64_t* height
     if (!found) {
         SDL_RWseek(source, start, RW_SEEK_SET);
         found = JpegSize(source, width, height);
+    }
+    if (!found) {
+        SDL_RWseek(source, start, RW_SEEK_SET);
+        found = WebpSize(source, width, height);
     }
     SDL_RWseek(source, start, RW_SEEK_SET);
     return found;
@@ -87,7 +130,7 @@ bool IMAGE_FILE::Decode(SDL_RWops* source)
     int64_t declaredW = 0;
     int64_t declaredH = 0;
     if (!DeclaredSize(source, &declaredW, &declaredH)) {
-        Trace("Picture neither PNG nor JPEG, or damaged");
+        Trace("Picture neither PNG, JPEG nor WebP, or damaged");
         SDL_RWclose(source);
         return false;
     }
@@ -99,7 +142,9 @@ bool IMAGE_FILE::Decode(SDL_RWops* source)
     // Only the decoder of the kind whose header was checked: guessing would
     // let a file that merely contains "<svg" reach the SVG renderer, which
     // draws at any size it declares and leaks on damaged text.
-    SDL_Surface* loaded = IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_Surface* loaded = IMG_isPNG(source)    ? IMG_LoadPNG_RW(source)
+                          : IMG_isWEBP(source) ? IMG_LoadWEBP_RW(source)
+                                               : IMG_LoadJPG_RW(source);
     SDL_RWclose(source);
     if (loaded == nullptr)
         return false;

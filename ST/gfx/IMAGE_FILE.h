@@ -1,5 +1,5 @@
 #pragma once
-// Pictures (PNG, JPEG) decoded into ARGB texels at their own size.
+// Pictures (PNG, JPEG, WebP) decoded into ARGB texels at their own size.
 //
 // The size a file declares is checked before anything is decoded: a few
 // hundred bytes may declare gigabytes of texels. Pictures of another kind,
@@ -28,7 +28,7 @@ struct IMAGE_FILE {
     bool Load(const uint8_t* bytes, size_t size);
 
     // The width and height the picture's header declares; false when the
-    // source is neither PNG nor JPEG or its header is damaged. The source's
+    // source is neither PNG, JPEG nor WebP, or its header is damaged. The source's
     // position is put back.
     static bool DeclaredSize(SDL_RWops* source, int64_t* width, int64_t* height);
 };

@@ -148,6 +148,7 @@ TEST_F(Players, RefusedAndTakenNamesAreSaidSoAndMakeNothing)
         {L"..", chTEXT_PLAYER_NAME_REFUSED},
         {L".", chTEXT_PLAYER_NAME_REFUSED},
         {L"a/b", chTEXT_PLAYER_NAME_REFUSED},
+        {L"pictures", chTEXT_PLAYER_NAME_REFUSED},  // the shared folder of own pictures
         {L"a\x01" L"b", chTEXT_PLAYER_NAME_REFUSED},
         {L"ああああああああ", chTEXT_PLAYER_NAME_REFUSED},  // 24 bytes: longer than a name may be
     };

@@ -103,7 +103,7 @@ Box Pages(const PUZZLE_BOOK& book)
 
 } // namespace
 
-TEST(PUZZLE_BOOK, TabsCallTheirPagesAndTheFifthGroupHasNone)
+TEST(PUZZLE_BOOK, TabsCallTheirPagesAndTheFifthGroupIsTheOwnPictures)
 {
     Desk d;
     ASSERT_TRUE(d.h.ok);
@@ -114,10 +114,11 @@ TEST(PUZZLE_BOOK, TabsCallTheirPagesAndTheFifthGroupHasNone)
     EXPECT_EQ(hits, (std::vector<int>{1, 2, 3, 4}));
     hits.clear();
     d.Click(*book.groupTabs[4]);
-    EXPECT_TRUE(hits.empty()) << "neither the fifth group nor the hidden saves tab";
+    EXPECT_EQ(hits, (std::vector<int>{5})) << "the own pictures' tab, and not the hidden saves tab";
+    hits.clear();
     book.Saves(true);
     d.Click(*book.savesTab);
-    EXPECT_EQ(hits, (std::vector<int>{PUZZLE_BOOK::SAVES_PAGE})) << "the saves tab, in the fifth row";
+    EXPECT_EQ(hits, (std::vector<int>{PUZZLE_BOOK::SAVES_PAGE})) << "the saves tab, in the sixth row";
     book.Saves(false);
     hits.clear();
     d.Click(*book.savesTab);
@@ -152,13 +153,13 @@ TEST(PUZZLE_BOOK, LayoutFitsEveryScreen)
     const struct {
         int w, h;
         Box book;
-        int rows[5];
+        int rows[6];
         int longSide;
     } screens[] = {
-        {1024, 768, {102, 115, 921, 652}, {222, 300, 378, 456, 534}, 103},
-        {1440, 900, {144, 135, 1296, 765}, {256, 347, 439, 530, 621}, 153},
-        {1920, 1080, {192, 162, 1728, 918}, {301, 411, 520, 630, 740}, 210},
-        {1280, 1024, {128, 153, 1152, 870}, {286, 390, 494, 598, 702}, 133},
+        {1024, 768, {102, 115, 921, 652}, {222, 300, 378, 456, 534, 612}, 103},
+        {1440, 900, {144, 135, 1296, 765}, {256, 347, 439, 530, 621, 713}, 153},
+        {1920, 1080, {192, 162, 1728, 918}, {301, 411, 520, 630, 740, 849}, 210},
+        {1280, 1024, {128, 153, 1152, 870}, {286, 390, 494, 598, 702, 806}, 133},
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
@@ -175,12 +176,13 @@ TEST(PUZZLE_BOOK, LayoutFitsEveryScreen)
         EXPECT_NEAR(pages.right, rect.right, 2) << pages;
         EXPECT_NEAR(pages.top, rect.top, 2) << pages;
         EXPECT_NEAR(pages.bottom, rect.bottom, 2) << pages;
-        for (int row = 0; row < 5; ++row) {
-            const BUTTONACT& tab = row < 4 ? *book.tabs[row] : *book.savesTab;
+        for (int row = 0; row < 6; ++row) {
+            const BUTTONACT& tab = row < 5 ? *book.groupTabs[row] : *book.savesTab;
             EXPECT_EQ(static_cast<int>(tab.pos.y), s.rows[row]) << "row " << row + 1;
             const Box b = Button(tab);
             EXPECT_LT(b.left, rect.left) << "a tab sticks out of the book";
             EXPECT_GT(b.right, rect.left);
+            EXPECT_LE(b.bottom, rect.bottom) << "row " << row + 1 << " hangs below the book";
         }
 
         CaptureStdout quiet;

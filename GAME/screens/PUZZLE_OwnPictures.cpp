@@ -1,0 +1,121 @@
+// The controller's side of the player's own pictures: their group on the
+// fifth tab, thumbnails taken from the worker as they are made, starting a
+// puzzle of one, and files dropped onto the window.
+#include "GAME/screens/PUZZLE.h"
+
+#include "GAME/OWN_PICTURES.h"
+#include "GAME/SharedArt.h"
+#include "GAME/players/PROFILE.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "ST/app/Globals.h"
+#include "ST/app/JWndProc.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/core/Trace.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/gfx/JFONT.h"
+
+namespace GAME {
+
+namespace {
+
+void OnDrop(const char* path)
+{
+    if (puzzle != nullptr)
+        puzzle->DropFile(path);
+}
+
+} // namespace
+
+void PUZZLE::ReloadOwnPictures()
+{
+    ownGroup = std::make_unique<FRAME_CHOISE_GROUP>(pugi::xml_node());
+    ownGroup->SetPos(screenWidth / 2, screenHeight / 2);
+    if (!ownPictures)
+        ownPictures = std::make_unique<OWN_PICTURES>();
+    ownPictures->Start(screenWidth, OWN_PICTURES::FieldHeight(screenHeight));
+    QAL::SetDropHandler(&OnDrop);
+}
+
+FRAME_CHOISE_GROUP* PUZZLE::PageGroup() const
+{
+    if (page == PAGE_OWN)
+        return ownGroup.get();
+    if (page >= 1 && page <= static_cast<int>(groups.size()) && page < PAGE_OWN)
+        return groups[static_cast<size_t>(page - 1)].get();
+    return nullptr;
+}
+
+void PUZZLE::TakeOwnPictures()
+{
+    if (!ownPictures || !ownGroup)
+        return;
+    const std::vector<OWN_PICTURES::READY> ready = ownPictures->Take();
+    if (ready.empty())
+        return;
+    // The thumbnails are plain files of the cache, not entries of a pack.
+    const QAL::PACK_SCOPE plain(nullptr, nullptr);
+    for (const OWN_PICTURES::READY& r : ready) {
+        auto frame = std::make_unique<FRAME>(r.thumbFile.c_str(), 0, false);
+        frame->thumbPath = OWN_PICTURES::Ref(r.name);
+        frame->picturePath = frame->thumbPath;
+        ownGroup->Add(std::move(frame));
+    }
+    ownGroup->SetPos(screenWidth / 2, screenHeight / 2);
+    MarkCollected();
+    QAL::Trace("Own pictures on their tab: " + std::to_string(ownGroup->frames.size()));
+}
+
+void PUZZLE::DropFile(const char* path)
+{
+    if (path == nullptr || mode != MODE_BOOK)
+        return;
+    const std::string name = OWN_PICTURES::Import(path);
+    if (name.empty())
+        return;
+    QAL::Trace("Dropped picture copied in as " + name);
+    // Opening the tab reads the folder again, the new picture with it;
+    // while the folder is still being read, the picture joins the queue.
+    if (ownPictures->Busy())
+        ownPictures->Add(name);
+    ActivateButton(PAGE_OWN);
+}
+
+void PUZZLE::RenderOwnPicturesHelp()
+{
+    if (!ownGroup || !ownGroup->frames.empty() || comix == nullptr || chTEXT_BOOK_OWN_EMPTY == nullptr)
+        return;
+    if (ownPictures && ownPictures->Busy())
+        return;
+    const int colour = comix->GetColor();
+    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->align = QAL::JENUM::HOT_CENTER;
+    comix->Render(screenWidth / 2, screenHeight / 2 - 40, chTEXT_BOOK_OWN_EMPTY, OWN_PICTURES::Folder().c_str());
+    comix->SetColor(colour);
+}
+
+void PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
+{
+    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
+    if (!OWN_PICTURES::IsRef(path)) {
+        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        engine->Init(path.c_str(), count, availableHeight, settings, rotation, distort, 0);
+        return;
+    }
+    const std::string fitted =
+        OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(path), screenWidth, OWN_PICTURES::FieldHeight(screenHeight));
+    {
+        const QAL::PACK_SCOPE plain(nullptr, nullptr);
+        engine->Init(fitted.c_str(), count, availableHeight, settings, rotation, distort, 0);
+    }
+    // Saves name the picture, never where its play-field copy lies.
+    engine->picturePath = path;
+    engine->packName.clear();
+}
+
+} // namespace GAME
