@@ -174,14 +174,18 @@ int FRAME_CHOISE_GROUP::Update()
 
 void FRAME_CHOISE_GROUP::CheckButtons()
 {
-    const int count = static_cast<int>(frames.size());
+    ActivatePaging(*prevButton, *nextButton, static_cast<int>(frames.size()), pageIndex);
+}
+
+void FRAME_CHOISE_GROUP::ActivatePaging(JBUTTONMAP4& prev, JBUTTONMAP4& next, int count, int pageIndex)
+{
     if (count < PAGE_SIZE) {
-        prevButton->Activate(false);
-        nextButton->Activate(false);
+        prev.Activate(false);
+        next.Activate(false);
         return;
     }
-    prevButton->Activate(pageIndex > 0);
-    nextButton->Activate(pageIndex < (count - 1) / PAGE_SIZE);
+    prev.Activate(pageIndex > 0);
+    next.Activate(pageIndex < (count - 1) / PAGE_SIZE);
 }
 
 void FRAME_CHOISE_GROUP::Render()

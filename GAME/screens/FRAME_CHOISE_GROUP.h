@@ -52,6 +52,8 @@ public:
     // of the area, and a thumbnail on its mount with its label.
     static void Place(FRAME& frame, int slot, int left, int top, int right, int bottom);
     static void RenderFrame(FRAME& frame, bool isSelected);
+    // Paging buttons of a list of count thumbnails shown at pageIndex.
+    static void ActivatePaging(JBUTTONMAP4& prev, JBUTTONMAP4& next, int count, int pageIndex);
 
 private:
     int PageEnd() const;

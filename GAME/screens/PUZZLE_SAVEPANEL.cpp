@@ -163,14 +163,7 @@ int PUZZLE_SAVEPANEL::Update()
 
 void PUZZLE_SAVEPANEL::CheckButtons()
 {
-    const int count = static_cast<int>(frames.size());
-    if (count < PAGE_SIZE) {
-        prevButton->Activate(false);
-        nextButton->Activate(false);
-        return;
-    }
-    prevButton->Activate(pageIndex > 0);
-    nextButton->Activate(pageIndex < (count - 1) / PAGE_SIZE);
+    FRAME_CHOISE_GROUP::ActivatePaging(*prevButton, *nextButton, static_cast<int>(frames.size()), pageIndex);
 }
 
 int PUZZLE_SAVEPANEL::DeleteSave(int index)
