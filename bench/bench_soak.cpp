@@ -52,6 +52,7 @@ int main()
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     bool minuteShown = false;
+    double nextTrend = 300.0;
     double elapsed = 0.0;
     while (elapsed < seconds) {
         player.Event();
@@ -60,6 +61,12 @@ int main()
             minuteShown = true;
             std::printf("bench: soak_rss_1min %.1f MiB\n", ResidentMiB());
             std::fflush(stdout);
+        }
+        // The trend between the ends tells a leak from a cache filling up.
+        if (elapsed >= nextTrend) {
+            std::printf("soak: %.0f s, %.1f MiB, %lld events\n", elapsed, ResidentMiB(), static_cast<long long>(player.events));
+            std::fflush(stdout);
+            nextTrend += 300.0;
         }
     }
     std::printf("bench: soak_events_per_second %.1f events/s\n", player.events / elapsed);

@@ -1,23 +1,22 @@
 #!/bin/sh
-# Builds the fuzz targets with clang into build-fuzz/ and runs each for the
-# given seconds on its corpus (build-fuzz/corpus/<target>, kept between
-# runs), seeded from tests/fuzz/seeds, the defaults the game writes and the
-# baked game data in build/game when it is there. A crash, leak or
-# sanitizer report stops the run with its reproducer in build-fuzz/findings.
+# Runs each fuzz target of the instrumented build (build-check/, built here
+# when needed) for the given seconds on its corpus (build-check/corpus/<target>,
+# kept between runs), seeded from tests/fuzz/seeds, the defaults the game
+# writes and the build's baked game data. A crash, leak or sanitizer report
+# stops the run with its reproducer in build-check/findings.
 # Usage: scripts/fuzz.sh [seconds per target] [target ...]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 [ $# -gt 0 ] && shift
-targets=${*:-"pack image resource config strings editions save progress players gfx"}
-out="$top/build-fuzz"
-baked="$top/build/game"
+targets=${*:-"pack image resource config strings editions gameconfig save progress players gfx"}
+out="$top/build-check"
+baked="$out/game"
 
-CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$out" -DKUSOCHKI_FUZZ=ON -DCMAKE_BUILD_TYPE= \
-    -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DCMAKE_C_FLAGS=-O1 >/dev/null
-for t in $targets; do
-    cmake --build "$out" -j"$(nproc)" --target "fuzz_$t" >/dev/null
-done
+build_targets="bake"
+for t in $targets; do build_targets="$build_targets fuzz_$t"; done
+# shellcheck disable=SC2086
+"$top/scripts/instrumented-build.sh" $build_targets >/dev/null
 
 # Copies the named files (if any) into a corpus folder, small ones only.
 seed() {
@@ -31,9 +30,6 @@ seed() {
 }
 
 mkdir -p "$out/findings"
-# The harness of the gfx target finds the baked data beside its folder.
-mkdir -p "$out/game"
-for f in "$baked"/*; do if [ -e "$f" ]; then ln -sfn "$f" "$out/game/"; fi; done
 for t in $targets; do
     corpus="$out/corpus/$t"
     mkdir -p "$corpus"
@@ -52,7 +48,7 @@ for t in $targets; do
             for f in $(find "$top/assets" -name '*.png' | head -10); do
                 printf '\002' | cat - "$f" >"$corpus/seed-$(basename "$f")"
             done ;;
-        save | progress | players | strings) ;;
+        gameconfig | save | progress | players | strings) ;;
     esac
     case $t in
         resource | config | strings) KUSOCHKI_FUZZ_SEEDS="$corpus" "$out/fuzz/fuzz_$t" -runs=0 "$corpus" >/dev/null 2>&1 ;;
@@ -60,7 +56,7 @@ for t in $targets; do
     echo "fuzz: $t for ${seconds}s"
     log="$out/fuzz-$t.log"
     status=0
-    (cd "$out/findings" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$out/fuzz/fuzz_$t" \
+    (cd "$out/findings" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS= UBSAN_OPTIONS= "$out/fuzz/fuzz_$t" \
         -max_total_time="$seconds" -artifact_prefix="$out/findings/" -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
         "$corpus" >"$log" 2>&1) || status=$?
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)

@@ -7,6 +7,7 @@
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
+#include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
@@ -81,7 +82,11 @@ void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
     const bool own = GAME::OWN_PICTURES::IsRef(face);
     const std::string thumb = own ? GAME::OWN_PICTURES::ThumbFor(GAME::OWN_PICTURES::NameOf(face)) : face;
     const QAL::PACK_SCOPE thumbnails(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
-    auto frame = std::make_unique<FRAME>(thumb.c_str(), root.attribute("rt").as_bool(), root.attribute("Min").as_int());
+    // A damaged count is listed as no pieces; resuming refuses the file.
+    int shortSide = root.attribute("Min").as_int();
+    if (shortSide < 2 || shortSide > GAME::PUZZLE_STATE::MAX_SHORT_SIDE)
+        shortSide = 0;
+    auto frame = std::make_unique<FRAME>(thumb.c_str(), root.attribute("rt").as_bool(), shortSide);
     frame->thumbPath = face;
     frame->picturePath = root.attribute("ImgAdr").value();
     frame->savePath = path;

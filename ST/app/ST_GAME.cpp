@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "ST/app/GAME_CONFIG.h"
 #include "ST/app/Globals.h"
 #include "ST/app/JWndProc.h"
 #include "ST/core/Trace.h"
@@ -154,20 +155,18 @@ bool ST_GAME::ReadGameConfig()
     Trace(" LOAD GAME CONF: " + path);
     pugi::xml_document doc;
     LoadXmlFile(doc, path.c_str());
-    const pugi::xml_node main = doc.first_child().first_child();
-    const int w = main.attribute("resX").as_int();
-    const int h = main.attribute("resY").as_int();
-    // A window smaller than the smallest screen would start at 0 x 0 or
-    // unusably small; the desktop may be smaller still.
-    if (w < std::min(minWindow.x, systemRes.x) || h < std::min(minWindow.y, systemRes.y) || w <= 0 || h <= 0) {
-        Trace("game.xml refused (" + std::to_string(w) + " x " + std::to_string(h) +
-              "): the defaults are used for this run and the file is left as it is");
+    // The desktop may be smaller than the smallest screen.
+    const JST::iPOINT smallest(std::min(minWindow.x, systemRes.x), std::min(minWindow.y, systemRes.y));
+    GAME_CONFIG config;
+    std::string why;
+    if (!config.Read(doc, smallest, why)) {
+        Trace("game.xml refused (" + why + "): the defaults are used for this run and the file is left as it is");
         return false;
     }
-    resX = w;
-    resY = h;
-    support1024 = main.attribute("support1024").as_bool();
-    fullScreen = main.attribute("FullScreen").as_bool();
+    resX = config.resX;
+    resY = config.resY;
+    support1024 = config.support1024;
+    fullScreen = config.fullScreen;
     return true;
 }
 

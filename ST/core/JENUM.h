@@ -24,8 +24,9 @@ enum BLEND_MODE {
     BLEND_LAYER = 6,
 };
 
-// Where a sprite's hot spot sits; also text alignment.
-enum HOT_SPOT {
+// Where a sprite's hot spot sits; also text alignment. Fixed to int, so that
+// an unknown number is a value the switches ignore rather than undefined.
+enum HOT_SPOT : int {
     HOT_CENTER = 0,
     HOT_LEFT_TOP = 1,
     HOT_RIGHT_TOP = 2,

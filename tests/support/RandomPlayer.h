@@ -14,6 +14,7 @@
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/widgets/BUTTONACT.h"
 
@@ -150,6 +151,15 @@ private:
             const BUTTONACT* tool = p.playPanel->Button(1 + Pick(8));
             if (tool != nullptr) {
                 h.Click(static_cast<int>(tool->pos.x), static_cast<int>(tool->pos.y));
+                return;
+            }
+        }
+        // The book's tabs: the group pages, the own pictures and the saves.
+        if (p.mode == GAME::PUZZLE::MODE_BOOK && p.book != nullptr && Pick(4) == 0) {
+            const int which = Pick(6);
+            const BUTTONACT* tab = which < 5 ? p.book->groupTabs[which].get() : p.book->savesTab.get();
+            if (tab != nullptr) {
+                h.Click(static_cast<int>(tab->pos.x), static_cast<int>(tab->pos.y));
                 return;
             }
         }

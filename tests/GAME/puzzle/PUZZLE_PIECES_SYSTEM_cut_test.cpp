@@ -191,6 +191,7 @@ TEST(PuzzleCut, PreviewLinesAreThreeTexelsWide)
     EXPECT_EQ(other, 0);
     EXPECT_GT(white, 5 * 300);  // five inner edges of at least 300 texels
     EXPECT_GT(sides, white);
+    EXPECT_GT(clear, sides);  // the lines cover little of the preview
     EXPECT_EQ(at(50, 50), 0x00FFFFFFu);
 }
 

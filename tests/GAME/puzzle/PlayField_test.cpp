@@ -329,6 +329,11 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
         puzzle.layersOff = false;
         return frame;
     };
+    // Directly first, then through the layer, which is left as the layered frame made it.
+    const auto layeredAgainstDirect = [&] {
+        const auto reference = direct();
+        return MaxChannelDiff(draw(), reference);
+    };
     const auto layered = draw();
     const auto again = draw();  // from the layer without drawing it again
     EXPECT_TRUE(puzzle.TableFromLayer());
@@ -345,16 +350,16 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
 
     // Pulsing highlights on top, at the bottom, or in between.
     puzzle.order.front()->glow = true;  // a hint brings its pieces to the front
-    EXPECT_LE(MaxChannelDiff(draw(), direct()), 1);
+    EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_TRUE(puzzle.TableFromLayer()) << "the rest still from the layer";
     puzzle.order.front()->glow = false;
     puzzle.order[puzzle.order.size() - 1]->group = puzzle.order[puzzle.order.size() - 2]->group = 9;
     puzzle.glowGroup = 9;  // a glowing group at the bottom, half way through its glow
     puzzle.glowTimer = 1.5f;
-    EXPECT_LE(MaxChannelDiff(draw(), direct()), 1);
+    EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_TRUE(puzzle.TableFromLayer());
     puzzle.order[5]->glow = true;  // and one in between: all drawn directly
-    EXPECT_LE(MaxChannelDiff(draw(), direct()), 1);
+    EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_FALSE(puzzle.TableFromLayer());
     puzzle.order[5]->glow = false;
     puzzle.glowGroup = -1;

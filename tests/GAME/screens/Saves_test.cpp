@@ -67,6 +67,14 @@ protected:
         h.Wait(2.5f);
     }
     // The set-up screen's defaults: three pieces on the short side.
+    // A minute of play in steps just under the game's frame-time clamp.
+    void PlayFor(float seconds)
+    {
+        const uint32_t keep = h.frameMs;
+        h.frameMs = static_cast<uint32_t>(QAL::ST_GAME::MAX_FRAME_DELTA * 1000.0f) - 5;
+        h.Wait(seconds);
+        h.frameMs = keep;
+    }
     void StartSmallPuzzle()
     {
         ClickAt(*p.changeButton);
@@ -301,6 +309,10 @@ TEST_F(Saves, DamagedSavesAreRefusedAndLeftAlone)
         WriteTextFile(file, c.text);
         p.ReloadSaves();
         ASSERT_TRUE(p.haveSaves) << c.what;
+        // A count no cut makes is listed as no pieces, not as an overflowed number.
+        ASSERT_EQ(p.savePanel->frames.size(), 1u) << c.what;
+        const int count = p.savePanel->frames[0]->info->count;
+        EXPECT_TRUE(count >= 0 && count <= PUZZLE_STATE::MAX_PIECES) << c.what << ": " << count;
         OpenSavesPage();
         Resume();
         EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK) << c.what;
@@ -355,11 +367,11 @@ TEST_F(Saves, ShortLongAndStrayPieceListsResumeSoundly)
 TEST_F(Saves, TheRecoveryFileFollowsPlayAndANormalLeaveRemovesIt)
 {
     StartSmallPuzzle();
-    h.Wait(61.0f);
+    PlayFor(61.0f);
     p.recovery->Finish();
     EXPECT_FALSE(fs::exists(Folder() / GAME::RECOVERY_FILE::NAME)) << "nothing assembled yet";
     MakeOneJoin();
-    h.Wait(61.0f);
+    PlayFor(61.0f);
     p.recovery->Finish();
     const fs::path recovery = Folder() / GAME::RECOVERY_FILE::NAME;
     ASSERT_TRUE(fs::is_regular_file(recovery));

@@ -1,0 +1,19 @@
+#include "ST/app/GAME_CONFIG.h"
+
+bool GAME_CONFIG::Read(const pugi::xml_document& doc, JST::iPOINT smallest, std::string& why)
+{
+    const pugi::xml_node main = doc.first_child().first_child();
+    const int w = main.attribute("resX").as_int();
+    const int h = main.attribute("resY").as_int();
+    // A window smaller than the smallest screen would start at 0 x 0 or
+    // unusably small.
+    if (w < smallest.x || h < smallest.y || w <= 0 || h <= 0) {
+        why = std::to_string(w) + " x " + std::to_string(h);
+        return false;
+    }
+    resX = w;
+    resY = h;
+    support1024 = main.attribute("support1024").as_bool();
+    fullScreen = main.attribute("FullScreen").as_bool();
+    return true;
+}

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Configures and builds build-check/: everything (game, baker, tests, fuzz
+# targets) compiled by clang with AddressSanitizer, UBSan and the fuzzer's
+# coverage. Arguments name the targets to build (all by default).
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+out="$top/build-check"
+CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$out" -DKUSOCHKI_FUZZ=ON -DCMAKE_BUILD_TYPE= \
+    -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DCMAKE_C_FLAGS=-O1 >/dev/null
+if [ $# -eq 0 ]; then
+    cmake --build "$out" -j"$(nproc)"
+else
+    for t in "$@"; do cmake --build "$out" -j"$(nproc)" --target "$t"; done
+fi
