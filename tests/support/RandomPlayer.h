@@ -4,6 +4,7 @@
 // bias towards the buttons of whatever is on screen so that every screen
 // and window is reached. Everything follows from the seed, so a failure
 // is replayed by running the same seed again.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -12,6 +13,8 @@
 
 #include "GameHarness.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
@@ -24,7 +27,7 @@ public:
     struct SEEN {
         int book = 0, setup = 0, play = 0;
         int options = 0, settings = 0, boards = 0, trophies = 0, saves = 0, questions = 0, players = 0, help = 0;
-        int quits = 0;
+        int quits = 0, joins = 0;
     };
 
     RandomPlayer(GameHarness& harness, uint32_t seed) : h(harness), random(seed) {}
@@ -65,8 +68,8 @@ public:
                (p.faqScreen != nullptr);
     }
 
-    // Closes whatever is open as a player would: a board with its own
-    // button, anything else with Escape. False when something stays open.
+    // Closes whatever is open as a player would: a board with Enter,
+    // anything else with Escape. False when something stays open.
     bool CloseEverything()
     {
         GAME::PUZZLE& p = *puzzle;
@@ -79,12 +82,9 @@ public:
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
             else if (p.faqScreen != nullptr && attempt % 2 == 0)
                 h.Key(13);  // the help pages close with Enter or their button
-            else if (p.leaderBoard != nullptr && attempt % 2 == 0)
-                h.Click(static_cast<int>(p.topButton->pos.x), static_cast<int>(p.topButton->pos.y));
-            else if (p.scoreBoard != nullptr && attempt % 2 == 0)
-                h.Click(static_cast<int>(p.scoresButton->pos.x), static_cast<int>(p.scoresButton->pos.y));
-            else if (p.trophyPanel != nullptr && attempt % 2 == 0)
-                h.Click(static_cast<int>(p.trophiesButton->pos.x), static_cast<int>(p.trophiesButton->pos.y));
+            else if ((p.leaderBoard != nullptr || p.scoreBoard != nullptr || p.trophyPanel != nullptr) &&
+                     attempt % 2 == 0)
+                h.Key(13);  // the boards close with OK or Enter
             else if (attempt % 3 == 2)
                 h.Click(h.Width() / 2, h.Height() / 2);
             else
@@ -117,9 +117,9 @@ public:
         char text[256];
         std::snprintf(text, sizeof text,
                       "book %d setup %d play %d | options %d settings %d boards %d trophies %d saves %d "
-                      "questions %d players %d help %d | quits %d",
+                      "questions %d players %d help %d | quits %d joins %d",
                       seen.book, seen.setup, seen.play, seen.options, seen.settings, seen.boards, seen.trophies,
-                      seen.saves, seen.questions, seen.players, seen.help, seen.quits);
+                      seen.saves, seen.questions, seen.players, seen.help, seen.quits, seen.joins);
         return text;
     }
 
@@ -147,6 +147,16 @@ private:
     void ClickAButton()
     {
         GAME::PUZZLE& p = *puzzle;
+        // The player list has no Escape: a player leaves it with its Cancel button.
+        const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
+        if (players != nullptr && players->listMode && Pick(2) == 0) {
+            h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
+            return;
+        }
+        if (p.mode == GAME::PUZZLE::MODE_PLAY && Pick(5) == 0) {
+            JoinTwo();
+            return;
+        }
         if (p.mode == GAME::PUZZLE::MODE_PLAY && p.playPanel != nullptr && Pick(2) == 0) {
             const BUTTONACT* tool = p.playPanel->Button(1 + Pick(8));
             if (tool != nullptr) {
@@ -171,6 +181,82 @@ private:
             h.Click(static_cast<int>(b->pos.x), static_cast<int>(b->pos.y));
         else
             h.Click(h.Width() / 4 + Pick(h.Width() / 2), h.Height() / 4 + Pick(h.Height() / 2));
+    }
+
+    // Now and then the player knows where a piece goes: two neighbours are
+    // turned upright and put side by side, so that joins are made and the
+    // puzzle is worth saving. Gives up quietly where a piece cannot be gripped.
+    void JoinTwo()
+    {
+        GAME::PUZZLE& p = *puzzle;
+        if (p.mode != GAME::PUZZLE::MODE_PLAY || p.engine == nullptr || OpenWindows() != 0 ||
+            p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY || p.engine->pieces.empty())
+            return;
+        GAME::PUZZLE_PIECES_SYSTEM& e = *p.engine;
+        GAME::PUZZLE_PIECES* left = e.pieces[static_cast<size_t>(Pick(static_cast<int>(e.pieces.size())))];
+        GAME::PUZZLE_PIECES* right = nullptr;
+        for (GAME::PUZZLE_PIECES* piece : e.pieces)
+            if (piece->row == left->row && piece->column == left->column + 1)
+                right = piece;
+        if (right == nullptr || !Upright(e, *left) || !Upright(e, *right) ||
+            !Carry(e, *left, h.Width() / 2, h.Height() / 2))
+            return;
+        const int before = e.joinsMade;
+        Carry(e, *right, left->GetPosX() + left->cellW + 3, left->GetPosY() - 4);
+        if (p.engine != &e || e.joinsMade == before)
+            return;
+        ++seen.joins;
+        // Sometimes the player then leaves and keeps the puzzle for later.
+        if (Pick(3) == 0) {
+            h.Key(27);
+            h.Key(13);
+            h.Key(13);
+        }
+    }
+
+    bool Grip(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece, int& x, int& y)
+    {
+        const int cx = piece.GetPosX(), cy = piece.GetPosY();
+        for (int r = 0; r < piece.cellW / 2; r += 3)
+            for (int dy = -r; dy <= r; dy += 3)
+                for (int dx = -r; dx <= r; dx += 3)
+                    if (e.WhoIn(cx + dx, cy + dy) == e.IndexOf(&piece) + 1) {
+                        x = cx + dx;
+                        y = cy + dy;
+                        return true;
+                    }
+        return false;
+    }
+
+    bool Upright(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece)
+    {
+        for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
+            int x = 0, y = 0;
+            if (!Grip(e, piece, x, y))
+                return false;
+            h.Click(x, y, SDL_BUTTON_RIGHT);
+            h.Wait(0.3f);
+        }
+        return piece.rotation == 0;
+    }
+
+    // Press on the piece, move it in steps so its centre lands on (x, y), let go.
+    bool Carry(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece, int x, int y)
+    {
+        int mx = 0, my = 0;
+        if (!Grip(e, piece, mx, my))
+            return false;
+        const int toX = mx + x - piece.GetPosX(), toY = my + y - piece.GetPosY();
+        h.MoveTo(mx, my);
+        h.Press();
+        while (mx != toX || my != toY) {
+            mx += std::clamp(toX - mx, -25, 25);
+            my += std::clamp(toY - my, -25, 25);
+            h.MoveTo(mx, my);
+        }
+        h.Release();
+        h.Wait(0.6f);
+        return true;
     }
 
     void Look()
