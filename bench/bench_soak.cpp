@@ -1,6 +1,7 @@
 // The random player for a long time: events per second and the resident
-// memory at the start, after a minute and at the end. KUSOCHKI_SOAK_SECONDS
-// sets the length (30 minutes by default), KUSOCHKI_SOAK_SEED the seed.
+// memory at the start, after a minute, every five minutes and at the end.
+// KUSOCHKI_SOAK_SECONDS sets the length (30 minutes by default),
+// KUSOCHKI_SOAK_SEED the seed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
