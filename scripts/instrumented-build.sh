@@ -1,7 +1,8 @@
 #!/bin/sh
 # Configures and builds build-check/: everything (game, baker, tests, fuzz
-# targets) compiled by clang with AddressSanitizer, UBSan and the fuzzer's
-# coverage. Arguments name the targets to build (all by default).
+# targets) compiled by clang with AddressSanitizer and UBSan, the engine and
+# the game also with the fuzzer's coverage. Arguments name the targets to
+# build (all by default).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 out="$top/build-check"
