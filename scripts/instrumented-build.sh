@@ -11,5 +11,5 @@ CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$out" -DKUSOCHKI_FUZZ=ON -DCMAKE_
 if [ $# -eq 0 ]; then
     cmake --build "$out" -j"$(nproc)"
 else
-    for t in "$@"; do cmake --build "$out" -j"$(nproc)" --target "$t"; done
+    cmake --build "$out" -j"$(nproc)" --target "$@"
 fi

@@ -78,6 +78,24 @@ public:
         EXPECT_EQ(At(place).group, At(neighbour).group);
     }
 
+    // Every piece put beside its left neighbour (the first of a row beneath
+    // the row above), building on piece 0 where it lies; pieces already in
+    // its group are left where they are.
+    void AssembleAll()
+    {
+        const int cols = puzzle.columns, rows = puzzle.rows;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const GAME::PUZZLE_PIECES& piece = At(r * cols + c);
+                if ((r == 0 && c == 0) || (piece.group != 0 && piece.group == At(0).group))
+                    continue;
+                if (c > 0)
+                    PlaceBeside(r * cols + c, r * cols + c - 1, 1, 0);
+                else
+                    PlaceBeside(r * cols, (r - 1) * cols, 0, 1);
+            }
+    }
+
 private:
     GameHarness& h;
     GAME::PUZZLE_PIECES_SYSTEM& puzzle;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "GameHarness.h"
+#include "PieceHands.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
@@ -214,18 +215,15 @@ private:
         }
     }
 
+    // The hands' own checks would fail a test; here a piece out of reach is skipped.
     bool Grip(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece, int& x, int& y)
     {
-        const int cx = piece.GetPosX(), cy = piece.GetPosY();
-        for (int r = 0; r < piece.cellW / 2; r += 3)
-            for (int dy = -r; dy <= r; dy += 3)
-                for (int dx = -r; dx <= r; dx += 3)
-                    if (e.WhoIn(cx + dx, cy + dy) == e.IndexOf(&piece) + 1) {
-                        x = cx + dx;
-                        y = cy + dy;
-                        return true;
-                    }
-        return false;
+        JST::iPOINT at{};
+        if (!PieceHands(h, e).Grip(piece, at))
+            return false;
+        x = at.x;
+        y = at.y;
+        return true;
     }
 
     bool Upright(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece)

@@ -204,18 +204,9 @@ TEST_F(Game, AWholePuzzleIsWonAndTheBookShowsItsCompletionMark)
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
     UntilPlayable();
     GAME::PUZZLE_PIECES_SYSTEM& e = *p.engine;
-    const int cols = e.columns, rows = e.rows;
     PieceHands hands(h, e);
     hands.Drag(hands.At(0), 200, 200);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            if (r == 0 && c == 0)
-                continue;
-            if (c > 0)
-                hands.PlaceBeside(r * cols + c, r * cols + c - 1, 1, 0);
-            else
-                hands.PlaceBeside(r * cols, (r - 1) * cols, 0, 1);
-        }
+    hands.AssembleAll();
     for (int i = 0; i < 2000 && !e.winWindow; ++i)
         h.Frame();
     ASSERT_TRUE(e.winWindow) << "the puzzle-complete window waits for the player";

@@ -116,18 +116,7 @@ protected:
     {
         PieceHands hands(h, E());
         hands.Drag(hands.At(0), 200, 200);  // room for the rest below and to the right
-        const int cols = E().columns, rows = E().rows;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                PUZZLE_PIECES_SYSTEM& e = E();
-                if ((r == 0 && c == 0) || (e.pieces[r * cols + c]->group != 0 &&
-                                           e.pieces[r * cols + c]->group == e.pieces[0]->group))
-                    continue;
-                if (c > 0)
-                    hands.PlaceBeside(r * cols + c, r * cols + c - 1, 1, 0);
-                else
-                    hands.PlaceBeside(r * cols, (r - 1) * cols, 0, 1);
-            }
+        hands.AssembleAll();
         for (int i = 0; i < 2000 && !E().winWindow; ++i)
             h.Frame();
         ASSERT_TRUE(E().winWindow);
