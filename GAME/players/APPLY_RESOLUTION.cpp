@@ -37,11 +37,10 @@ int APPLY_RESOLUTION::Update(int, float)
     timeLeft -= QAL::App()->GetDt();
     if (timeLeft <= 0.0f)
         return -15;
-    // Buttons only: the Enter that asked for the change is still down in
-    // the frame this opens in.
+    // Only the button keeps the new screen: it has to be seen to be clicked.
     if (okButton->Update(0, 0.0f) == 1)
         return 1;
-    if (cancelButton->Update(0, 0.0f) == 1)
+    if (cancelButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ESCAPE))
         return -15;
     return 0;
 }

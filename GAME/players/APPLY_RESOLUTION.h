@@ -15,7 +15,7 @@ public:
     // From the current pack (the GUI pack).
     APPLY_RESOLUTION();
 
-    // 1 kept (OK), -15 go back (Cancel, or the time ran out), 0 waiting.
+    // 1 kept (OK), -15 go back (Cancel, Escape, or the time ran out), 0 waiting.
     int Update(int, float) override;
     int Render(int) override;
     int Message(int) override { return 1; }

@@ -121,12 +121,12 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float)
     if (!listMode)
         return UpdateNameDialog();
     list->Update(0, 0.0f);
-    if (okButton->Update(0, 0.0f) == 1) {
+    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
         PlaySound(eButton);
         isOpen = false;
         return OK;
     }
-    if (cancelButton->Update(0, 0.0f) == 1) {
+    if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE)) {
         PlaySound(eButton);
         isOpen = false;
         return CANCEL;

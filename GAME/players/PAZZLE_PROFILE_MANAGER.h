@@ -18,7 +18,7 @@ namespace GAME {
 
 class PAZZLE_PROFILE_MANAGER : public JST::ST {
 public:
-    // What Update answers.
+    // What Update answers; Enter is OK and Escape Cancel.
     enum RESULT { WORKING = 0, OK = 1, CANCEL = -1, DELETE = -4 };
 
     bool isOpen = true;

@@ -114,8 +114,12 @@ void PUZZLE_SETTINGS::Reset()
 
 int PUZZLE_SETTINGS::Update(int command, float)
 {
-    if (command == SCREEN_CHANGED)
+    // Only the layout: this frame's input was taken by the update that
+    // applied the screen, and a key must not answer a second window too.
+    if (command == SCREEN_CHANGED) {
         Reset();
+        return 0;
+    }
     if (authorsWindow || resolutionWindow)
         return UpdateSubWindow();
     return UpdateOwn();

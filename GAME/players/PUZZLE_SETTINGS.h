@@ -28,7 +28,8 @@ public:
         FULL_SCREEN_TOGGLED = 3,
         APPLY_SCREEN = -15,  // the record's screen is to be applied now
     };
-    // The command that tells Update the screen changed under it.
+    // The command that tells Update the screen changed under it: the
+    // window lays itself out again and answers 0.
     static constexpr int SCREEN_CHANGED = 15;
 
     PUZZLE_PLAYER_PROFILE* settings = nullptr;  // not owned

@@ -180,7 +180,8 @@ std::string JDIALOGWIN::TimeText(int hours, int minutes, int seconds)
 int JDIALOGWIN::Update(int, float)
 {
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1) {
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
+        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         PlaySound(eButton);
         return -1;
     }

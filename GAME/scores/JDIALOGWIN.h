@@ -39,7 +39,7 @@ public:
     JDIALOGWIN(const char* background, const char* title, QAL::JFONT* font, REG* record, int, int, int, int);
     ~JDIALOGWIN() override;
 
-    // -1 back to the book (OK or Enter), 1 play again, 0 still open.
+    // -1 back to the book (OK, Enter or Escape), 1 play again, 0 still open.
     int Update(int, float) override;
     int Render(int) override;
     int Message(int) override { return 1; }

@@ -30,7 +30,7 @@ public:
     explicit LIDER_BOARD(QAL::JFONT* font);
     ~LIDER_BOARD() override;
 
-    // -1 when OK is clicked or Enter went down this frame, else 0.
+    // -1 when OK is clicked or Enter or Escape went down this frame, else 0.
     int Update(int, float) override;
     int Render(int) override;
     void AddLider(const LIDER_OPT& entry);

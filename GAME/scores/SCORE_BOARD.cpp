@@ -79,7 +79,8 @@ void SCORE_BOARD::AddProgress(const std::string& path)
 int SCORE_BOARD::Update(int, float)
 {
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1) {
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
+        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         PlaySound(eButton);
         return -1;
     }

@@ -34,7 +34,7 @@ public:
     explicit SCORE_BOARD(QAL::JFONT* font);
     ~SCORE_BOARD() override;
 
-    // -1 when OK is clicked or Enter went down this frame, else 0.
+    // -1 when OK is clicked or Enter or Escape went down this frame, else 0.
     int Update(int, float) override;
     int Render(int) override;
     void AddScoreItem(const REG& record, const std::string& picture);

@@ -67,7 +67,8 @@ void TROFEI_PANEL::PlaceIcons()
 int TROFEI_PANEL::Update(int, float)
 {
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1) {
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
+        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
         return -1;
     }

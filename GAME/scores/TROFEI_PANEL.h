@@ -30,7 +30,7 @@ public:
     TROFEI_PANEL(QAL::JFONT* font, const GAME::PUZZLE_PLAYER_PROFILE& settings);
     ~TROFEI_PANEL() override;
 
-    // -1 when OK is clicked or Enter went down this frame, else 0.
+    // -1 when OK is clicked or Enter or Escape went down this frame, else 0.
     int Update(int, float) override;
     int Render(int) override;
     int Message(int) override { return 0; }

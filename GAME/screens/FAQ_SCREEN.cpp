@@ -61,7 +61,9 @@ const char* FAQ_SCREEN::SecondText() const
 int FAQ_SCREEN::Update(int, float)
 {
     timer += QAL::App()->GetDt();
-    if (okButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ENTER)) {
+    // Escape leaves the puzzle while the help is still unseen.
+    const bool escape = blocking && GAME::KeyWentDown(QAL::JENUM::KEY_ESCAPE);
+    if (okButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ENTER) || escape) {
         GAME::PlaySound(eButton);
         return 1;
     }

@@ -23,7 +23,7 @@ public:
     // From the current pack (the GUI pack), at the screen's middle.
     explicit FAQ_SCREEN(int type);
 
-    // 1 closed (OK or Enter), else 0. Escape does nothing.
+    // 1 closed (OK, Enter, or Escape once drawn), else 0.
     int Update(int, float) override;
     int Render(int) override;
 

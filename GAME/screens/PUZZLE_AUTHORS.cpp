@@ -150,7 +150,8 @@ int PUZZLE_AUTHORS::PageCount() const
 
 int PUZZLE_AUTHORS::Update(int, float)
 {
-    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
+    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER) ||
+        KeyWentDown(QAL::JENUM::KEY_ESCAPE)) {
         PlaySound(eButton);
         return 1;
     }

@@ -33,7 +33,7 @@ public:
     explicit PUZZLE_AUTHORS(const std::string& creditsFile = "CREDITS");
     ~PUZZLE_AUTHORS() override;
 
-    // 1 closed (OK or Enter), else 0. Escape does nothing.
+    // 1 closed (OK, Enter or Escape), else 0.
     int Update(int, float) override;
     int Render(int) override;
 

@@ -56,13 +56,16 @@ int PUZZLE::Update(int, float)
 
     if (settingsWindow && UpdateSettingsWindow())
         return 0;
+    // The player window has the frame it closes in: its Enter or Escape
+    // is not the book's too.
+    const bool playerWindow = profile->manager != nullptr;
     const int p = profile->Update();
-    if (p == -6)
-        return 0;
     if (p == -5) {
         ReloadSaves();
         SetPrefences();
     }
+    if (playerWindow)
+        return 0;
     if (UpdateFaq())
         return 0;
     if (UpdateQuitQuestion())

@@ -1,6 +1,8 @@
 #include "ST/core/ST_INPUT.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "ST/core/Trace.h"
@@ -21,50 +23,143 @@ bool IsNonCharKey(int vk)
     }
 }
 
+// Shift, Control and Alt: held with another key, never typed on their own.
+bool IsModifier(int vk)
+{
+    return vk == 16 || vk == 17 || vk == 18;
+}
+
+// A key going down: a new press when it was up or just let go; a repeat of
+// a held key counts on (within the held range); a press the game has not
+// yet seen stays one.
+uint8_t Pressed(uint8_t k)
+{
+    if (k == 0 || k == 1 || k == 255)
+        return 1;
+    return k >= 127 ? 2 : static_cast<uint8_t>(k + 1);
+}
+
 } // namespace
 
 void ST_INPUT::EventMouseMove(int x, int y)
+{
+    Take({EVENT::MOVE, false, x, y, {}});
+}
+
+void ST_INPUT::EventKeyDown(int vk)
+{
+    Trace(std::to_string(vk));
+    const auto* end = std::find(std::begin(typed), std::end(typed), u'\0');
+    EVENT e{EVENT::KEY, true, vk & 0xFF, 0, std::u16string(typed, static_cast<size_t>(end - typed))};
+    // The frame keeps showing its own key's text until this one is applied.
+    std::copy(std::begin(shownTyped), std::end(shownTyped), typed);
+    Take(std::move(e));
+}
+
+void ST_INPUT::EventKeyUp(int vk)
+{
+    Take({EVENT::KEY, false, vk & 0xFF, 0, {}});
+}
+
+bool ST_INPUT::ButtonEdgeShown() const
+{
+    for (int c : {lkm, rkm, mkm})
+        if (c == 1 || c == -1)
+            return true;
+    return false;
+}
+
+// Whether the event would overwrite something this frame shows and the
+// game has not yet seen.
+bool ST_INPUT::Hides(const EVENT& e) const
+{
+    switch (e.kind) {
+    case EVENT::MOVE:
+        // A click is judged where it happened.
+        return ButtonEdgeShown();
+    case EVENT::BUTTON:
+        return Counter(e.a) == (e.down ? -1 : 1);
+    case EVENT::KEY:
+        if (!e.down)
+            return keys[e.a] == 1;
+        // One typed key a frame; shift types nothing and a key held down
+        // repeats into its own frame.
+        return e.a != 16 && lastKey != 0 && lastKey != e.a && !IsModifier(lastKey);
+    case EVENT::DOUBLE_CLICK:
+        break;
+    }
+    return false;
+}
+
+void ST_INPUT::Take(EVENT e)
+{
+    if (waiting.empty() && !Hides(e)) {
+        Apply(e);
+        return;
+    }
+    // A game that stopped taking frames gets the oldest at once, merged.
+    if (waiting.size() >= MAX_WAITING) {
+        Apply(waiting.front());
+        waiting.pop_front();
+    }
+    waiting.push_back(std::move(e));
+}
+
+void ST_INPUT::Apply(const EVENT& e)
+{
+    switch (e.kind) {
+    case EVENT::MOVE:
+        ApplyMove(e.a, e.b);
+        break;
+    case EVENT::BUTTON:
+        ApplyButton(Button(e.a), e.down);
+        break;
+    case EVENT::DOUBLE_CLICK:
+        dblClick = 1;
+        break;
+    case EVENT::KEY:
+        if (e.down)
+            ApplyKeyDown(e.a, e.text);
+        else
+            ApplyKeyUp(e.a);
+        break;
+    }
+}
+
+void ST_INPUT::ApplyMove(int x, int y)
 {
     mouse.offset = {x - mouse.pos.x, y - mouse.pos.y};
     mouse.prevPos = mouse.pos;
     mouse.pos = {x, y};
 }
 
-void ST_INPUT::ButtonEvent(int& counter, bool down)
+void ST_INPUT::ApplyButton(int& counter, bool down)
 {
-    if (down)
-        counter += 1;
-    else if (counter > 0)
+    if (down && counter <= 0)
+        counter = 1;
+    else if (!down && counter > 0)
         counter = -1;
 }
 
-void ST_INPUT::EventKeyDown(int vk)
+void ST_INPUT::ApplyKeyDown(int vk, const std::u16string& text)
 {
-    Trace(std::to_string(vk));
-    vk &= 0xFF;
     if (vk == 16) {
-        if (keys[SHIFT_MARKER] == 1) {
-            keys[16] += 1;
-        } else {
-            keys[SHIFT_MARKER] = 1;
-            keys[16] = 1;
-        }
+        keys[SHIFT_MARKER] = 1;
+        keys[16] = Pressed(keys[16]);
         return;
     }
-    // Released and pressed again before the next frame: a new press, not a
-    // counter wrapping round to "up".
-    keys[vk] = keys[vk] == 255 ? 1 : static_cast<uint8_t>(keys[vk] + 1);
+    keys[vk] = Pressed(keys[vk]);
     lastKey = vk;
     lastKeyByte = static_cast<uint8_t>(vk);
-    if (IsNonCharKey(vk))
-        return;
-    if ((typed[0] & 0xFF) != 0)
-        charEvent = 1;
+    const size_t n = std::min(text.size(), static_cast<size_t>(TYPED_UNITS - 1));
+    std::copy_n(text.begin(), n, shownTyped);
+    shownTyped[n] = 0;
+    std::copy(std::begin(shownTyped), std::end(shownTyped), typed);
+    charEvent = !IsNonCharKey(vk) && (typed[0] & 0xFF) != 0 ? 1 : 0;
 }
 
-void ST_INPUT::EventKeyUp(int vk)
+void ST_INPUT::ApplyKeyUp(int vk)
 {
-    vk &= 0xFF;
     if (vk == 16) {
         keys[SHIFT_MARKER] = 0;
         Trace("shift unlock");
@@ -131,6 +226,10 @@ int ST_INPUT::Update(int)
     charEvent = 0;
     dblClick = 0;
     mouse.offset = {0, 0};
+    while (!waiting.empty() && !Hides(waiting.front())) {
+        Apply(waiting.front());
+        waiting.pop_front();
+    }
     return 1;
 }
 

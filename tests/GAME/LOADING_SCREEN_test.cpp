@@ -33,8 +33,10 @@ protected:
         for (int i = 0; i < clicksFirst; ++i) {
             g.game.input.EventMouseLkm(true);
             screen.Update(0, 0.0f);
+            g.game.input.Update(0);
             g.game.input.EventMouseLkm(false);
             screen.Update(0, 0.0f);
+            g.game.input.Update(0);
         }
         clock.Advance(static_cast<uint32_t>(ms));
         screen.Update(0, 0.0f);

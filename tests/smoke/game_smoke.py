@@ -166,14 +166,19 @@ def play(game_folder, width, height, game_xml, tag):
         bottom = (height + int(768 * scale)) // 2 if scale != 1.0 else height
         xdotool(display, "mousemove", str(width // 2), str(bottom - int(50 * scale)))
         time.sleep(0.3)
-        # Held like a hand holds it: a press and release inside one frame
-        # count as a release only.
-        xdotool(display, "mousedown", "1")
-        time.sleep(0.15)
-        xdotool(display, "mouseup", "1")
+        # A quick click: down and up at once, within one frame.
+        xdotool(display, "click", "1")
         wait_for("no puzzle after the play button", lambda: traced("PIECE SYSTEM    Init compleate"), 20)
         time.sleep(3.0)
         save_png(grab(display), "smoke_puzzle" + tag)
+
+        # Keys as xdotool taps them, each down and up at once: Enter closes
+        # the help, Escape asks to leave and Enter says yes, once each.
+        xdotool(display, "windowactivate", "--sync", window)
+        for key in ("Return", "Escape", "Return"):
+            time.sleep(1.0)
+            xdotool(display, "key", key)
+        wait_for("Escape and Enter did not leave the puzzle", lambda: traced("Puzzle quit -1"), 10)
 
         # The window manager's close, as its title-bar button does: a polite
         # request to the game, not the window torn away.
@@ -191,7 +196,7 @@ def play(game_folder, width, height, game_xml, tag):
         player = open(os.path.join(profile, "LC.pzl"), "rb").read().decode()
         if not os.path.isfile(os.path.join(profile, player, "set.bin")):
             fail("set.bin missing for player " + player)
-        print("smoke" + tag + ": started, showed the book, started a puzzle, closed with", status)
+        print("smoke" + tag + ": started, showed the book, started and left a puzzle, closed with", status)
     finally:
         if game.poll() is None:
             game.kill()

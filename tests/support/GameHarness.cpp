@@ -261,7 +261,7 @@ void GameHarness::Drag(int x0, int y0, int x1, int y1, int step)
     Release();
 }
 
-void GameHarness::PushKey(int virtualKey, const std::string& typedUtf8)
+SDL_Event GameHarness::PushKeyDown(int virtualKey, const std::string& typedUtf8)
 {
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
@@ -277,12 +277,36 @@ void GameHarness::PushKey(int virtualKey, const std::string& typedUtf8)
     SDL_Event up = down;
     up.type = SDL_KEYUP;
     up.key.state = SDL_RELEASED;
-    keyUps.push_back(up);
+    return up;
+}
+
+void GameHarness::PushKey(int virtualKey, const std::string& typedUtf8)
+{
+    keyUps.push_back(PushKeyDown(virtualKey, typedUtf8));
+}
+
+void GameHarness::PushTap(int virtualKey, const std::string& typedUtf8)
+{
+    Push(PushKeyDown(virtualKey, typedUtf8));
 }
 
 void GameHarness::Key(int virtualKey, const std::string& typedUtf8)
 {
     PushKey(virtualKey, typedUtf8);
+    Frame();
+}
+
+void GameHarness::Tap(int virtualKey, const std::string& typedUtf8)
+{
+    PushTap(virtualKey, typedUtf8);
+    Frame();
+}
+
+void GameHarness::QuickClick(int x, int y, int button)
+{
+    PushMove(x, y);
+    PushButton(button, true);
+    PushButton(button, false);
     Frame();
 }
 

@@ -69,12 +69,19 @@ public:
     // A key that goes down with the text it types, counted in the next
     // frame only, and up again after it.
     void Key(int virtualKey, const std::string& typedUtf8 = "");
+    // A key that goes down and up again before one frame, as a quick tap
+    // (or any tap during a slow frame) comes.
+    void Tap(int virtualKey, const std::string& typedUtf8 = "");
+    // Moved there, pressed and released, all before one frame.
+    void QuickClick(int x, int y, int button = SDL_BUTTON_LEFT);
     // Platform events for the next frame (window events, quit …).
     static void Push(SDL_Event event);
     // The same input queued for the next frame without running it.
     void PushMove(int x, int y);
     static void PushButton(int button, bool down, int clicks = 1);
     void PushKey(int virtualKey, const std::string& typedUtf8 = "");
+    // Down and up both for the next frame.
+    static void PushTap(int virtualKey, const std::string& typedUtf8 = "");
 
     // The next frame as the window shows it (0xAARRGGBB, top row first);
     // saved as <name>.png in $KUSOCHKI_SHOTS when that is set. At reads
@@ -96,6 +103,8 @@ private:
     QAL::ST_GAME* previous = nullptr;
     bool sharedArt = false;
 
+    // The key-down and its text pushed; the matching key-up returned.
+    static SDL_Event PushKeyDown(int virtualKey, const std::string& typedUtf8);
     bool OpenWindow(bool loader);
     bool LinkBakedData();
     void LoadSharedArt(bool sounds);

@@ -78,7 +78,7 @@ public:
             if (OpenWindows() == 0)
                 return true;
             const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
-            // The player list answers its Cancel button, not Escape.
+            // The player list is left by its Cancel button or by Escape.
             if (players != nullptr && players->listMode && attempt % 2 == 0)
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
             else if (p.faqScreen != nullptr && attempt % 2 == 0)
@@ -148,7 +148,7 @@ private:
     void ClickAButton()
     {
         GAME::PUZZLE& p = *puzzle;
-        // The player list has no Escape: a player leaves it with its Cancel button.
+        // A player leaves the player list by its Cancel button too.
         const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
         if (players != nullptr && players->listMode && Pick(2) == 0) {
             h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));

@@ -3,6 +3,8 @@
 // colour are heard and seen at once and kept only on OK.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <SDL.h>
 
 #include "MenuGame.h"
@@ -152,6 +154,53 @@ TEST_F(SettingsGame, InPlayTheTableTakesTheChosenColourAndCancelRestoresIt)
     h.Key(VK_RETURN);
     EXPECT_EQ(Settings().background, static_cast<uint32_t>(C_COLOR_BACKGROUND_1));
     EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY);
+}
+
+// Escape is Cancel in both settings windows: what was heard and seen of a
+// change is undone, and the record keeps what it had.
+TEST_F(SettingsGame, EscapeDiscardsEveryChangeAsCancelDoes)
+{
+    const float music = Settings().musicVolume;
+    const uint32_t colour = Settings().background;
+    ASSERT_TRUE(GameCursorShown());
+    struct WINDOW {
+        QAL::JSLIDER_E* music;
+        JBUTTONCHK* cursor;
+        JBUTTONMAP4* cancel;
+    };
+    const auto inBook = [&] {
+        PUZZLE_SETTINGS& s = Open();
+        return WINDOW{s.musicSlider.get(), s.cursorBox.get(), s.cancelButton.get()};
+    };
+    const auto inPlay = [&] {
+        ClickAt(*p.playPanel->Button(PLAY_PANEL::SETTINGS));
+        PUZZLE_OPTIONS_GAME& w = *p.optionsWindow;
+        ClickAt(*w.colourChoice->swatch[1]);
+        return WINDOW{w.musicSlider.get(), w.cursorBox.get(), w.cancelButton.get()};
+    };
+    for (const bool playing : {false, true}) {
+        if (playing)
+            Play();
+        for (const bool escape : {false, true}) {
+            SCOPED_TRACE(std::string(playing ? "in play" : "in the book") + (escape ? ", Escape" : ", Cancel"));
+            const WINDOW w = playing ? inPlay() : inBook();
+            DragKnob(*w.music, 60.0f);
+            ClickAt(*w.cursor);
+            ASSERT_FALSE(GameCursorShown()) << "the change is seen at once";
+            ASSERT_NEAR(eBack1->Volume(), MixerVolume(0.6f), 4) << "and heard";
+            if (escape)
+                h.Key(VK_ESCAPE);
+            else
+                ClickAt(*w.cancel);
+            EXPECT_FALSE(p.settingsWindow || p.optionsWindow);
+            EXPECT_FLOAT_EQ(Settings().musicVolume, music);
+            EXPECT_NEAR(eBack1->Volume(), MixerVolume(music), 1);
+            EXPECT_TRUE(Settings().customCursor);
+            EXPECT_TRUE(GameCursorShown());
+            EXPECT_EQ(Settings().background, colour);
+            EXPECT_FALSE(p.quitQuestion) << "the Escape went no further";
+        }
+    }
 }
 
 // A colour of the record that is none of the four selects the first swatch

@@ -36,6 +36,7 @@ using R = GAME::TROPHY_RULES;
 namespace {
 
 constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
 
 GameHarness::OPTIONS Menu(int w, int h)
 {
@@ -170,10 +171,11 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     EXPECT_FLOAT_EQ(again.header->pos.y, again.pos.y - static_cast<int>(again.size.y) / 4);
     h.Screenshot("complete_window_no_trophy_" + Size(h));
 
-    // Back to the book, with the picture marked done.
-    ClickAt(*again.okButton);
+    // Back to the book by Escape, as by OK, with the picture marked done.
+    h.Key(VK_ESCAPE);
     h.Frames(2);
     ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    EXPECT_FALSE(p.quitQuestion) << "the Escape was the window's alone";
     EXPECT_EQ(p.engine, nullptr);
     EXPECT_TRUE(Thumb(4).collected);
     EXPECT_TRUE(p.scoresButton->active);

@@ -42,12 +42,10 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     EXPECT_FALSE(help.blocking) << "unseen for its first three seconds";
     h.Wait(1.5f);
     EXPECT_TRUE(help.blocking);
-    // Escape does nothing to it, and the play panel under it is not reached.
+    // Escape closes it, and the play panel under it is not reached.
     h.Key(VK_ESCAPE);
-    EXPECT_TRUE(p.faqScreen);
-    EXPECT_FALSE(p.quitQuestion);
-    h.Key(VK_RETURN);
     EXPECT_FALSE(p.faqScreen);
+    EXPECT_FALSE(p.quitQuestion);
     EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
 
@@ -55,10 +53,22 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     ASSERT_TRUE(p.faqScreen);
     EXPECT_TRUE(p.faqScreen->blocking) << "the pocket help shows at once";
     EXPECT_FALSE(Settings().showFaq);
-    ClickAt(*p.faqScreen->okButton);
+    h.Key(VK_RETURN);
     EXPECT_FALSE(p.faqScreen);
     p.OnOffFAQ(1);
     EXPECT_FALSE(p.faqScreen) << "once per player";
+}
+
+// Unseen, the help is not what Escape closes: it asks to leave the puzzle.
+TEST_F(Help, EscapeBeforeTheHelpShowsIsThePuzzlesOwn)
+{
+    ClickAt(*p.playButton);
+    ASSERT_TRUE(p.faqScreen);
+    h.Wait(1.0f);
+    ASSERT_FALSE(p.faqScreen->blocking);
+    h.Key(VK_ESCAPE);
+    EXPECT_TRUE(p.faqScreen);
+    EXPECT_TRUE(p.quitQuestion);
 }
 
 // Each help type shows the texts that explain it: turning is told only
@@ -112,9 +122,6 @@ TEST_F(Help, TheCreditsOpenFromTheSettingsAndListTheWorksOfOthers)
     EXPECT_EQ(credits.page, credits.PageCount() - 1);
     ClickAt(*credits.pageButton);
     EXPECT_EQ(credits.page, 0) << "round again to the makers";
-    h.Key(VK_ESCAPE);
-    EXPECT_TRUE(settings->authorsWindow) << "Escape does not close the credits";
-    EXPECT_TRUE(p.settingsWindow);
     ClickAt(*credits.okButton);
     EXPECT_FALSE(settings->authorsWindow);
     EXPECT_TRUE(p.settingsWindow);

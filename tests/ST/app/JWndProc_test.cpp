@@ -72,6 +72,7 @@ TEST_F(WndProcTest, AltCombinationsStayWithTheSystem)
     EXPECT_EQ(game.input.Key(9), 0);
     // A key already down is released even if Alt went down meanwhile.
     HandleWindowEvent(game, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a));
+    game.input.Update(0);
     HandleWindowEvent(game, KeyEvent(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a, KMOD_LALT));
     EXPECT_EQ(game.input.Key(65), 255);
 }
@@ -81,6 +82,7 @@ TEST_F(WndProcTest, ShiftAndKeyUps)
     HandleWindowEvent(game, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT));
     EXPECT_EQ(game.input.Key(16), 1);
     EXPECT_EQ(game.input.Key(20), 1);
+    game.input.Update(0);
     HandleWindowEvent(game, KeyEvent(SDL_KEYUP, SDL_SCANCODE_RSHIFT, SDLK_RSHIFT));
     EXPECT_EQ(game.input.Key(16), 255);
     EXPECT_EQ(game.input.Key(20), 0);
@@ -111,6 +113,7 @@ TEST_F(WndProcTest, ButtonsReachTheirCounters)
     EXPECT_EQ(game.input.Lkm(), 1);
     EXPECT_EQ(game.input.Rkm(), 1);
     EXPECT_EQ(game.input.mkm, 1);
+    game.input.Update(0);
     e.type = SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
     HandleWindowEvent(game, e);
