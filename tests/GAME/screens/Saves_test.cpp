@@ -587,7 +587,7 @@ TEST_F(Saves, ARecoveryFileReplacesOnlyTheSaveItContinues)
     PUZZLE_STATE other = state;
     other.picture = "another.jpg";
     const fs::path outside = (folder / "..").lexically_normal() / "x.pzl";
-    const std::string sentinel = "<Save/>\n";
+    const std::string sentinel = good;  // a save the game would take for this one
     const auto later = [&state](const std::string& continues) {
         PUZZLE_STATE s = state;
         s.joinsMade = 7;
