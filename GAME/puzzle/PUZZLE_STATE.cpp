@@ -71,6 +71,8 @@ std::string PUZZLE_STATE::Xml() const
     Put(s, "regFinishP", frameSize);
     Put(s, "regRes", resolution);
     Put(s, "cstr", groupCounter);
+    if (!continues.empty())
+        Put(s, "continues", continues);
     for (const PIECE& p : pieces) {
         pugi::xml_node n = s.append_child("Piece");
         PutFloat(n, "posx", p.x);
@@ -128,6 +130,7 @@ bool PUZZLE_STATE::Read(const std::string& path, std::string& why)
     frameSize = s.attribute("regFinishP").as_int();
     resolution = s.attribute("regRes").as_int();
     groupCounter = s.attribute("cstr").as_int();
+    continues = s.attribute("continues").value();
     if (!Finite(timeSinceJoin) || !Finite(playTime)) {
         why = "a time that is not a number";
         return false;

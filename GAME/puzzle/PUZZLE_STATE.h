@@ -45,6 +45,10 @@ struct PUZZLE_STATE {
     int resolution = 0;
     int groupCounter = 0;
     std::vector<PIECE> pieces;  // by place
+    // The recovery file only: the save ("N.pzl" beside it) that the puzzle
+    // was resumed from, empty for one never saved. As read, it is outside
+    // input: whoever follows it checks it first.
+    std::string continues;
 
     // The file's text, as the game writes it.
     std::string Xml() const;

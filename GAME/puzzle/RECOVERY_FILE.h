@@ -3,7 +3,9 @@
 // player's folder, so that a crash, a kill or a power cut costs at most
 // the last minute of assembly. The writing happens off the frame thread.
 // A file left over by a crash becomes an ordinary numbered save at the
-// next start, where the player finds it on the saves page.
+// next start, where the player finds it on the saves page: it takes the
+// place of the save it was resumed from, or a new number for a puzzle
+// never saved.
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -33,8 +35,16 @@ public:
     int Written() const;
 
     static bool IsRecovery(const std::string& path);
-    // The folder's leftover file renamed to the first free number; the new
-    // path, or empty when there was none (or it could not be renamed).
+    // A numbered save's own name ("12.pzl"): nothing else may be followed
+    // from a recovery file.
+    static bool IsSaveName(const std::string& name);
+    // The name of the numbered save at path in folder (which ends in "/"),
+    // or empty when path is no such save.
+    static std::string SaveNameIn(const std::string& folder, const std::string& path);
+    // The folder's leftover file made a save: over the save it continues
+    // when that is still there and readable as the same puzzle, else under
+    // the first free number. The save's path, or empty when there was none
+    // (or it could not be moved).
     static std::string Adopt(const std::string& folder);
 
 private:
@@ -51,6 +61,8 @@ private:
     std::thread worker;
 
     void Run();
+    static std::string AdoptAsNew(const std::string& folder);
+    static bool CanReplace(const std::string& folder, const std::string& name, const PUZZLE_STATE& recovered);
 };
 
 } // namespace GAME

@@ -1,5 +1,7 @@
 #include "GAME/screens/FRAME_INFO.h"
 
+#include <cmath>
+
 #include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME.h"
 #include "ST/files/ConfigFile.h"
@@ -61,7 +63,7 @@ void FRAME_INFO::Render(const FRAME& frame)
     const JST::iPOINT corner{static_cast<int>(x + w / 2 + 10), static_cast<int>(y + h / 2 + 48)};
     RenderCount(corner);
     if (percent >= 0)
-        RenderPercent(corner, static_cast<int>(y - h / 2));
+        RenderPercent(PercentCorner(frame));
     if (frame.collected)
         RenderCollected(static_cast<int>(x - w / 2), static_cast<int>(y + h / 2));
 }
@@ -87,17 +89,24 @@ void FRAME_INFO::RenderCount(JST::iPOINT corner)
     }
 }
 
-// Along the frame's top edge, ending where the count label ends.
-void FRAME_INFO::RenderPercent(JST::iPOINT corner, int frameTop)
+JST::iPOINT FRAME_INFO::PercentCorner(const FRAME& frame)
+{
+    const float w = frame.quad.v[2].x * frame.scale.x;
+    const float h = frame.quad.v[2].y * frame.scale.y;
+    // Rounded inwards: not a pixel off the picture.
+    return {static_cast<int>(std::floor(frame.pos.x + w / 2)), static_cast<int>(std::ceil(frame.pos.y - h / 2))};
+}
+
+void FRAME_INFO::RenderPercent(JST::iPOINT corner)
 {
     if (sprInfoBack != nullptr) {
         Stretch(*sprInfoBack, percentWidth, labelHeight, QAL::JENUM::HOT_RIGHT_TOP);
-        sprInfoBack->Render(static_cast<float>(corner.x), static_cast<float>(frameTop), 0.0f);
+        sprInfoBack->Render(static_cast<float>(corner.x), static_cast<float>(corner.y), 0.0f);
     }
     if (comix != nullptr) {
         comix->SetColor(C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_RIGHT_TOP;
-        comix->Render(corner.x - 5, frameTop + 5, "%i %%", percent);
+        comix->Render(corner.x - 5, corner.y + 5, "%i %%", percent);
     }
 }
 

@@ -21,9 +21,13 @@ public:
     void SetPercent(int p);
     // Below and beside the frame as it is laid out; the frame's tilt is ignored.
     void Render(const FRAME& frame);
+    // The percentage plate's top-right corner: in the picture's own
+    // top-right corner, so that it never hangs off the frame. The plate is
+    // percentWidth x labelHeight.
+    static JST::iPOINT PercentCorner(const FRAME& frame);
 
 private:
     void RenderCount(JST::iPOINT corner);
-    void RenderPercent(JST::iPOINT corner, int frameTop);
+    void RenderPercent(JST::iPOINT corner);
     void RenderCollected(int frameLeft, int frameBottom);
 };

@@ -19,6 +19,7 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_FAKE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"

@@ -18,6 +18,7 @@ class PLAY_PANEL;
 class FRAME;
 class FRAME_CHOISE_GROUP;
 class PUZZLE_IMG_HCANGE_SCREEN;
+class PUZZLE_DELETE_QUEST;
 class PUZZLE_QUIT_QUEST;
 class PUZZLE_SAVE_QUEST;
 class PUZZLE_SAVEPANEL;
@@ -79,6 +80,7 @@ public:
     std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
     std::unique_ptr<PUZZLE_SAVE_QUEST> saveQuestion;
     std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
+    std::unique_ptr<PUZZLE_DELETE_QUEST> deleteQuestion;  // over the saves page
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
     static constexpr float RECOVERY_EVERY = 60.0f;  // seconds of play
@@ -157,6 +159,8 @@ private:
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateQuitQuestion();
+    bool UpdateDeleteQuestion();
+    void AskDelete();
     bool UpdateResultWindows();
     bool UpdatePlay();
     void UseTool(int tool);

@@ -56,7 +56,7 @@ int PUZZLE_QUESTION::Render(int)
     if (blackTranslucent != nullptr)
         blackTranslucent->Render(0);
     JSPRITE::Render(0);
-    icon->Render(0);
+    RenderIcon();
     if (big != nullptr && question != nullptr) {
         // From the icon's right edge, on the window's centre line.
         big->align = QAL::JENUM::HOT_LEFT_CENTER;

@@ -28,6 +28,9 @@ protected:
     // The question is a text of the string table, which lives as long as
     // the program does; null draws none.
     PUZZLE_QUESTION(const char* iconImage, const char* question);
+    // What stands in the icon's place; the question starts at the icon's
+    // right edge whatever is drawn there.
+    virtual void RenderIcon() { icon->Render(0); }
 
 private:
     const char* question;

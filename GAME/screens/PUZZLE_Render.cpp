@@ -14,6 +14,7 @@
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
@@ -221,6 +222,8 @@ void PUZZLE::RenderBookPages()
             w->Render(0);
     if (quitQuestion)
         quitQuestion->Render(0);
+    if (deleteQuestion)
+        deleteQuestion->Render(0);
 }
 
 void PUZZLE::RenderMenuButtons()

@@ -45,6 +45,15 @@ std::vector<std::string> SaveNames(const std::string& folder)
     return names;
 }
 
+// An own picture's thumbnail is a plain file of the cache; the others lie
+// in the thumbnail pack.
+bool OwnFace(const std::string& face) { return GAME::OWN_PICTURES::IsRef(face); }
+
+std::string ThumbnailFile(const std::string& face)
+{
+    return OwnFace(face) ? GAME::OWN_PICTURES::ThumbFor(GAME::OWN_PICTURES::NameOf(face)) : face;
+}
+
 } // namespace
 
 PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL()
@@ -78,9 +87,8 @@ void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
     }
     const pugi::xml_node root = doc.first_child();
     const std::string face = root.attribute("ImgSmAdr").value();
-    // An own picture's thumbnail is a plain file of the cache.
-    const bool own = GAME::OWN_PICTURES::IsRef(face);
-    const std::string thumb = own ? GAME::OWN_PICTURES::ThumbFor(GAME::OWN_PICTURES::NameOf(face)) : face;
+    const bool own = OwnFace(face);
+    const std::string thumb = ThumbnailFile(face);
     const QAL::PACK_SCOPE thumbnails(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
     // A damaged count is listed as no pieces; resuming refuses the file.
     int shortSide = root.attribute("Min").as_int();
@@ -140,6 +148,22 @@ FRAME* PUZZLE_SAVEPANEL::SelectedFrame() const
     return frames[static_cast<size_t>(selected)].get();
 }
 
+int PUZZLE_SAVEPANEL::IndexOf(const std::string& path) const
+{
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i]->savePath == path)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::unique_ptr<JSPRITE> PUZZLE_SAVEPANEL::Thumbnail(const std::string& face)
+{
+    const bool own = OwnFace(face);
+    const std::string file = ThumbnailFile(face);
+    const QAL::PACK_SCOPE thumbnails(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    return std::make_unique<JSPRITE>(file.c_str(), 0);
+}
+
 int PUZZLE_SAVEPANEL::Update()
 {
     if (frames.empty())
@@ -161,8 +185,8 @@ int PUZZLE_SAVEPANEL::Update()
         selected = pageIndex * PAGE_SIZE;
         CheckButtons();
     }
-    if (trashButton->Update(0, 0.0f) == 1)
-        DeleteSave(-1);
+    if (trashButton->Update(0, 0.0f) == 1 && SelectedFrame() != nullptr)
+        return TRASH;
     return 0;
 }
 

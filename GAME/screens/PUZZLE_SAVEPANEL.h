@@ -2,7 +2,8 @@
 // The book's saves page: the player's unfinished puzzles as thumbnails,
 // eight to a page, labelled with their size, turning and how much is done,
 // with paging and a trash button. It reads each save only as far as the
-// list needs; resuming is the controller's.
+// list needs; resuming, and asking before a save is deleted, are the
+// controller's.
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,9 @@ public:
     void Clear();
     void SetPos(int width, int height);
     void Reset(int left, int top, int right, int bottom);
-    // -1 while the list is empty, else 0.
+    static constexpr int TRASH = 1;
+    // -1 while the list is empty, TRASH when the trash button was pressed
+    // (deleting is the controller's, after asking), else 0.
     int Update();
     void Render();
     void CheckButtons();
@@ -38,6 +41,11 @@ public:
     int DeleteSave(int index);
     // The selected save; null while the selection points past the list.
     FRAME* SelectedFrame() const;
+    // The save at path; -1 when it is not in the list.
+    int IndexOf(const std::string& path) const;
+    // A save's thumbnail (its ImgSmAdr) as its frame loads it; without a
+    // texture when it cannot be loaded.
+    static std::unique_ptr<JSPRITE> Thumbnail(const std::string& face);
 
 private:
     int PageEnd() const;

@@ -55,7 +55,8 @@ void PUZZLE::ReloadSaves()
 }
 
 // A puzzle that a crash or a kill left in the recovery file becomes an
-// ordinary save of the player's, to resume or delete.
+// ordinary save of the player's, to resume or delete: the save it was
+// resumed from, brought up to date, or a new one.
 void PUZZLE::AdoptRecovery()
 {
     RECOVERY_FILE::Adopt(profile->GetPlayerDir());
@@ -92,10 +93,15 @@ bool PUZZLE::RecoveryWanted() const
            engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->joinsMade > 0 && !engine->resolutionMessage;
 }
 
+// A resumed puzzle's recovery file names its save, which it replaces when
+// it is adopted; otherwise the player would find the puzzle twice.
 void PUZZLE::WriteRecovery()
 {
     sinceRecovery = 0.0f;
-    recovery->Write(profile->GetPlayerDir(), engine->TakeState(curRes));
+    const std::string folder = profile->GetPlayerDir();
+    PUZZLE_STATE state = engine->TakeState(curRes);
+    state.continues = RECOVERY_FILE::SaveNameIn(folder, engine->savePath);
+    recovery->Write(folder, std::move(state));
 }
 
 void PUZZLE::UpdateRecovery()

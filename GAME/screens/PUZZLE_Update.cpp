@@ -9,9 +9,11 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
@@ -69,6 +71,8 @@ int PUZZLE::Update(int, float)
     if (UpdateFaq())
         return 0;
     if (UpdateQuitQuestion())
+        return 0;
+    if (UpdateDeleteQuestion())
         return 0;
     if (UpdateResultWindows())
         return 0;
@@ -128,6 +132,36 @@ bool PUZZLE::UpdateQuitQuestion()
         return true;
     }
     return false;
+}
+
+// A save is deleted only on a yes: a misclick on the trash costs nothing.
+void PUZZLE::AskDelete()
+{
+    const FRAME* save = savePanel->SelectedFrame();
+    if (save == nullptr)
+        return;
+    PlaySound(eButton);
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    deleteQuestion = std::make_unique<PUZZLE_DELETE_QUEST>(*save);
+}
+
+// The save asked about is found again by its file, so nothing else is
+// deleted whatever happened to the list meanwhile.
+bool PUZZLE::UpdateDeleteQuestion()
+{
+    if (!deleteQuestion)
+        return false;
+    const int r = deleteQuestion->Update(0, 0.0f);
+    if (r == 0)
+        return true;
+    const std::string path = deleteQuestion->SavePath();
+    deleteQuestion.reset();
+    if (r != 1 || !savePanel)
+        return true;
+    const int index = savePanel->IndexOf(path);
+    if (index >= 0 && savePanel->DeleteSave(index) == -1)
+        ReloadSaves();
+    return true;
 }
 
 // At most one of them is open; each closes itself when it answers.
@@ -331,9 +365,12 @@ void PUZZLE::UpdateBook()
     }
     book->Update();
     if (page == PAGE_SAVES) {
+        const int r = haveSaves ? savePanel->Update() : 0;
         // The last save deleted: the book leaves the saves page.
-        if (haveSaves && savePanel->Update() == -1)
+        if (r == -1)
             ReloadSaves();
+        else if (r == PUZZLE_SAVEPANEL::TRASH)
+            AskDelete();
         return;
     }
     FRAME_CHOISE_GROUP* group = PageGroup();

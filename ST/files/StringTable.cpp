@@ -74,6 +74,7 @@ char* chTEXT_AUTHORS_MANAGER = nullptr;
 char* chTEXT_AUTHORS_MANAGER_NAME = nullptr;
 char* chTEXT_EXIT_GAME = nullptr;
 char* chTEXT_SAVE_PUZZLE = nullptr;
+char* chTEXT_DELETE_SAVE = nullptr;
 char* chTEXT_PROFILE_MANAGER_HEADER = nullptr;
 char* chTEXT_FRAME_HINT_COUNT_ROTATE = nullptr;
 char* chTEXT_FRAME_COMPLEAT = nullptr;
@@ -242,6 +243,7 @@ const StringEntry kStrings[] = {
     {"authors_sources", &chTEXT_AUTHORS_SOURCES, "Работы других авторов", true},
     {"authors_sources_button", &chTEXT_AUTHORS_SOURCES_BUTTON, "Источники", true},
     {"authors_more", &chTEXT_AUTHORS_MORE, "Далее", true},
+    {"delete_save", &chTEXT_DELETE_SAVE, "Удалить сохранение?", true},
     {"fs1", nullptr, "DATA/logo1r.png"},
     {"fs2", nullptr, "DATA/logo2r.png"},
 };

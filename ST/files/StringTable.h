@@ -72,6 +72,7 @@ extern char* chTEXT_AUTHORS_MANAGER;
 extern char* chTEXT_AUTHORS_MANAGER_NAME;
 extern char* chTEXT_EXIT_GAME;
 extern char* chTEXT_SAVE_PUZZLE;
+extern char* chTEXT_DELETE_SAVE;
 extern char* chTEXT_PROFILE_MANAGER_HEADER;
 extern char* chTEXT_FRAME_HINT_COUNT_ROTATE;
 extern char* chTEXT_FRAME_COMPLEAT;

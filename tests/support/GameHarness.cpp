@@ -79,6 +79,8 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
     game.SetPostRnd(&PostRenderCallback);
     game.SetKillFocusFunc(&KillFocus);
     game.SetSetFocusFunc(&FocusG);
+    // A test that runs the loop until the window closes sees the game's end too.
+    game.SetExitFunc(&GameEnds);
     game.timer.Init();
 }
 

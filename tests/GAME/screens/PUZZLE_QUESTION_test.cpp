@@ -1,7 +1,7 @@
-// The quit and the save question from the baked data, run by the game's
-// frame: their answers, what wins when two come in one frame, a layout that
-// keeps to the window at every screen size and (with KUSOCHKI_SHOTS set)
-// how they look.
+// The quit, the save and the delete question from the baked data, run by
+// the game's frame: their answers, what wins when two come in one frame, a
+// layout that keeps to the window at every screen size and (with
+// KUSOCHKI_SHOTS set) how they look.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,8 @@
 #include "ClickSound.h"
 #include "GameHarness.h"
 #include "GAME/SharedArt.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "ST/files/PACK_SCOPE.h"
@@ -32,9 +34,21 @@ struct KIND {
     const char* const* text;
 };
 
+// Deleting a save asks with the save's thumbnail for its icon.
+PUZZLE_QUESTION* DeleteQuestion()
+{
+    std::unique_ptr<FRAME> save;
+    {
+        const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        save = std::make_unique<FRAME>("t_marigold.jpg", false, 3);
+    }
+    return new PUZZLE_DELETE_QUEST(*save);
+}
+
 const KIND kKinds[] = {
     {"quit", [] { return new PUZZLE_QUIT_QUEST(); }, &chTEXT_EXIT_GAME},
     {"save", [] { return new PUZZLE_SAVE_QUEST(); }, &chTEXT_SAVE_PUZZLE},
+    {"delete", &DeleteQuestion, &chTEXT_DELETE_SAVE},
 };
 
 // A question over a plain background, opened as the game opens it: from
@@ -155,6 +169,14 @@ TEST(PuzzleQuestion, EverythingKeepsInsideTheWindowAtEveryScreenSize)
             const BOX ok = Around(q.okButton->pos, q.okButton->frameSize.x, q.okButton->frameSize.y);
             const BOX cancel = Around(q.cancelButton->pos, q.cancelButton->frameSize.x, q.cancelButton->frameSize.y);
             EXPECT_TRUE(icon.Inside(window));
+            // A save's thumbnail stands on its mount inside the icon's square.
+            if (const auto* d = dynamic_cast<const PUZZLE_DELETE_QUEST*>(&q)) {
+                ASSERT_TRUE(d->thumbnail);
+                const int mount = 2 * PUZZLE_DELETE_QUEST::MOUNT;
+                EXPECT_TRUE(Around(d->thumbnail->pos, static_cast<int>(d->thumbnail->quad.v[2].x) + mount,
+                                   static_cast<int>(d->thumbnail->quad.v[2].y) + mount)
+                                .Inside(icon));
+            }
             EXPECT_TRUE(text.Inside(window));
             EXPECT_FALSE(text.Overlaps(icon));
             // The buttons sit on the lower edge, a quarter of them below it,
@@ -174,7 +196,7 @@ TEST(PuzzleQuestion, EverythingKeepsInsideTheWindowAtEveryScreenSize)
     }
 }
 
-TEST(PuzzleQuestionLook, BothQuestionsAtThreeSizes)
+TEST(PuzzleQuestionLook, EachQuestionAtThreeSizes)
 {
     for (const KIND& kind : kKinds) {
         for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 768}, {1280, 1024}, {1920, 1080}}) {

@@ -1,9 +1,15 @@
 // Saved puzzles through the running game: leaving with a save, the saves
-// page, resuming exactly, deleting, damaged files, and the recovery file
-// that keeps a puzzle safe from a crash.
+// page and how it looks, resuming exactly, deleting only after asking,
+// damaged files, and the recovery file that keeps a puzzle safe from a
+// crash and comes back as the save it continues.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -19,8 +25,10 @@
 #include "GAME/screens/FRAME_INFO.h"
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "ST/files/ConfigFile.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +120,36 @@ protected:
         if (p.engine != nullptr)
             h.Frames(2);
     }
+    // The window closed in play: the game's loop ends, and its end keeps
+    // the puzzle, as when the player closes the real window.
+    void CloseWindow()
+    {
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        GameHarness::Push(close);
+        h.game.Run();
+    }
+    // The next start: a new controller over the same player's folder. The
+    // fixture's p is gone with the old one.
+    PUZZLE& Restart()
+    {
+        delete puzzle;
+        puzzle = new PUZZLE();
+        h.Frames(2);
+        return *puzzle;
+    }
+    // The names of the folder's saves and recovery file, sorted.
+    static std::vector<std::string> Files(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".pzl")
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     void Win()
     {
         PieceHands hands(h, E());
@@ -125,6 +163,20 @@ protected:
         h.Click(static_cast<int>(back.pos.x), static_cast<int>(back.pos.y));
     }
 };
+
+// A save of the book's marigold as numbered save n of the folder.
+void WriteSave(const fs::path& folder, int n, int shortSide, int joins)
+{
+    PUZZLE_STATE s;
+    s.picture = "marigold.jpg";
+    s.thumbnail = "t_marigold.jpg";
+    s.pack = "DATA/low";
+    s.shortSide = shortSide;
+    s.joinsMade = joins;
+    WriteTextFile(folder / (std::to_string(n) + ".pzl"), s.Xml());
+}
+
+uint32_t Brightness(uint32_t argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
 
 void ExpectSameState(const PUZZLE_STATE& a, const PUZZLE_STATE& b)
 {
@@ -205,11 +257,63 @@ TEST_F(Saves, DeletingTheLastSaveRemovesTheTabAndLeavesThePage)
     Leave(true);
     OpenSavesPage();
     ClickAt(*p.savePanel->trashButton);
+    ASSERT_TRUE(p.deleteQuestion);
+    ClickAt(*p.deleteQuestion->okButton);
     h.Frames(2);
     EXPECT_FALSE(fs::exists(Folder() / "1.pzl"));
     EXPECT_EQ(p.page, 1);
     EXPECT_FALSE(p.haveSaves);
     EXPECT_FALSE(p.book->showSaves);
+}
+
+// A misclick on the trash loses nothing: it asks, showing the save's
+// thumbnail, and only yes deletes. While it asks, nothing else answers.
+TEST_F(Saves, TheTrashButtonAsksAndOnlyYesDeletes)
+{
+    StartSmallPuzzle();
+    MakeOneJoin();
+    Leave(true);
+    const fs::path file = Folder() / "1.pzl";
+    const std::string text = ReadTextFile(file);
+    OpenSavesPage();
+    const FRAME& save = *p.savePanel->frames[0];
+    const auto ask = [this] {
+        ClickAt(*p.savePanel->trashButton);
+        ASSERT_TRUE(p.deleteQuestion);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> no;
+    } keeps[] = {
+        {"Cancel", [this] { ClickAt(*p.deleteQuestion->cancelButton); }},
+        {"Escape", [this] { h.Key(VK_ESCAPE); }},
+    };
+    for (const auto& k : keeps) {
+        SCOPED_TRACE(k.what);
+        ask();
+        ASSERT_TRUE(p.deleteQuestion->thumbnail) << "the save's thumbnail is shown";
+        EXPECT_EQ(p.deleteQuestion->thumbnail->size.x, save.size.x);
+        EXPECT_EQ(p.deleteQuestion->thumbnail->size.y, save.size.y);
+        k.no();
+        h.Frames(2);
+        EXPECT_FALSE(p.deleteQuestion);
+        EXPECT_FALSE(p.quitQuestion) << "the Escape only answered";
+        EXPECT_EQ(ReadTextFile(file), text);
+        EXPECT_EQ(p.savePanel->frames.size(), 1u);
+        EXPECT_EQ(p.page, PUZZLE::PAGE_SAVES);
+    }
+    ask();
+    h.Screenshot("saves_delete_question_1024x768");
+    ClickAt(*p.playButton);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK) << "the page under the question does not answer";
+    ASSERT_TRUE(p.deleteQuestion);
+    h.Key(VK_RETURN);
+    h.Frames(2);
+    EXPECT_FALSE(p.deleteQuestion);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK) << "the Enter only answered";
+    EXPECT_EQ(p.engine, nullptr);
+    EXPECT_FALSE(p.haveSaves);
 }
 
 TEST_F(Saves, NewSavesTakeTheFirstFreeNumber)
@@ -410,20 +514,134 @@ TEST_F(Saves, ARecoveryFileLeftByACrashBecomesASave)
     ExpectSameState(E().TakeState(p.curRes), before);
 }
 
+// A resumed save closed in play comes back at the next start as that same
+// save, brought up to date: never as a second copy beside a stale one.
+TEST_F(Saves, AResumedSaveClosedInPlayIsReplacedNotDuplicated)
+{
+    StartSmallPuzzle();
+    MakeOneJoin();
+    Leave(true);
+    OpenSavesPage();
+    Resume();
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    {
+        PieceHands hands(h, E());
+        hands.PlaceBeside(2, 1, 1, 0);
+    }
+    ASSERT_EQ(E().joinsMade, 2);
+    const PUZZLE_STATE later = E().TakeState(p.curRes);
+    const fs::path folder = Folder();
+    CloseWindow();
+    PUZZLE_STATE recovered;
+    std::string why;
+    ASSERT_TRUE(recovered.Read((folder / GAME::RECOVERY_FILE::NAME).string(), why)) << why;
+    EXPECT_EQ(recovered.continues, "1.pzl");
+
+    const PUZZLE& next = Restart();
+    EXPECT_EQ(Files(folder), std::vector<std::string>{"1.pzl"});
+    ASSERT_TRUE(next.haveSaves);
+    EXPECT_EQ(next.savePanel->frames.size(), 1u);
+    PUZZLE_STATE saved;
+    ASSERT_TRUE(saved.Read((folder / "1.pzl").string(), why)) << why;
+    ExpectSameState(saved, later);
+    EXPECT_EQ(ReadTextFile(folder / "1.pzl").find("continues"), std::string::npos) << "a save in the usual format";
+}
+
+// A puzzle never saved becomes a save of its own; the others stay as they were.
+TEST_F(Saves, ANeverSavedPuzzleClosedInPlayBecomesANewSave)
+{
+    StartSmallPuzzle();
+    MakeOneJoin();
+    Leave(true);
+    const fs::path folder = Folder();
+    const std::string first = ReadTextFile(folder / "1.pzl");
+    StartSmallPuzzle();
+    MakeOneJoin();
+    const PUZZLE_STATE later = E().TakeState(p.curRes);
+    CloseWindow();
+
+    const PUZZLE& next = Restart();
+    EXPECT_EQ(Files(folder), (std::vector<std::string>{"1.pzl", "2.pzl"}));
+    EXPECT_EQ(ReadTextFile(folder / "1.pzl"), first);
+    EXPECT_EQ(next.savePanel->frames.size(), 2u);
+    PUZZLE_STATE saved;
+    std::string why;
+    ASSERT_TRUE(saved.Read((folder / "2.pzl").string(), why)) << why;
+    ExpectSameState(saved, later);
+}
+
+// What the recovery file names is outside input: only a readable save of
+// the same puzzle beside it is replaced. Anything else, or a damaged
+// recovery file, becomes a new save and touches no other file.
+TEST_F(Saves, ARecoveryFileReplacesOnlyTheSaveItContinues)
+{
+    StartSmallPuzzle();
+    MakeOneJoin();
+    Leave(true);
+    const fs::path folder = Folder();
+    const fs::path save = folder / "1.pzl", recovery = folder / GAME::RECOVERY_FILE::NAME;
+    const std::string good = ReadTextFile(save);
+    PUZZLE_STATE state;
+    std::string why;
+    ASSERT_TRUE(state.Read(save.string(), why)) << why;
+    PUZZLE_STATE other = state;
+    other.picture = "another.jpg";
+    const fs::path outside = (folder / "..").lexically_normal() / "x.pzl";
+    const std::string sentinel = good;  // a save the game would take for this one
+    const auto later = [&state](const std::string& continues) {
+        PUZZLE_STATE s = state;
+        s.joinsMade = 7;
+        s.continues = continues;
+        return s.Xml();
+    };
+    const std::string damaged = "<Save Min=\"0\" continues=\"1.pzl\"/>\n";
+    const struct {
+        const char* what;
+        std::string saveText;      // 1.pzl before the start
+        std::string recoveryText;
+        bool replaces;             // else it becomes 2.pzl
+        std::string adopted;       // what the save made of it holds
+    } cases[] = {
+        {"its save", good, later("1.pzl"), true, later("")},
+        {"a save since deleted", good, later("3.pzl"), false, later("")},
+        {"a damaged save", "\x01garbage<<", later("1.pzl"), false, later("")},
+        {"another puzzle's save", other.Xml(), later("1.pzl"), false, later("")},
+        {"a save's whole path", good, later((folder / "1.pzl").string()), false, later("")},
+        {"a file above the folder", good, later("../x.pzl"), false, later("")},
+        {"a file by its full path", good, later(outside.string()), false, later("")},
+        {"a way out through the save", good, later("1.pzl/../../x.pzl"), false, later("")},
+        {"itself", good, later(GAME::RECOVERY_FILE::NAME), false, later("")},
+        {"a link out of the folder", good, later("4.pzl"), false, later("")},
+        // Kept whole, as any damaged save is.
+        {"a damaged recovery file", good, damaged, false, damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTextFile(save, c.saveText);
+        WriteTextFile(recovery, c.recoveryText);
+        WriteTextFile(outside, sentinel);
+        fs::create_symlink(outside, folder / "4.pzl");
+        p.LoadSaves();  // as at the start
+        EXPECT_FALSE(fs::exists(recovery));
+        EXPECT_EQ(ReadTextFile(outside), sentinel);
+        EXPECT_TRUE(fs::is_symlink(folder / "4.pzl"));
+        if (c.replaces) {
+            EXPECT_EQ(ReadTextFile(save), c.adopted);
+            EXPECT_FALSE(fs::exists(folder / "2.pzl"));
+        } else {
+            EXPECT_EQ(ReadTextFile(save), c.saveText) << "left as it was";
+            EXPECT_EQ(ReadTextFile(folder / "2.pzl"), c.adopted);
+        }
+        fs::remove(folder / "2.pzl");
+        fs::remove(folder / "4.pzl");
+    }
+}
+
 // The saves page's own rules: shares done, deleting back through the pages.
 TEST_F(Saves, ThePanelShowsSharesAndDeletingStepsBack)
 {
-    const auto save = [this](int n, int shortSide, int joins) {
-        PUZZLE_STATE s;
-        s.picture = "marigold.jpg";
-        s.thumbnail = "t_marigold.jpg";
-        s.pack = "DATA/low";
-        s.shortSide = shortSide;
-        s.joinsMade = joins;
-        WriteTextFile(Folder() / (std::to_string(n) + ".pzl"), s.Xml());
-    };
     for (int n = 1; n <= 10; ++n)
-        save(n, 3, 5);
+        WriteSave(Folder(), n, 3, 5);
     p.ReloadSaves();
     PUZZLE_SAVEPANEL& panel = *p.savePanel;
     ASSERT_EQ(panel.frames.size(), 10u);
@@ -442,6 +660,7 @@ TEST_F(Saves, ThePanelShowsSharesAndDeletingStepsBack)
     // The first save of the second page deleted: the one before it, on the first page.
     const std::string gone = panel.frames[8]->savePath;
     ClickAt(*panel.trashButton);
+    h.Key(VK_RETURN);  // yes
     EXPECT_FALSE(fs::exists(gone));
     EXPECT_EQ(panel.selected, 7);
     EXPECT_EQ(panel.pageIndex, 0);
@@ -468,4 +687,43 @@ TEST_F(Saves, EachPlayerFindsOnlyTheirOwnSaves)
     p.ReloadSaves();
     EXPECT_TRUE(p.haveSaves);
     EXPECT_EQ(p.savePanel->frames.size(), 1u);
+}
+
+// The share done sits on its picture, clear of the white mount around it,
+// at the smallest and the largest screen.
+TEST(SavesLook, TheShareSitsOnItsPictureAtEverySize)
+{
+    for (const auto& [w, hgt] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(hgt);
+        SCOPED_TRACE(size);
+        GameHarness::OPTIONS o;
+        o.width = w;
+        o.height = hgt;
+        o.controller = true;
+        GameHarness h(o);
+        ASSERT_TRUE(h.ok);
+        PUZZLE& p = *puzzle;
+        h.game.framesPerSecond = 15;
+        h.Frames(2);
+        const fs::path folder = p.profile->GetPlayerDir();
+        for (int n = 1; n <= 5; ++n)
+            WriteSave(folder, n, 3, n * 2);
+        p.ReloadSaves();
+        const JSPRITE& tab = *p.book->savesTab;
+        h.Click(static_cast<int>(tab.pos.x), static_cast<int>(tab.pos.y));
+        ASSERT_EQ(p.page, PUZZLE::PAGE_SAVES);
+        const auto shot = h.Screenshot("saves_shares_" + size);
+        for (const auto& frame : p.savePanel->frames) {
+            const FRAME& f = *frame;
+            const float halfW = f.quad.v[2].x * f.scale.x / 2, halfH = f.quad.v[2].y * f.scale.y / 2;
+            const JST::iPOINT corner = FRAME_INFO::PercentCorner(f);
+            EXPECT_GE(static_cast<float>(corner.x - f.info->percentWidth), f.pos.x - halfW);
+            EXPECT_LE(static_cast<float>(corner.x), f.pos.x + halfW);
+            EXPECT_GE(static_cast<float>(corner.y), f.pos.y - halfH);
+            EXPECT_LE(static_cast<float>(corner.y + f.info->labelHeight), f.pos.y + halfH);
+            // The mount right of the plate is white: nothing hangs over it.
+            const int mountX = static_cast<int>(f.pos.x + halfW) + COUNTPIXELFORFRAMEONBOOK / 4;
+            EXPECT_GE(Brightness(h.At(shot, mountX, corner.y + f.info->labelHeight / 2)), 3u * 245u);
+        }
+    }
 }
