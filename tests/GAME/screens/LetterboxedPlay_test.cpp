@@ -88,10 +88,11 @@ bool Near(uint32_t a, uint32_t b, int tolerance)
     return sum <= tolerance;
 }
 
+// Those of one screen size together: it is played alone once for them.
 const SCREEN kScreens[] = {
     {1920, 1080, 1024, 768},
-    {1920, 1080, 1440, 900},
     {1280, 1024, 1024, 768},
+    {1920, 1080, 1440, 900},
 };
 
 } // namespace
@@ -100,13 +101,15 @@ const SCREEN kScreens[] = {
 // the picture the player sees lies where it lies at the screen's own size.
 TEST(LetterboxedPlay, LooksAsAtTheScreensOwnSize)
 {
+    std::vector<uint32_t> own;
+    JST::iPOINT ownSize{0, 0};
     for (const SCREEN& s : kScreens) {
-        std::vector<uint32_t> own;
-        {
+        if (ownSize != JST::iPOINT{s.w, s.h}) {
             Play alone({s.w, s.h, s.w, s.h});
             ASSERT_TRUE(alone.h.ok && alone.Playing()) << Name(s);
             alone.h.MoveTo(s.w - 2, s.h / 2);
             own = alone.h.Screenshot("play_" + std::to_string(s.w) + "x" + std::to_string(s.h));
+            ownSize = {s.w, s.h};
         }
         Play boxed(s);
         ASSERT_TRUE(boxed.h.ok && boxed.Playing()) << Name(s);
