@@ -3,6 +3,7 @@
 // KUSOCHKI_SHOTS set to a folder the frames are saved there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,11 +11,13 @@
 
 #include "CaptureStdout.h"
 #include "GameHarness.h"
+#include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
 #include "ST/gfx/QALGFX.h"
 
 namespace {
@@ -250,4 +253,58 @@ TEST(PictureBookLook, PagesShowNoSeamsWhenLetterboxed)
             }
         EXPECT_EQ(off, 0) << "pixels off the paper's colour, the first at " << firstX << ", " << firstY;
     }
+}
+
+// Each tab's caption is written inside its tab's light plate, a long one
+// smaller; the picture groups' captions keep the font's own size.
+TEST(PictureBookLook, TabCaptionsFitTheirPlates)
+{
+    Menu m(1024, 768);
+    ASSERT_TRUE(m.h.ok);
+    ASSERT_NE(comix, nullptr);
+    GAME::PUZZLE_BOOK& b = *m.book;
+    b.Saves(true);
+    std::vector<BUTTONACT*> tabs;
+    for (const auto& t : b.groupTabs)
+        tabs.push_back(t.get());
+    tabs.push_back(b.savesTab.get());
+    // The tabs alone, then their captions alone, in red.
+    m.h.Show([] { return 0; }, {}, [&] {
+        for (BUTTONACT* t : tabs)
+            t->Render(0);
+    });
+    const auto plates = m.Shot("book_tabs");
+    const int colour = comix->GetColor();
+    m.h.Show([] { return 0; }, {}, [&] {
+        comix->SetColor(static_cast<int>(0xFFFF0000u));
+        b.RenderActiveButtons();
+    });
+    const auto captions = m.Shot("book_tab_captions");
+    comix->SetColor(colour);
+    ASSERT_FALSE(plates.empty());
+    ASSERT_FALSE(captions.empty());
+    const auto plate = [](uint32_t c) { return ((c >> 16) & 0xFF) > 200 && (c & 0xFF) > 170; };
+    const auto red = [](uint32_t c) { return ((c >> 16) & 0xFF) > 160 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90; };
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        SCOPED_TRACE("tab " + std::to_string(i + 1));
+        const int x = static_cast<int>(tabs[i]->pos.x), y = static_cast<int>(tabs[i]->pos.y);
+        int plateLeft = x + 100, plateRight = x - 100, inkLeft = x + 100, inkRight = x - 100;
+        for (int px = x - 100; px <= x + 100; ++px) {
+            if (plate(m.h.At(plates, px, y - 5))) {
+                plateLeft = std::min(plateLeft, px);
+                plateRight = std::max(plateRight, px);
+            }
+            for (int py = y - 30; py <= y + 20; ++py)
+                if (red(m.h.At(captions, px, py))) {
+                    inkLeft = std::min(inkLeft, px);
+                    inkRight = std::max(inkRight, px);
+                }
+        }
+        ASSERT_LT(plateLeft, plateRight) << "a plate";
+        ASSERT_LT(inkLeft, inkRight) << "a caption";
+        EXPECT_GE(inkLeft, plateLeft + 2) << "plate " << plateLeft << " to " << plateRight;
+        EXPECT_LE(inkRight, plateRight - 2) << "plate " << plateLeft << " to " << plateRight;
+    }
+    for (const char* group : {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3})
+        EXPECT_FLOAT_EQ(comix->ScaleWithin(group, b.CaptionRoom()), comix->GetSize()) << group;
 }
