@@ -23,7 +23,8 @@ public:
     void SetPos(int x, int y);
     // Non-zero when the box toggled in this update.
     int Update();
-    // The box, then the label 30 pixels right of its centre, on its middle line.
+    // The box, then the label 30 pixels right of its centre, its lines
+    // centred as a block on the box's middle line.
     void Render();
 
     bool IsChecked() const { return box->checked != 0; }

@@ -114,18 +114,37 @@ void PUZZLE_BOOK::RenderActiveButtons()
         return;
     savedFontColour = comix->GetColor();
     char* const captions[5] = {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3, chTEXT_BOOK_SAVE};
-    const auto caption = [&](int i) {
+    const int room = CaptionRoom();
+    const auto caption = [&](const BUTTONACT& tab, const char* text) {
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(static_cast<int>(tabs[i]->pos.x), static_cast<int>(tabs[i]->pos.y) - 5, captions[i]);
+        comix->RendeWithin(static_cast<int>(tab.pos.x), static_cast<int>(tab.pos.y) - 5, room, text);
     };
     if (showSaves)
-        caption(4);
-    comix->align = QAL::JENUM::HOT_CENTER;
-    const BUTTONACT& own = *groupTabs[OWN_TAB];
-    comix->Rende(static_cast<int>(own.pos.x), static_cast<int>(own.pos.y) - 5, chTEXT_BOOK_OWN);
+        caption(*tabs[4], captions[4]);
+    caption(*groupTabs[OWN_TAB], chTEXT_BOOK_OWN);
     for (int i = 3; i >= 0; --i)
-        caption(i);
+        caption(*tabs[i], captions[i]);
     comix->SetColor(savedFontColour);
+}
+
+int PUZZLE_BOOK::CaptionRoom() const
+{
+    return static_cast<int>(static_cast<float>(groupTabs[0]->frameSize.x) * CAPTION_PLATE) - 2 * CAPTION_MARGIN;
+}
+
+PUZZLE_BOOK::AREA PUZZLE_BOOK::RightPageText() const
+{
+    // The page art's border is 14 pixels deep; words keep a margin inside it.
+    constexpr int border = 14, margin = 24;
+    const auto edges = [this](JTILE_MAP_9::SLICE s) {
+        const JSPRITE& t = *rightPage->slice[s];
+        const float w = t.quad.v[2].x, h = t.quad.v[2].y;
+        return AREA{static_cast<int>(t.pos.x - w / 2), static_cast<int>(t.pos.y - h / 2),
+                    static_cast<int>(t.pos.x + w / 2), static_cast<int>(t.pos.y + h / 2)};
+    };
+    const AREA spine = edges(JTILE_MAP_9::L), outer = edges(JTILE_MAP_9::BR);
+    return {spine.right + margin, edges(JTILE_MAP_9::T).top + border + margin, outer.right - border - margin,
+            outer.bottom - border - margin};
 }
 
 void PUZZLE_BOOK::DropButton(int page)

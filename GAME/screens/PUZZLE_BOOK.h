@@ -15,6 +15,10 @@ class PUZZLE_BOOK {
 public:
     static constexpr int SAVES_PAGE = 10;
     static constexpr int OWN_TAB = 4;  // the fifth group's tab shows the player's own pictures
+    // A caption is written on the tab art's light plate: centred on the
+    // tab, this share of its width, less a margin each side.
+    static constexpr float CAPTION_PLATE = 116.0f / 144.0f;
+    static constexpr int CAPTION_MARGIN = 6;
 
     int left = 0;  // the book's rectangle, pixels
     int top = 0;
@@ -31,6 +35,10 @@ public:
     std::unique_ptr<JTILE_MAP_9> leftPage;
     std::unique_ptr<JTILE_MAP_9> rightPage;
 
+    struct AREA {
+        int left, top, right, bottom;
+    };
+
     // Laid out for the current screen, without the saves tab.
     PUZZLE_BOOK();
 
@@ -44,6 +52,11 @@ public:
     // marks none. A marked tab still clicks.
     void DropButton(int page);
     void Saves(bool show);
+    // How wide a caption may be drawn; a longer one is drawn smaller.
+    int CaptionRoom() const;
+    // Where words may be written on the right page: inside its border,
+    // clear of the spine.
+    AREA RightPageText() const;
 
 private:
     void PlaceTab(BUTTONACT& tab, int row, int tabWidth);

@@ -3,12 +3,16 @@
 // puzzle of one, and files dropped onto the window.
 #include "GAME/screens/PUZZLE.h"
 
+#include <string>
+#include <vector>
+
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
 #include "ST/app/Globals.h"
 #include "ST/app/JWndProc.h"
 #include "ST/app/ST_GAME.h"
@@ -86,16 +90,30 @@ void PUZZLE::DropFile(const char* path)
     ActivateButton(PAGE_OWN);
 }
 
+// On the right page, wrapped to its width: the folder's path alone may be
+// wider than a page.
 void PUZZLE::RenderOwnPicturesHelp()
 {
     if (!ownGroup || !ownGroup->frames.empty() || comix == nullptr || chTEXT_BOOK_OWN_EMPTY == nullptr)
         return;
     if (ownPictures && ownPictures->Busy())
         return;
+    // The text is outside input: its %s is replaced, never used as a format.
+    std::string text = chTEXT_BOOK_OWN_EMPTY;
+    const size_t slot = text.find("%s");
+    if (slot != std::string::npos)
+        text.replace(slot, 2, OWN_PICTURES::Folder());
+    const PUZZLE_BOOK::AREA page = book->RightPageText();
+    const std::vector<std::string> rows = comix->Wrap(text.c_str(), page.right - page.left);
+    const float lineHeight = static_cast<float>(comix->height) * comix->GetSize();
+    const float first = static_cast<float>(page.top + page.bottom) / 2 - lineHeight * static_cast<float>(rows.size() - 1) / 2;
     const int colour = comix->GetColor();
     comix->SetColor(C_FONT_MAIN_COLOR);
-    comix->align = QAL::JENUM::HOT_CENTER;
-    comix->Render(screenWidth / 2, screenHeight / 2 - 40, chTEXT_BOOK_OWN_EMPTY, OWN_PICTURES::Folder().c_str());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        comix->align = QAL::JENUM::HOT_CENTER;
+        comix->Rende((page.left + page.right) / 2, static_cast<int>(first + lineHeight * static_cast<float>(i)),
+                     rows[i].c_str());
+    }
     comix->SetColor(colour);
 }
 

@@ -33,6 +33,7 @@ namespace GAME {
 namespace {
 
 constexpr float kHalfPi = 1.5707963f;
+constexpr int SIGN_MARGIN = 14;  // pixels between the change-player sign's words and its right edge
 
 void FillScreen(JSPRITE& s, int w, int h)
 {
@@ -198,8 +199,11 @@ void PUZZLE::RenderMenu()
     changePlayerSign->Render(0);
     comix->SetColor(C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_LEFT_CENTER;
-    comix->Render(static_cast<int>(changePlayerSign->pos.x) - 43, static_cast<int>(changePlayerSign->pos.y) + 16,
-                  "%s", chTEXT_CHANGE_PLAYER);
+    // From beside the sign's icon to a margin short of its right edge.
+    const int signX = static_cast<int>(changePlayerSign->pos.x);
+    const int textX = signX - 43;
+    const int room = signX + TexW(*changePlayerSign) / 2 - SIGN_MARGIN - textX;
+    comix->RendeWithin(textX, static_cast<int>(changePlayerSign->pos.y) + 16, room, chTEXT_CHANGE_PLAYER);
     profile->RenderName(Game->middle.x, static_cast<int>(TexH(*upperPanel) * 0.4f + 5));
 }
 

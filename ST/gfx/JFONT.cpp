@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <pugixml.hpp>
@@ -16,6 +17,67 @@ namespace QAL {
 namespace {
 
 int Trunc(float f) { return static_cast<int>(f); }
+
+// Where a word too long for a line may break: after each slash, and
+// between the characters of a part still too long.
+std::vector<std::string> Pieces(const std::string& word, const std::function<bool(const std::string&)>& fits)
+{
+    std::vector<std::string> pieces;
+    size_t at = 0;
+    while (at < word.size()) {
+        const size_t slash = word.find('/', at);
+        const size_t end = slash == std::string::npos ? word.size() : slash + 1;
+        const std::string part = word.substr(at, end - at);
+        at = end;
+        if (fits(part)) {
+            pieces.push_back(part);
+            continue;
+        }
+        for (size_t c = 0; c < part.size();) {
+            size_t n = 1;  // a UTF-8 character's continuation bytes go with it
+            while (c + n < part.size() && (static_cast<unsigned char>(part[c + n]) & 0xC0) == 0x80)
+                ++n;
+            pieces.push_back(part.substr(c, n));
+            c += n;
+        }
+    }
+    return pieces;
+}
+
+// One line of text broken into rows that fit; a row holds at least one
+// piece, however narrow the room.
+void WrapLine(const std::string& line, const std::function<bool(const std::string&)>& fits,
+              std::vector<std::string>& rows)
+{
+    std::string row;
+    const auto add = [&](const std::string& piece, const std::string& joint) {
+        const std::string longer = row.empty() ? piece : row + joint + piece;
+        if (row.empty() || fits(longer)) {
+            row = longer;
+            return;
+        }
+        rows.push_back(row);
+        row = piece;
+    };
+    size_t at = 0;
+    while (at <= line.size()) {
+        size_t end = line.find(' ', at);
+        if (end == std::string::npos)
+            end = line.size();
+        const std::string word = line.substr(at, end - at);
+        at = end + 1;
+        if (word.empty())
+            continue;
+        if (fits(word)) {
+            add(word, " ");
+            continue;
+        }
+        const std::vector<std::string> pieces = Pieces(word, fits);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            add(pieces[i], i == 0 ? " " : "");
+    }
+    rows.push_back(row);
+}
 
 // Positions and sizes on the page: never negative, never beyond the largest page.
 int ReadExtent(const pugi::xml_node& n, const char* name)
@@ -160,6 +222,14 @@ void JFONT::Rende(int x, int y, const wchar_t* text)
     align = 1;
 }
 
+void JFONT::RendeWithin(int x, int y, int width, const char* text)
+{
+    const JST::fPOINT scale = sprite->scale;
+    SetSize(ScaleWithin(text, width));
+    Rende(x, y, text);
+    sprite->scale = scale;
+}
+
 void JFONT::ShowGlyph(const CHAR& c, float x, float y)
 {
     sprite->SetTexelCoord(c.left, c.top, c.right, c.bottom);
@@ -203,6 +273,33 @@ int JFONT::GetLetterWidth(int code) const
 {
     const CHAR* c = Find(code);
     return c != nullptr ? c->width : 0;
+}
+
+float JFONT::ScaleWithin(const char* text, int width) const
+{
+    const float scale = GetSize();
+    const float length = static_cast<float>(GetStringLenght(text));
+    if (length * scale <= static_cast<float>(width))
+        return scale;
+    return static_cast<float>(std::max(width, 0)) / length;
+}
+
+std::vector<std::string> JFONT::Wrap(const char* text, int width) const
+{
+    const float scale = GetSize();
+    const auto fits = [&](const std::string& s) {
+        return static_cast<float>(GetStringLenght(s.c_str())) * scale <= static_cast<float>(width);
+    };
+    std::vector<std::string> rows;
+    const std::string all = text != nullptr ? text : "";
+    size_t at = 0;
+    while (true) {
+        const size_t end = all.find('\n', at);
+        WrapLine(all.substr(at, end == std::string::npos ? std::string::npos : end - at), fits, rows);
+        if (end == std::string::npos)
+            return rows;
+        at = end + 1;
+    }
 }
 
 void JFONT::SetSize(float s)

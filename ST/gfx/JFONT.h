@@ -2,6 +2,8 @@
 // Text drawn from a bitmap font: a BMFont XML description and one page image.
 #include <cwchar>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ST/gfx/JSPRITE.h"
 
@@ -49,6 +51,9 @@ public:
     // Unformatted.
     void Rende(int x, int y, const char* text);
     void Rende(int x, int y, const wchar_t* text);
+    // Rende, shrunk so that the first line is no wider than width pixels;
+    // the font's scale stays as it was.
+    void RendeWithin(int x, int y, int width, const char* text);
     // Top-left at (x, y + its y offset); the glyph's width, or for a code
     // without a glyph the width of the file's last glyph, undrawn.
     int RenderLetter(int code, int x, int y);
@@ -58,6 +63,12 @@ public:
     int GetStringLenght(const wchar_t* text) const;
     int GetStringHeight(const char* text) const;
     int GetLetterWidth(int code) const;
+    // The font's scale, or a smaller one at which the first line fits width pixels.
+    float ScaleWithin(const char* text, int width) const;
+    // The text's lines (UTF-8), broken further so that none is wider than
+    // width pixels at the font's scale: at spaces; a word too long for a
+    // line after its slashes (a path), else between its characters.
+    std::vector<std::string> Wrap(const char* text, int width) const;
 
     // A scale of every glyph, not a size in pixels.
     void SetSize(float s);

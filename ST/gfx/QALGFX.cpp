@@ -240,6 +240,7 @@ void QALGFX::ApplyFixedStates()
         glGenSamplers(1, &sampler);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        wrapS = wrapT = GL_REPEAT;
         if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") || epoxy_gl_version() >= 46)
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY, &maxAnisotropy);
         Trace("D3DSAMP_MAXANISOTROPY: " + std::to_string(static_cast<int>(maxAnisotropy)));
@@ -816,6 +817,7 @@ int QALGFX::DrawStaged(int corners, unsigned long tex, int blend)
 {
     if (anisoWanted)
         SetAnisotropyHigh(StagedShrinks(corners, tex));
+    WrapStaged(corners);
     BindTexture(tex);
     SetBlendMode(blend);
     return RenderBuffer(corners == 4 ? 1 : 0);
@@ -1014,6 +1016,33 @@ void QALGFX::SetAnisotropic(bool on)
     anisoWanted = on;
     if (!on)
         SetAnisotropyHigh(false);
+}
+
+// A filtered texel at a quad's edge mixes in its neighbour beyond the
+// edge: under wrap addressing that is the opposite edge of the image, a
+// seam of the wrong colour along a picture that does not repeat (a book
+// page's border showing through at its paper's edge). So only an axis
+// whose texel coordinates leave 0..1, a tiled one, wraps; the other
+// clamps to its edge texels.
+void QALGFX::WrapStaged(int corners)
+{
+    bool insideS = true, insideT = true;
+    for (int i = 0; i < corners; ++i) {
+        insideS = insideS && stage[i].u >= 0.0f && stage[i].u <= 1.0f;
+        insideT = insideT && stage[i].v >= 0.0f && stage[i].v <= 1.0f;
+    }
+    SetWrap(insideS ? GL_CLAMP_TO_EDGE : GL_REPEAT, insideT ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+}
+
+void QALGFX::SetWrap(GLint s, GLint t)
+{
+    if (sampler == 0 || (s == wrapS && t == wrapT))
+        return;
+    Flush();
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, s);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, t);
+    wrapS = s;
+    wrapT = t;
 }
 
 // Anisotropic filtering only changes what a shrunk texture looks like; a

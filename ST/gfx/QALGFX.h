@@ -157,6 +157,7 @@ private:
     float maxAnisotropy = 1.0f;
     bool anisoWanted = false;  // the game asked for smooth filtering
     bool anisoHigh = false;    // the sampler's anisotropy is up
+    GLint wrapS = 0, wrapT = 0;  // the sampler's addressing
     bool toScene = false;
 
     QALSHADER shader;
@@ -191,6 +192,8 @@ private:
     void ApplyBlendMode(int mode);
     bool StagedShrinks(int corners, unsigned long tex) const;
     void SetAnisotropyHigh(bool high);
+    void WrapStaged(int corners);
+    void SetWrap(GLint s, GLint t);
     void BeforeTextureChange();
     unsigned long TextureFailed(const std::string& line, int emptyLinesBefore);
     void StageAsStored(const QALVERTEX4* v, int corners, int layer, unsigned long color);

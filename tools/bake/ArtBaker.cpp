@@ -52,7 +52,8 @@ Image FlatButton(int w, int h) { return ButtonStrip(Draw(w, h, Raised(3, 3, w - 
 Image GalleryTab(int w, int h)
 {
     const double r = Radius(w, h);
-    const std::string label = RoundRect(40, 12, w - 56, h - 28, 4, Quote(kPage).insert(0, "fill=") + " fill-opacity=\"0.85\"");
+    // Centred, as the book centres a caption on its tab.
+    const std::string label = RoundRect(14, 12, w - 28, h - 28, 4, Quote(kPage).insert(0, "fill=") + " fill-opacity=\"0.85\"");
     return ButtonStrip(Draw(w, h, Raised(3, 3, w - 6, h - 6, r, GoldFace(), "f") + label));
 }
 

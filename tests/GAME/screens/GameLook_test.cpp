@@ -7,6 +7,7 @@
 // shows it under Xvfb.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GameHarness.h"
@@ -111,5 +112,40 @@ TEST(GameLook, EveryScreenAtEverySize)
         // The shade darkens the screen around the question's window.
         EXPECT_LT(Brightness(h.At(quit, 20, hgt / 2)), 300u);
         EXPECT_EQ(w, s.w);
+    }
+}
+
+// The main menu's change-player sign: its words end a margin short of the
+// sign's right edge.
+TEST(GameLook, ChangePlayerWordsStayInsideTheirSign)
+{
+    for (const Screen& s : {Screen{1024, 768, "1024x768"}, Screen{1920, 1080, "1920x1080"}}) {
+        SCOPED_TRACE(s.name);
+        GameHarness::OPTIONS o;
+        o.width = s.w;
+        o.height = s.h;
+        o.controller = true;
+        GameHarness h(o);
+        ASSERT_TRUE(h.ok);
+        h.Frames(2);
+        h.MoveTo(s.w / 2, s.h / 2);
+        const auto shot = h.Screenshot(std::string("look_change_player_") + s.name);
+        ASSERT_EQ(shot.size(), static_cast<size_t>(s.w) * static_cast<size_t>(s.h));
+        const JSPRITE& sign = *puzzle->changePlayerSign;
+        const int x = static_cast<int>(sign.pos.x), y = static_cast<int>(sign.pos.y);
+        const auto face = [](uint32_t c) { return ((c >> 16) & 0xFF) > 235 && ((c >> 8) & 0xFF) > 225 && (c & 0xFF) > 200; };
+        // The cream face along a row above the words, then the words' ink.
+        int faceRight = x;
+        while (faceRight + 1 < s.w && face(h.At(shot, faceRight + 1, y - 20)))
+            ++faceRight;
+        // Above the sign's lower border and short of its curve at the corner.
+        int inkRight = -1;
+        for (int py = y + 2; py <= y + 26; ++py)
+            for (int px = x - 43; px <= faceRight - 5; ++px)
+                if (Brightness(h.At(shot, px, py)) < 400)
+                    inkRight = std::max(inkRight, px);
+        EXPECT_GT(faceRight, x + 100) << "the sign";
+        EXPECT_GT(inkRight, x) << "its words";
+        EXPECT_LE(inkRight, faceRight - 8) << "the face ends at " << faceRight;
     }
 }

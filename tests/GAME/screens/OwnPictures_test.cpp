@@ -337,6 +337,29 @@ TEST_P(OwnPictures, ADroppedFileIsCopiedInAndItsTabOpens)
     EXPECT_FALSE(fs::exists(folder / "list.txt"));
 }
 
+TEST_P(OwnPictures, TheEmptyPagesWordsStayOnOnePage)
+{
+    OpenTab();
+    ASSERT_TRUE(p.ownGroup->frames.empty());
+    h.MoveTo(h.Width() - 8, h.Height() / 2);  // the cursor off the pages
+    const std::vector<uint32_t> shot = h.Screenshot("own_pictures_empty_words_" + Size(h));
+    ASSERT_EQ(shot.size(), static_cast<size_t>(h.Width()) * static_cast<size_t>(h.Height()));
+    const GAME::PUZZLE_BOOK& book = *p.book;
+    const auto dark = [](uint32_t c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 240; };
+    // The words' ink on the pages right of the tabs: left and right of the spine and across it.
+    const BUTTONACT& tab = *book.groupTabs[0];
+    const int tabsEnd = static_cast<int>(tab.pos.x) + tab.frameSize.x / 2;
+    const int spine = h.Width() / 2, half = book.spineWidth / 2;
+    int left = 0, across = 0, right = 0;
+    for (int y = book.top + 30; y < book.bottom - 30; ++y)
+        for (int x = tabsEnd; x < book.right; ++x)
+            if (dark(h.At(shot, x, y)))
+                ++(x < spine - half ? left : x <= spine + half ? across : right);
+    EXPECT_EQ(across, 0) << "on the spine";
+    EXPECT_GT(left + right, 0) << "written";
+    EXPECT_TRUE(left == 0 || right == 0) << "on one page: " << left << " left, " << right << " right";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, OwnPictures, ::testing::Values(JST::iPOINT{1024, 768}, JST::iPOINT{1920, 1080}),
                          [](const ::testing::TestParamInfo<JST::iPOINT>& i) {
                              return std::to_string(i.param.x) + "x" + std::to_string(i.param.y);

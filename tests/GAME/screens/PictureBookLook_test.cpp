@@ -3,6 +3,7 @@
 // KUSOCHKI_SHOTS set to a folder the frames are saved there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,11 +11,14 @@
 
 #include "CaptureStdout.h"
 #include "GameHarness.h"
+#include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/gfx/QALGFX.h"
 
 namespace {
 
@@ -87,6 +91,25 @@ bool MarkedAt(const GameHarness& h, const std::vector<uint32_t>& shot, const FRA
     const int left = static_cast<int>(f.pos.x - f.quad.v[2].x / 2);
     const int bottom = static_cast<int>(f.pos.y + f.quad.v[2].y / 2);
     return Green(h.At(shot, left - 5, bottom - 18));
+}
+
+struct Box {
+    float left, top, right, bottom;
+};
+
+// A sprite's rectangle about its centre, as a page's tiles are placed.
+Box BoxOf(const JSPRITE& s)
+{
+    const float w = s.quad.v[2].x, h = s.quad.v[2].y;
+    return {s.pos.x - w / 2, s.pos.y - h / 2, s.pos.x + w / 2, s.pos.y + h / 2};
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance)
+{
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+            return false;
+    return true;
 }
 
 int Brightness(uint32_t c)
@@ -180,4 +203,108 @@ TEST(PictureBookLook, Book1920x1080)
 {
     Menu m(1920, 1080);
     ShowBook(m, "book_1920x1080");
+}
+
+// Letterboxed at a scale that is no whole number the pages are drawn
+// smoothed; where one tile of a page meets the next, the paper must not
+// take in the far edge of its tile (the border), a line across the page.
+TEST(PictureBookLook, PagesShowNoSeamsWhenLetterboxed)
+{
+    const struct {
+        int w, h, dw, dh;
+    } cases[] = {{1024, 768, 2560, 1440}, {1920, 1080, 2560, 1440}, {1024, 768, 3840, 2160}};
+    for (const auto& c : cases) {
+        const std::string name = "book_pages_" + std::to_string(c.w) + "x" + std::to_string(c.h) + "_on_" +
+                                 std::to_string(c.dw) + "x" + std::to_string(c.dh);
+        SCOPED_TRACE(name);
+        Menu m(c.w, c.h, c.dw, c.dh);
+        ASSERT_TRUE(m.h.ok);
+        QAL::QALGFX& gfx = m.h.game.gfx;
+        GAME::PUZZLE_BOOK& b = *m.book;
+        // The pages alone, filtered as the menu leaves it when letterboxed.
+        m.h.Show([] { return 0; }, {}, [&] {
+            gfx.SetAnisotropic(false);
+            b.leftPage->Render(0);
+            b.rightPage->Render(0);
+        });
+        const auto shot = m.Shot(name);
+        ASSERT_EQ(shot.size(), static_cast<size_t>(c.dw) * static_cast<size_t>(c.dh));
+        const Box outer = BoxOf(*b.leftPage->slice[GAME::JTILE_MAP_9::TL]);
+        const Box outerEnd = BoxOf(*b.rightPage->slice[GAME::JTILE_MAP_9::BR]);
+        const Box spine = BoxOf(*b.rightPage->slice[GAME::JTILE_MAP_9::L]);
+        // Inside the border and the paper's rounded corners, beside the spine.
+        constexpr float inset = 24.0f;
+        const float left = outer.left + inset, top = outer.top + inset;
+        const float right = outerEnd.right - inset, bottom = outerEnd.bottom - inset;
+        float from[2], to[2], gap[2], gapEnd[2];
+        gfx.ProjectToBackBuffer(left, top, from);
+        gfx.ProjectToBackBuffer(right, bottom, to);
+        gfx.ProjectToBackBuffer(spine.left, top, gap);
+        gfx.ProjectToBackBuffer(spine.right, top, gapEnd);
+        const uint32_t paper = m.h.At(shot, static_cast<int>(from[0]) + 4, static_cast<int>(from[1]) + 4);
+        int off = 0, firstX = -1, firstY = -1;
+        for (int y = static_cast<int>(from[1]); y < static_cast<int>(to[1]); ++y)
+            for (int x = static_cast<int>(from[0]); x < static_cast<int>(to[0]); ++x) {
+                const bool inSpine = x >= static_cast<int>(gap[0]) - 1 && x <= static_cast<int>(gapEnd[0]) + 1;
+                if (!inSpine && !Near(m.h.At(shot, x, y), paper, 2) && off++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
+            }
+        EXPECT_EQ(off, 0) << "pixels off the paper's colour, the first at " << firstX << ", " << firstY;
+    }
+}
+
+// Each tab's caption is written inside its tab's light plate, a long one
+// smaller; the picture groups' captions keep the font's own size.
+TEST(PictureBookLook, TabCaptionsFitTheirPlates)
+{
+    Menu m(1024, 768);
+    ASSERT_TRUE(m.h.ok);
+    ASSERT_NE(comix, nullptr);
+    GAME::PUZZLE_BOOK& b = *m.book;
+    b.Saves(true);
+    std::vector<BUTTONACT*> tabs;
+    for (const auto& t : b.groupTabs)
+        tabs.push_back(t.get());
+    tabs.push_back(b.savesTab.get());
+    // The tabs alone, then their captions alone, in red.
+    m.h.Show([] { return 0; }, {}, [&] {
+        for (BUTTONACT* t : tabs)
+            t->Render(0);
+    });
+    const auto plates = m.Shot("book_tabs");
+    const int colour = comix->GetColor();
+    m.h.Show([] { return 0; }, {}, [&] {
+        comix->SetColor(static_cast<int>(0xFFFF0000u));
+        b.RenderActiveButtons();
+    });
+    const auto captions = m.Shot("book_tab_captions");
+    comix->SetColor(colour);
+    ASSERT_FALSE(plates.empty());
+    ASSERT_FALSE(captions.empty());
+    const auto plate = [](uint32_t c) { return ((c >> 16) & 0xFF) > 200 && (c & 0xFF) > 170; };
+    const auto red = [](uint32_t c) { return ((c >> 16) & 0xFF) > 160 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90; };
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        SCOPED_TRACE("tab " + std::to_string(i + 1));
+        const int x = static_cast<int>(tabs[i]->pos.x), y = static_cast<int>(tabs[i]->pos.y);
+        int plateLeft = x + 100, plateRight = x - 100, inkLeft = x + 100, inkRight = x - 100;
+        for (int px = x - 100; px <= x + 100; ++px) {
+            if (plate(m.h.At(plates, px, y - 5))) {
+                plateLeft = std::min(plateLeft, px);
+                plateRight = std::max(plateRight, px);
+            }
+            for (int py = y - 30; py <= y + 20; ++py)
+                if (red(m.h.At(captions, px, py))) {
+                    inkLeft = std::min(inkLeft, px);
+                    inkRight = std::max(inkRight, px);
+                }
+        }
+        ASSERT_LT(plateLeft, plateRight) << "a plate";
+        ASSERT_LT(inkLeft, inkRight) << "a caption";
+        EXPECT_GE(inkLeft, plateLeft + 2) << "plate " << plateLeft << " to " << plateRight;
+        EXPECT_LE(inkRight, plateRight - 2) << "plate " << plateLeft << " to " << plateRight;
+    }
+    for (const char* group : {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3})
+        EXPECT_FLOAT_EQ(comix->ScaleWithin(group, b.CaptionRoom()), comix->GetSize()) << group;
 }

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CaptureStdout.h"
 #include "GameGfx.h"
@@ -322,4 +323,51 @@ TEST_F(JFONTTest, AFolderWhereTheDescriptionIsExpectedIsNotRead)
     EXPECT_NE(out.Take().find("Cant open file Font_big.fnt"), std::string::npos);
     EXPECT_EQ(folder.size, 0);
     EXPECT_LT(allocations.Largest(), size_t{1} << 20);
+}
+
+TEST_F(JFONTTest, TextTooWideForItsRoomIsShrunkToFitAndTheScaleKept)
+{
+    // "CD" is 27 wide at scale 1.
+    const struct {
+        float scale;
+        int width;
+        float within;
+    } cases[] = {{1.0f, 27, 1.0f}, {1.0f, 40, 1.0f}, {1.0f, 9, 1.0f / 3}, {2.0f, 27, 1.0f}, {2.0f, 60, 2.0f}, {1.0f, 0, 0.0f}};
+    for (const auto& c : cases) {
+        font->SetSize(c.scale);
+        EXPECT_FLOAT_EQ(font->ScaleWithin("CD\nCDCDCD", c.width), c.within) << c.scale << " in " << c.width;
+    }
+    font->SetSize(2.0f);
+    const auto frame = g.Frame(kClear, [&] { font->RendeWithin(10, 10, 27, "CD"); });
+    ASSERT_FALSE(frame.empty());
+    ExpectGlyphAt(frame, 'D', 10 + 13, 10);
+    EXPECT_EQ(g.At(frame, 10 + 13 + 5, 10), ColorOf('D')) << "at its own size";
+    EXPECT_EQ(g.At(frame, 10 + 13 + 6, 10), kClear);
+    EXPECT_FLOAT_EQ(font->GetSize(), 2.0f);
+}
+
+TEST_F(JFONTTest, WrapsAtSpacesThenAfterSlashesThenBetweenCharacters)
+{
+    // Glyph and spacing widths: "AB" 29, "CD" 27, a space or slash 8, "Ж" 17.
+    const struct {
+        const char* text;
+        int width;
+        float scale;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"AB CD", 64, 1.0f, {"AB CD"}},
+        {"AB CD", 63, 1.0f, {"AB", "CD"}},
+        {"AB  CD", 60, 2.0f, {"AB", "CD"}},
+        {"A\n\nB", 100, 1.0f, {"A", "", "B"}},
+        {"AB/CD/E", 40, 1.0f, {"AB/", "CD/", "E"}},
+        {"E AB/CD/E", 60, 1.0f, {"E AB/", "CD/E"}},
+        {"\xD0\x96\xD0\x96\xD0\x96\xD0\x96", 40, 1.0f, {"\xD0\x96\xD0\x96", "\xD0\x96\xD0\x96"}},  // "ЖЖЖЖ"
+        {"AB", 0, 1.0f, {"A", "B"}},
+        {"", 10, 1.0f, {""}},
+    };
+    for (const auto& c : cases) {
+        font->SetSize(c.scale);
+        EXPECT_EQ(font->Wrap(c.text, c.width), c.rows) << c.text << " in " << c.width;
+    }
+    EXPECT_EQ(font->Wrap(nullptr, 10), std::vector<std::string>{""});
 }

@@ -392,3 +392,30 @@ TEST_F(DrawTest, QueuedQuadsKeepTheirOrderAndTheTexelsTheySaw)
     }, 0xFF000000);
     EXPECT_EQ(std::count(many.begin(), many.end(), 0xFFFFFFFFu), 64 * 64);
 }
+
+TEST_F(DrawTest, SmoothedEdgesKeepTheirOwnTexelsAndTiledQuadsStillRepeat)
+{
+    // Two red rows over two blue ones, magnified 16 times.
+    const unsigned long t = g.TextureCreate(4, 4);
+    uint32_t* texels = g.TextureLock(t);
+    for (int i = 0; i < 16; ++i)
+        texels[i] = i < 8 ? 0xFFFF0000 : 0xFF0000FF;
+    g.TextureUnlock(t);
+    const QAL::QAL4 once = Quad(64, 64, t, QAL::JENUM::BLEND_SOLID, 0xFFFFFFFF);
+    g.SetAnisotropic(true);
+    const auto smooth = Frame(g, [&] { g.RenderQAL4(&once); });
+    // The outer rows would take in the opposite edge under wrap addressing.
+    for (int x : {0, 31, 63}) {
+        EXPECT_EQ(At(smooth, x, 0), 0xFFFF0000u) << x;
+        EXPECT_EQ(At(smooth, x, 63), 0xFF0000FFu) << x;
+    }
+    // A quad whose texel coordinates run to 2 shows the picture twice.
+    QAL::QAL4 twice = once;
+    twice.v[1].v = twice.v[2].v = 2.0f;
+    g.SetAnisotropic(false);
+    const auto tiled = Frame(g, [&] { g.RenderQAL4(&twice); });
+    EXPECT_EQ(At(tiled, 10, 8), 0xFFFF0000u);
+    EXPECT_EQ(At(tiled, 10, 24), 0xFF0000FFu);
+    EXPECT_EQ(At(tiled, 10, 40), 0xFFFF0000u);
+    EXPECT_EQ(At(tiled, 10, 56), 0xFF0000FFu);
+}
