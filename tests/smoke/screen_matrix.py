@@ -195,22 +195,44 @@ def check_book(shot, lb):
     return True, ""
 
 
-def table_corners(lb):
+def table_edges(shot, lb):
+    """Where the drawn table ends, side by side, as (expected, found on
+    each of 24 lines across that side): the outermost table pixel of each
+    line, or None. Pieces hide the edge on some lines, never on all."""
     w, h = lb.logical
-    m, d = TABLE_MARGIN, 100
-    return {"top left": (m + 4, m + 4, m + d, m + d), "top right": (w - m - d, m + 4, w - m - 4, m + d),
-            "bottom left": (m + 4, h - m - d, m + d, h - m - 4),
-            "bottom right": (w - m - d, h - m - d, w - m - 4, h - m - 4)}
+    m = TABLE_MARGIN
+    ax, ay, aw, ah = lb.area
+    x0, x1 = max(0, ax), min(shot.width, ax + aw)
+    y0, y1 = max(0, ay), min(shot.height, ay + ah)
+    rows = [lb.at(0, m + (h - 2 * m) * (i + 0.5) / 24)[1] for i in range(24)]
+    columns = [lb.at(m + (w - 2 * m) * (i + 0.5) / 24, 0)[0] for i in range(24)]
+
+    edges = {}
+    for side, expected in (("left", lb.at(m, 0)[0]), ("right", lb.at(w - m, 0)[0] - 1)):
+        lines = []
+        for y in rows:
+            xs = [x for x in range(x0, x1, 2) if table_white(pixel(shot, x, y))]
+            lines.append((min(xs) if side == "left" else max(xs)) if xs else None)
+        edges[side] = (expected, lines)
+    for side, expected in (("top", lb.at(0, m)[1]), ("bottom", lb.at(0, h - m)[1] - 1)):
+        lines = []
+        for x in columns:
+            ys = [y for y in range(y0, y1, 2) if table_white(pixel(shot, x, y))]
+            lines.append((min(ys) if side == "top" else max(ys)) if ys else None)
+        edges[side] = (expected, lines)
+    return edges
 
 
 def check_table(shot, lb):
-    missing = []
-    for corner, box in table_corners(lb).items():
-        # Pieces lie anywhere, the pocket's tab at the top left: some table
-        # shows all the same.
-        if share(lb.samples(shot, box, 10, 10), table_white) < 0.15:
-            missing.append(corner)
-    return not missing, "no table at the " + ", ".join(missing) if missing else ""
+    """The table reaches its place near each edge of the letterbox, which
+    puts its corners at the letterbox's inner corners."""
+    tolerance = 3 + 0.01 * min(lb.w, lb.h)
+    wrong = []
+    for side, (expected, lines) in table_edges(shot, lb).items():
+        if sum(1 for v in lines if v is not None and abs(v - expected) <= tolerance) < 3:
+            seen = sorted(v for v in lines if v is not None)
+            wrong.append(f"{side} edge at {seen[len(seen) // 2] if seen else 'none'}, not {expected}")
+    return not wrong, "table's " + "; ".join(wrong) if wrong else ""
 
 
 def panel_box(lb):
