@@ -32,7 +32,7 @@ def play(game_folder, width, height, config, tag):
         # become 960 window rows, centred.)
         scale = min(width / 1024, height / 768) if width * 3 != height * 4 else 1.0
         bottom = (height + int(768 * scale)) // 2 if scale != 1.0 else height
-        game.click(width // 2, bottom - int(50 * scale), settle=0)
+        game.click(width // 2, bottom - int(50 * scale), settle=0, hold=0.15)
         xgame.wait_for("no puzzle after the play button", lambda: game.traced("PIECE SYSTEM    Init compleate"), 20)
         time.sleep(3.0)
         xgame.save_shot(game.grab(), "smoke_puzzle" + tag)

@@ -54,7 +54,7 @@ def main():
             # Points are in the window: it sits at the root's corner, full
             # screen or placed there by the window manager.
             x, y = game.geometry()[:2]
-            game.click(x + point[0], y + point[1])
+            game.click(x + point[0], y + point[1], hold=0.15, pause=0.4)
 
         def shot(name):
             xgame.save_shot(game.grab(), name)

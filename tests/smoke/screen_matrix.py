@@ -25,7 +25,7 @@ CHECKS = ("book", "table", "panel", "drag", "exit")
 # software renderer on a busy machine may take longer than a hand's 100 ms
 # for a frame: a click that shows no effect is tried again held longer,
 # and the table says so.
-HOLDS = (0.1, 0.3, 0.6)
+HOLDS = (0.1, 0.3, 0.6, 1.2)
 TABLE_MARGIN = 50     # the table's inset from the logical screen's edges
 BUTTON_ROW = 34       # the play panel's buttons' centres, above the bottom edge
 EXIT_X = 306          # the exit button, right of the panel's centre
@@ -171,6 +171,9 @@ def ticked(lb, shot, point):
 
 def check_book(shot, lb):
     ax, ay, aw, ah = lb.area
+    if lb.x < 0 or lb.y < 0 or lb.x + lb.w > shot.width or lb.y + lb.h > shot.height:
+        return False, (f"the screen at {lb.x},{lb.y} size {lb.w}x{lb.h} reaches past the "
+                       f"{shot.width}x{shot.height} display")
     bars = []
     if lb.x - ax >= 4:
         bars += [(ax, ay, lb.x - 2, ay + ah), (lb.x + lb.w + 2, ay, ax + aw, ay + ah)]
@@ -256,16 +259,17 @@ def check_panel(shot, lb):
 
 
 def find_piece(shot, lb):
-    """A point well inside a drawn piece on the table, or None: the one
+    """A point deep inside the drawn pieces on the table, or None: the one
     farthest from the screen's top left corner, where a screen drawn at the
-    wrong scale strays most."""
+    wrong scale strays most. Deep, as a piece's edge is a few pixels' matter
+    between it and its neighbour."""
     w, h = lb.logical
     m = TABLE_MARGIN + 30
-    r = max(3, int(4 * lb.scale))
-    for ly in range(h - 130, m, -12):
-        for lx in range(w - m, m, -12):
+    r = max(3, int(8 * lb.scale))
+    for ly in range(h - 130, m, -8):
+        for lx in range(w - m, m, -8):
             x, y = lb.at(lx, ly)
-            if all(colourful(pixel(shot, x + dx, y + dy)) for dx in (-r, 0, r) for dy in (-r, 0, r)):
+            if all(colourful(pixel(shot, x + i * r, y + j * r)) for i in range(-2, 3) for j in range(-2, 3)):
                 return x, y
     return None
 
@@ -389,8 +393,12 @@ class Run:
         self.save(game.grab(), "resolution_window")
         dy = {(1440, 900): -50, (1920, 1080): -120, (1024, 768): 20}.get(c.screen, 90)
         option = (w // 2 + 100, h // 2 + dy)
-        if not self.press(lb.at(*option), lambda: ticked(lb, game.grab(), option), "the screen's option"):
+        # The pointer's own dark outline would pass for a tick.
+        aside = lb.at(option[0] - 120, option[1])
+        seen = lambda: game.move(*aside, 0.3) or ticked(lb, game.grab(), option)
+        if not self.press(lb.at(*option), seen, "the screen's option"):
             xgame.fail("the screen's option never showed its tick")
+        self.save(game.grab(), "resolution_chosen")
         # A new screen takes a while on a busy machine: no second click on
         # what comes next.
         step(menus.ok_in_window(w, h), "System reset complete", "the resolution window's OK", 15.0)
@@ -463,11 +471,12 @@ class Run:
         after = game.grab()
         self.save(after, "dragged")
         r = max(2, int(3 * lb.scale))
+        # The piece's own pixels arrive where the pointer let go of them.
         left = share([changed(p, q) for p, q in zip(around(before, piece, r), around(after, piece, r))], bool)
-        arrived = share(around(after, free, r), lambda p: not table_white(p))
-        if left < 0.5 or arrived < 0.5:
+        arrived = share([not changed(p, q) for p, q in zip(around(before, piece, r), around(after, free, r))], bool)
+        if left < 0.5 or arrived < 0.6:
             return False, (f"drag {piece} -> {free}: {left:.0%} changed where it started, "
-                           f"{arrived:.0%} piece where it ended")
+                           f"{arrived:.0%} of the piece where it ended")
         return True, ""
 
     def exit(self, lb, shot):

@@ -249,10 +249,10 @@ class Game:
         xdotool(self.display, "mousemove", str(x), str(y))
         time.sleep(pause)
 
-    def click(self, x, y, settle=0.6, hold=0.1):
+    def click(self, x, y, settle=0.6, hold=0.1, pause=0.3):
         """Held like a hand holds it: a press and release inside one frame
         count as a release only."""
-        self.move(x, y)
+        self.move(x, y, pause)
         xdotool(self.display, "mousedown", "1")
         time.sleep(hold)
         xdotool(self.display, "mouseup", "1")
