@@ -3,7 +3,8 @@
 // picture larger than the screen and from one that fits it), a held group of up
 // to 20 pieces lifted, a tenth of the pieces in the open pocket. The
 // "_redrawn" figures draw everything every frame, as happens while pulsing
-// highlights lie in the middle of the pile.
+// highlights lie in the middle of the pile. The largest case is measured
+// again letterboxed into a 1920 x 1080 display.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -100,11 +101,17 @@ int main()
         std::filesystem::current_path(game);
         LoadConfig();
     }
-    return WithGame(1024, 768, [](QAL::ST_GAME& game) {
+    const int result = WithGame(1024, 768, [](QAL::ST_GAME& game) {
         Bench(game, 800, 600, 6);
         Bench(game, 800, 600, 15);
         Bench(game, 1920, 1080, 25);
         // The same count from a picture the set-up would fit on this screen.
         Bench(game, 1000, 562, 25, "_fitting");
+    });
+    // The most common desktop: the same screen scaled into a 1920 x 1080
+    // display, which fills twice the pixels.
+    return result | WithGame(1920, 1080, [](QAL::ST_GAME& game) {
+        game.gfx.SetAdaptScreen(1024, 768);
+        Bench(game, 1000, 562, 25, "_fitting_letterboxed_1920x1080");
     });
 }

@@ -343,7 +343,6 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
         const bool glowing = std::any_of(pieces.begin(), pieces.end(),
                                          [](const PUZZLE_PIECES* p) { return p->inPocket != 0 && p->glow; });
         // The pocket hangs from the top-left corner: only that corner is shown.
-        const float toBack = static_cast<float>(gfx.GetBackWidth()) / static_cast<float>(Game->GetScreenWidth());
         float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
         for (const PUZZLE_PIECES* p : pieces) {
             if (p->inPocket == 0 || !p->sprite)
@@ -354,7 +353,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
             bottom = std::max(bottom, at.y + reach);
         }
         pocketCache.Show(gfx, PocketAnimated() || glowing || layersOff, PocketLook(), [this] { RenderPocket(); },
-                         static_cast<int>(right * toBack) + 1, static_cast<int>(bottom * toBack) + 1);
+                         static_cast<int>(right) + 1, static_cast<int>(bottom) + 1);
     }
     Odnoklasniki();
     if (pocket)
@@ -417,13 +416,20 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
     }
     // Its own small copy, made once per size: drawing the whole picture
     // scaled down, filtered, every frame costs a software renderer dearly.
-    const JST::iPOINT want{litleFrame->shownWidth, litleFrame->shownHeight};
+    // Made at the device's pixels, so that a letterboxed screen shows it as
+    // sharp as its own size does.
+    const float k = Game->gfx.adapt.scaleX > 0.0f ? Game->gfx.adapt.scaleX : 1.0f;
+    const JST::iPOINT shown{litleFrame->shownWidth, litleFrame->shownHeight};
+    const JST::iPOINT want{static_cast<int>(std::lround(static_cast<float>(shown.x) * k)),
+                           static_cast<int>(std::lround(static_cast<float>(shown.y) * k))};
     if (!litlePicture || litlePicture->size.x != want.x || litlePicture->size.y != want.y)
         MakeLitlePicture(want);
-    if (litlePicture) {
-        // Texel for pixel: no filtering needed (a letterboxed screen keeps its own).
+    if (litlePicture && want.x > 0 && want.y > 0) {
+        // Texel for pixel: no filtering needed.
         Game->gfx.SetAnisotropic(false);
         litlePicture->SetHotSpot(0, 0);
+        litlePicture->scale = {static_cast<float>(shown.x) / static_cast<float>(want.x),
+                               static_cast<float>(shown.y) / static_cast<float>(want.y)};
         litlePicture->Render(at.x, at.y);
     }
     litleFrame->Render(0);
@@ -466,12 +472,15 @@ void PUZZLE_PIECES_SYSTEM::DrawMagnifier()
     const JST::iPOINT back = gfx.GetTextureWH(gfx.GetScreen());
     if (back.x <= 0 || back.y <= 0 || sw <= 0 || sh <= 0)
         return;
-    // Screen pixels to texture coordinates: the back buffer holds the whole screen.
-    const float kx = 1.0f / static_cast<float>(sw);
-    const float ky = 1.0f / static_cast<float>(sh);
+    // The scene texture holds the device's pixels: on a letterboxed screen
+    // the patch lies where the logical view puts it, not at x, y.
+    float from[2], to[2];
+    gfx.ProjectToBackBuffer(static_cast<float>(x - 70), static_cast<float>(y - 52), from);
+    gfx.ProjectToBackBuffer(static_cast<float>(x + 70), static_cast<float>(y + 53), to);
+    const float kx = 1.0f / static_cast<float>(back.x);
+    const float ky = 1.0f / static_cast<float>(back.y);
     magnifierSprite->SetTexture(gfx.GetScreen());
-    magnifierSprite->SetTexelCoord(static_cast<float>(x - 70) * kx, static_cast<float>(y - 52) * ky,
-                                   static_cast<float>(x + 70) * kx, static_cast<float>(y + 53) * ky);
+    magnifierSprite->SetTexelCoord(from[0] * kx, from[1] * ky, to[0] * kx, to[1] * ky);
     gfx.SetAnisotropic(true);
     magnifierSprite->Render(static_cast<float>(x), static_cast<float>(y));
     const auto cx = [sw](int v) { return static_cast<float>(v < 0 ? 1 : (v > sw ? sw - 1 : v)); };

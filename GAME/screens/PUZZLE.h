@@ -186,6 +186,8 @@ private:
     std::set<std::string> CollectedFaces() const;
 };
 
+// The logical screen the player's desktop choice gives on this desktop.
+JST::iPOINT DesktopScreen(JST::iPOINT desktop);
 // Where a player's screen choice leads: (width, height), or (0, 0) for a
 // value the game does not offer.
 JST::iPOINT ScreenSize(int screen, JST::iPOINT desktop);

@@ -18,7 +18,8 @@ public:
 
     // Draws the part through the layer, or directly while it is animated
     // or the device cannot draw into a texture. Only the part's bounds (in
-    // back-buffer pixels, clamped to it) are shown from the layer.
+    // the coordinates the part is drawn in, from the screen's top-left
+    // corner) are shown from the layer.
     template <typename Draw>
     void Show(QALGFX& gfx, bool animated, uint64_t now, Draw draw, int right = 1 << 30, int bottom = 1 << 30)
     {
@@ -37,14 +38,14 @@ public:
             gfx.EndLayer();
             look = now;
         }
-        Compose(gfx, right, bottom);
+        Compose(gfx, static_cast<float>(right), static_cast<float>(bottom));
     }
 
 private:
     std::unique_ptr<JSPRITE> sprite;
     int generation = 0;
 
-    void Compose(QALGFX& gfx, int right, int bottom);
+    void Compose(QALGFX& gfx, float right, float bottom);
 };
 
 // FNV-1a over the bytes of the values given, for fingerprints.

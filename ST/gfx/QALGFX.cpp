@@ -295,6 +295,9 @@ int QALGFX::BeginFrame()
         SetBlendMode(mode);
     }
     ClearTarget();
+    // Whatever view the last frame ended in, the scene is drawn in
+    // logical coordinates, letterboxed like the post pass.
+    SetLogicalView();
     frameState = FRAME_SCENE;
     return 0;
 }
@@ -348,8 +351,7 @@ int QALGFX::BeginPostFrame()
     ClearTarget();
     frameState = FRAME_POST;
     CopySceneToScreen();
-    if (adapt.logicalW > 0 && adapt.logicalH > 0)
-        SetAdaptScreen(adapt.logicalW, adapt.logicalH);
+    SetLogicalView();
     return 0;
 }
 
@@ -492,6 +494,20 @@ void QALGFX::SetAdaptScreen(int w, int h)
     // The world's y points up after the default view's flip: down is negative.
     if (adapt.offsetX != 0 || adapt.offsetY != 0)
         SetWorldPosition(static_cast<float>(adapt.offsetX), -static_cast<float>(adapt.offsetY), 0.0f);
+}
+
+void QALGFX::SetLogicalView()
+{
+    if (adapt.logicalW > 0 && adapt.logicalH > 0)
+        SetAdaptScreen(adapt.logicalW, adapt.logicalH);
+    else
+        SetDefaultView();
+}
+
+void QALGFX::SetCamera(const QALVIEW& view)
+{
+    Flush();
+    camera = view;
 }
 
 namespace {
@@ -889,8 +905,10 @@ void QALGFX::RenderJPARTIC(const QALPARTICSYS* sys)
     BindTexture(sys->texture);
     // A point's size on the back buffer, as the reference camera scaled it:
     // viewport height x point size / eye distance.
+    // On a letterboxed screen points grow with the picture, as every other
+    // draw does under the world's scale.
     const float eyeScale = 2.0f * std::tan(static_cast<float>(M_PI) / 8.0f) * static_cast<float>(backH) /
-                           static_cast<float>(backH + 1);
+                           static_cast<float>(backH + 1) * adapt.scaleY;
     glUniform1f(shader.uPointSize, sys->size * static_cast<float>(sys->sizeBase) * eyeScale);
     SetBlendMode(sys->blend);
     UploadMatrix();

@@ -51,6 +51,10 @@ public:
     void SetBackBuffer(int w, int h);
     int GetBackWidth() const;
     int GetBackHeight() const;
+    // The device's own pixels, letterbox included: what layers and the
+    // scene texture are made of.
+    int GetDeviceWidth() const { return backW; }
+    int GetDeviceHeight() const { return backH; }
     void SetClearColor(unsigned long argb) { clearColor = argb; }
 
     // Frame protocol: 0 -Begin-> 1 -End-> 2 -BeginPost-> 3 -EndPost-> 0.
@@ -122,6 +126,13 @@ public:
     // One game unit per back-buffer pixel, without the default view's world.
     void Set2DView();
     void SetView(float, float, float, float) {}
+    // The logical screen as SetAdaptScreen places it (the default view
+    // while no logical size is set).
+    void SetLogicalView();
+    // For a caller that switches views for a moment and must leave the
+    // next draws where it found them.
+    const QALVIEW& GetCamera() const { return camera; }
+    void SetCamera(const QALVIEW& view);
     // Saves the displayed frame as screenshot.bmp in the working directory;
     // 0 on success, negative on failure.
     int GetScreenShot();

@@ -13,7 +13,9 @@ RENDER_LAYER::~RENDER_LAYER()
 
 bool RENDER_LAYER::Fit(QALGFX& gfx)
 {
-    const int bw = gfx.GetBackWidth(), bh = gfx.GetBackHeight();
+    // The device's pixels, not the logical screen's: a letterboxed scene is
+    // drawn into it as into the scene texture, and shown texel for pixel.
+    const int bw = gfx.GetDeviceWidth(), bh = gfx.GetDeviceHeight();
     if (fbo != 0 && w == bw && h == bh && owner == &gfx)
         return true;
     Release();

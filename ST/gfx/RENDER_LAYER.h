@@ -21,7 +21,7 @@ public:
     RENDER_LAYER& operator=(const RENDER_LAYER&) = delete;
     ~RENDER_LAYER();
 
-    // Made, or made again, to the renderer's back-buffer size; false if the
+    // Made, or made again, to the renderer's device size (letterbox included); false if the
     // device cannot render to a texture (callers then draw directly).
     bool Fit(QALGFX& gfx);
     void Release();
