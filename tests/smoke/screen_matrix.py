@@ -45,6 +45,14 @@ def offered(desktop):
     return sizes
 
 
+def desktop_screen(desktop):
+    """The logical screen of the desktop's own choice: a desktop taller
+    than 1200 rows plays at the 1080-row screen of its shape, scaled up."""
+    if desktop[1] <= 1200:
+        return desktop
+    return round(desktop[0] * 1080 / desktop[1]), 1080
+
+
 def fitting_window(desktop, size):
     """The window --windowed opens: the size when it fits the desktop
     inside its edges, else the largest offered size that does."""
@@ -61,9 +69,10 @@ class Combination:
 
     def logical(self):
         """The logical screen the game should run at."""
+        screen = desktop_screen(self.display) if self.screen == self.display else self.screen
         if self.mode == "windowed":
-            return fitting_window(self.display, self.screen)
-        return self.screen
+            return fitting_window(self.display, screen)
+        return screen
 
 
 def combinations():
