@@ -179,6 +179,8 @@ def ticked(lb, shot, point):
 # ---- the checks: each returns (passed, why) ---------------------------------
 
 def check_book(shot, lb):
+    """Black bars outside the letterbox, the book's colours up to near its
+    edges inside."""
     ax, ay, aw, ah = lb.area
     if lb.x < 0 or lb.y < 0 or lb.x + lb.w > shot.width or lb.y + lb.h > shot.height:
         return False, (f"the screen at {lb.x},{lb.y} size {lb.w}x{lb.h} reaches past the "
@@ -200,8 +202,8 @@ def check_book(shot, lb):
              "left": lambda t: (lb.x + inset, lb.y + int(t * lb.h)),
              "right": lambda t: (lb.x + lb.w - 1 - inset, lb.y + int(t * lb.h))}
     for edge, point in edges.items():
-        drawn = sum(1 for i in range(64) if not black(pixel(shot, *point((i + 0.5) / 64))) and
-                    pixel(shot, *point((i + 0.5) / 64)) is not None)
+        pixels = [pixel(shot, *point((i + 0.5) / 64)) for i in range(64)]
+        drawn = sum(1 for p in pixels if p is not None and not black(p))
         if drawn < 0.9 * 64:
             return False, f"the book reaches the {edge} edge at {drawn} of 64 points"
     return True, ""
@@ -218,7 +220,6 @@ def table_edges(shot, lb):
     y0, y1 = max(0, ay), min(shot.height, ay + ah)
     rows = [lb.at(0, m + (h - 2 * m) * (i + 0.5) / 24)[1] for i in range(24)]
     columns = [lb.at(m + (w - 2 * m) * (i + 0.5) / 24, 0)[0] for i in range(24)]
-
     edges = {}
     for side, expected in (("left", lb.at(m, 0)[0]), ("right", lb.at(w - m, 0)[0] - 1)):
         lines = []
@@ -258,6 +259,8 @@ def exit_point(lb):
 
 
 def check_panel(shot, lb):
+    """The panel's paper, its buttons and the red exit door where the
+    letterbox puts them along its bottom edge."""
     pixels = lb.samples(shot, panel_box(lb), 48, 8)
     cream, buttons = share(pixels, panel_cream), share(pixels, teal)
     ex, ey = exit_point(lb)
@@ -418,10 +421,9 @@ class Run:
         step_seen(menus.ok_in_question(w, h), centre_box(lb), "the question's OK")
         step(menus.ok_in_window(w, h), "Settings off ok", "the settings window's OK")
         # The file the game wrote is the one the other combinations start with.
-        text = open(xml, encoding="utf-8-sig").read()
-        expected = xgame.game_xml(w, h, True).lstrip("\ufeff")
-        if text.replace('support1024="false"', 'support1024="true"') != expected:
-            self.notes.append(f"game.xml after the choice: {text!r}")
+        text = open(xml, encoding="utf-8").read()
+        if text != xgame.game_xml(w, h, True):
+            self.notes.append(f"game.xml after the choice is {text!r}, not as the other combinations start")
         time.sleep(1.0)
 
     def play(self):

@@ -132,11 +132,12 @@ def save_shot(shot, name):
         shot.save(os.path.join(folder, name + ".png"))
 
 
-def game_xml(w, h, full):
+def game_xml(w, h, full, support1024=False):
     """game.xml as the game writes it (one element a line, a byte-order
-    mark): the player's screen choice."""
-    return ('\ufeff<?xml version="1.0"?>\n<Config>\n<Main resX="%d" resY="%d" support1024="true" FullScreen="%s" '
-            'Log="false" />\n</Config>\n' % (w, h, "true" if full else "false"))
+    mark): the player's screen choice. support1024 is false on Xvfb, which
+    offers no 1024x768 mode besides its own size."""
+    return ('\ufeff<?xml version="1.0"?>\n<Config>\n<Main resX="%d" resY="%d" support1024="%s" FullScreen="%s" '
+            'Log="false" />\n</Config>\n' % (w, h, str(support1024).lower(), str(full).lower()))
 
 
 class Game:
