@@ -304,6 +304,20 @@ def find_free(shot, lb, start):
     return best[1] if best else None
 
 
+def arrival(before, after, start, end, r, scale):
+    """How much of the piece's pixels around start show around end: where
+    the pointer let go of them, or a snap's few pixels from there when it
+    fits a neighbour."""
+    grabbed = around(before, start, r)
+    snap, step = int(20 * scale), max(1, int(2 * scale))
+    best = 0.0
+    for dx in range(-snap, snap + 1, step):
+        for dy in range(-snap, snap + 1, step):
+            there = around(after, (end[0] + dx, end[1] + dy), r)
+            best = max(best, share([not changed(p, q) for p, q in zip(grabbed, there)], bool))
+    return best
+
+
 def around(shot, point, r):
     return [pixel(shot, point[0] + dx, point[1] + dy) for dx in range(-r, r + 1, max(1, r // 3))
             for dy in range(-r, r + 1, max(1, r // 3))]
@@ -482,9 +496,8 @@ class Run:
         after = game.grab()
         self.save(after, "dragged")
         r = max(2, int(3 * lb.scale))
-        # The piece's own pixels arrive where the pointer let go of them.
         left = share([changed(p, q) for p, q in zip(around(before, piece, r), around(after, piece, r))], bool)
-        arrived = share([not changed(p, q) for p, q in zip(around(before, piece, r), around(after, free, r))], bool)
+        arrived = arrival(before, after, piece, free, r, lb.scale)
         if left < 0.5 or arrived < 0.6:
             return False, (f"drag {piece} -> {free}: {left:.0%} changed where it started, "
                            f"{arrived:.0%} of the piece where it ended")
