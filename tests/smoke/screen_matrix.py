@@ -351,17 +351,21 @@ class Run:
                 time.sleep(0.2)
         return False
 
-    def key_until(self, name, effect, what):
+    def key_until(self, name, effect, what, wait=3.0):
+        """Presses a key until effect() holds within wait seconds, held
+        longer each time; False when it never did."""
         for hold in HOLDS:
             xgame.xdotool(self.game.display, "windowactivate", "--sync", self.game.window)
             xgame.xdotool(self.game.display, "keydown", name)
             time.sleep(hold)
             xgame.xdotool(self.game.display, "keyup", name)
-            time.sleep(0.8)
-            if effect():
-                if hold != HOLDS[0]:
-                    self.notes.append(f"{what} answered only when held {hold} s")
-                return True
+            end = time.monotonic() + wait
+            while time.monotonic() < end:
+                time.sleep(0.2)
+                if effect():
+                    if hold != HOLDS[0]:
+                        self.notes.append(f"{what} answered only when held {hold} s")
+                    return True
         return False
 
     def run(self):
