@@ -461,7 +461,9 @@ class Run:
         park = lb.at(w / 2, 20)  # over the score panel
         game.move(*park, 0.2)
         try:
-            xgame.wait_for("", lambda: dialog_shown(lb, game.grab()), 15)
+            # Its delay is counted in game time, which runs slow while a
+            # software renderer takes seconds for a 4K frame.
+            xgame.wait_for("", lambda: dialog_shown(lb, game.grab()), 60)
             self.save(game.grab(), "help")
             if not self.key_until("Return", lambda: not dialog_shown(lb, game.grab()), "Enter on the help"):
                 self.notes.append("the help on moving pieces did not close on Enter")
