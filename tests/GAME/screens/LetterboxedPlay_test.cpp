@@ -97,9 +97,46 @@ const SCREEN kScreens[] = {
 
 } // namespace
 
+// Clicks and drags land on what is drawn under them: the panel's exit
+// button asks the quit question, a piece taken where it is drawn follows
+// the pointer, and the magnifier shows what lies under the pointer.
+void ClicksLandOnWhatIsDrawn(Play& g, const SCREEN& s)
+{
+    PUZZLE_PIECES_SYSTEM& e = *g.p.engine;
+    PieceHands hands(g.h, e);
+    GAME::PUZZLE_PIECES& piece = *e.pieces[0];
+    hands.Drag(piece, s.w / 2, s.h / 2);
+    EXPECT_NEAR(piece.GetPosX(), s.w / 2, 1);
+
+    const int mx = s.w / 3, my = s.h / 3;
+    g.h.MoveTo(mx, my);
+    const auto before = g.h.Screenshot();
+    BUTTONACT* magnify = g.p.playPanel->Button(PLAY_PANEL::MAGNIFIER);
+    g.h.Click(static_cast<int>(magnify->pos.x), static_cast<int>(magnify->pos.y));
+    ASSERT_TRUE(e.magnifier);
+    g.h.MoveTo(mx, my);
+    g.h.Frames(2);
+    const auto shot = g.h.Screenshot("play_magnifier_" + Name(s));
+    EXPECT_EQ(g.At(shot, mx, my - 75), 0xFF1A4780u) << "its frame, 75 pixels above the pointer";
+    // 140 x 105 pixels around the pointer shown at 200 x 150, clear of the cursor.
+    int alike = 0;
+    for (const JST::iPOINT d : {JST::iPOINT{-20, -20}, JST::iPOINT{-30, 10}, JST::iPOINT{10, -30}, JST::iPOINT{-40, -5}})
+        alike += Near(g.At(shot, mx + d.x * 200 / 140, my + d.y * 150 / 105), g.At(before, mx + d.x, my + d.y), 90);
+    EXPECT_GE(alike, 3) << "the patch around the pointer, magnified";
+    g.h.Click(mx, my);
+    ASSERT_FALSE(e.magnifier);
+
+    BUTTONACT* exit = g.p.playPanel->Button(PLAY_PANEL::EXIT);
+    g.h.Click(static_cast<int>(exit->pos.x), static_cast<int>(exit->pos.y));
+    EXPECT_TRUE(g.p.quitQuestion);
+}
+
 // The same puzzle at the screen's own size and letterboxed: every part of
-// the picture the player sees lies where it lies at the screen's own size.
-TEST(LetterboxedPlay, LooksAsAtTheScreensOwnSize)
+// the picture the player sees lies where it lies at the screen's own size,
+// and on the first display clicks land on what is drawn. (A window larger
+// than the offscreen display, made first in a process, may come out at the
+// display's size: the screen's own size is played first.)
+TEST(LetterboxedPlay, LooksAndAnswersAsAtTheScreensOwnSize)
 {
     std::vector<uint32_t> own;
     JST::iPOINT ownSize{0, 0};
@@ -133,45 +170,9 @@ TEST(LetterboxedPlay, LooksAsAtTheScreensOwnSize)
             EXPECT_EQ(frame[static_cast<size_t>(a.offsetY / 2) * s.displayW + s.displayW / 2] & 0xFFFFFF, 0u)
                 << Name(s) << ": the bar above";
         }
+        if (&s == &kScreens[0])
+            ClicksLandOnWhatIsDrawn(boxed, s);
     }
-}
-
-// Clicks and drags land on what is drawn under them: the panel's exit
-// button asks the quit question, a piece taken where it is drawn follows
-// the pointer, and the magnifier shows what lies under the pointer.
-TEST(LetterboxedPlay, ClicksLandOnWhatIsDrawn)
-{
-    const SCREEN s = kScreens[0];
-    Play g(s);
-    ASSERT_TRUE(g.h.ok && g.Playing());
-    PUZZLE_PIECES_SYSTEM& e = *g.p.engine;
-
-    PieceHands hands(g.h, e);
-    GAME::PUZZLE_PIECES& piece = *e.pieces[0];
-    hands.Drag(piece, s.w / 2, s.h / 2);
-    EXPECT_NEAR(piece.GetPosX(), s.w / 2, 1);
-
-    const int mx = s.w / 3, my = s.h / 3;
-    g.h.MoveTo(mx, my);
-    const auto before = g.h.Screenshot();
-    BUTTONACT* magnify = g.p.playPanel->Button(PLAY_PANEL::MAGNIFIER);
-    g.h.Click(static_cast<int>(magnify->pos.x), static_cast<int>(magnify->pos.y));
-    ASSERT_TRUE(e.magnifier);
-    g.h.MoveTo(mx, my);
-    g.h.Frames(2);
-    const auto shot = g.h.Screenshot("play_magnifier_" + Name(s));
-    EXPECT_EQ(g.At(shot, mx, my - 75), 0xFF1A4780u) << "its frame, 75 pixels above the pointer";
-    // 140 x 105 pixels around the pointer shown at 200 x 150, clear of the cursor.
-    int alike = 0;
-    for (const JST::iPOINT d : {JST::iPOINT{-20, -20}, JST::iPOINT{-30, 10}, JST::iPOINT{10, -30}, JST::iPOINT{-40, -5}})
-        alike += Near(g.At(shot, mx + d.x * 200 / 140, my + d.y * 150 / 105), g.At(before, mx + d.x, my + d.y), 90);
-    EXPECT_GE(alike, 3) << "the patch around the pointer, magnified";
-    g.h.Click(mx, my);
-    ASSERT_FALSE(e.magnifier);
-
-    BUTTONACT* exit = g.p.playPanel->Button(PLAY_PANEL::EXIT);
-    g.h.Click(static_cast<int>(exit->pos.x), static_cast<int>(exit->pos.y));
-    EXPECT_TRUE(g.p.quitQuestion);
 }
 
 // The desktop's own size as the screen: up to 1200 rows as it is; a taller
