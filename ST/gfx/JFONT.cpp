@@ -279,7 +279,7 @@ float JFONT::ScaleWithin(const char* text, int width) const
 {
     const float scale = GetSize();
     const float length = static_cast<float>(GetStringLenght(text));
-    if (length * scale <= static_cast<float>(width))
+    if (length <= 0.0f || length * scale <= static_cast<float>(width))
         return scale;
     return static_cast<float>(std::max(width, 0)) / length;
 }
