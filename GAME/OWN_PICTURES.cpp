@@ -68,7 +68,7 @@ std::string FittedFile(const std::string& key, int w, int h)
     return OWN_PICTURES::CacheFolder() + key + "-" + std::to_string(w) + "x" + std::to_string(h) + ".jpg";
 }
 
-bool Exists(const std::string& path)
+bool NonEmptyFile(const std::string& path)
 {
     std::error_code error;
     return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0;
@@ -294,7 +294,7 @@ bool OWN_PICTURES::Prepare(const std::string& name, int boxW, int boxH, READY& o
     const std::string key = CacheKey(name, source);
     out.name = name;
     out.thumbFile = ThumbFile(key);
-    const bool haveThumb = Exists(out.thumbFile);
+    const bool haveThumb = NonEmptyFile(out.thumbFile);
     // The play-field picture is named by its own size, which only the
     // decoded picture tells: a cached thumbnail means the picture decoded
     // before, and the play-field one is made when the puzzle starts.
@@ -323,7 +323,7 @@ std::string OWN_PICTURES::ThumbFor(const std::string& name)
     if (source.empty())
         return "";
     const std::string thumb = ThumbFile(CacheKey(name, source));
-    return Exists(thumb) ? thumb : "";
+    return NonEmptyFile(thumb) ? thumb : "";
 }
 
 std::string OWN_PICTURES::Fitted(const std::string& name, int boxW, int boxH)
@@ -344,7 +344,7 @@ std::string OWN_PICTURES::Fitted(const std::string& name, int boxW, int boxH)
     int fh = 0;
     if (sized && w > 0 && h > 0 && w <= QAL::IMAGE_FILE::MAX_SIDE && h <= QAL::IMAGE_FILE::MAX_SIDE) {
         FitInside(static_cast<int>(w), static_cast<int>(h), boxW, boxH, fw, fh);
-        if (Exists(FittedFile(key, fw, fh)))
+        if (NonEmptyFile(FittedFile(key, fw, fh)))
             return FittedFile(key, fw, fh);
     }
     QAL::IMAGE_FILE image;

@@ -10,24 +10,6 @@
 
 namespace GAME {
 
-namespace {
-
-std::unique_ptr<QAL::JSLIDER_E> VolumeSlider(float length)
-{
-    auto s = std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
-    s->SetMin(0);
-    s->SetMax(100);
-    s->SetTotalSize(length);
-    return s;
-}
-
-int Percent(float volume)
-{
-    return static_cast<int>(volume * 100.0f + 0.5f);
-}
-
-} // namespace
-
 PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record) : JSPRITE(chSTBACK, 0), settings(record)
 {
     QAL::Trace("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME ");
@@ -51,8 +33,8 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record) : JSPRIT
     piano = std::make_unique<JSPRITE>(chFORTEPIANO, 0);
     violin = std::make_unique<JSPRITE>(chVIOLIN, 0);
     Reset();
-    musicSlider->SetValue(Percent(musicVolume));
-    soundSlider->SetValue(Percent(soundVolume));
+    musicSlider->SetValue(VolumePercent(musicVolume));
+    soundSlider->SetValue(VolumePercent(soundVolume));
     QAL::Trace("PUZZLE SETTINGS OK");
 }
 

@@ -16,20 +16,6 @@ namespace GAME {
 
 namespace {
 
-std::unique_ptr<QAL::JSLIDER_E> VolumeSlider(float length)
-{
-    auto s = std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
-    s->SetMin(0);
-    s->SetMax(100);
-    s->SetTotalSize(length);
-    return s;
-}
-
-int Percent(float volume)
-{
-    return static_cast<int>(volume * 100.0f + 0.5f);
-}
-
 // The string table leaves the quick placement's label empty by default; a
 // box without a label would say nothing of what it does.
 const char* CollectorLabel()
@@ -79,8 +65,8 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const ch
     violin = std::make_unique<JSPRITE>(chVIOLIN, 0);
     Reset();
     // The sliders take their values once they stand where they belong.
-    musicSlider->SetValue(Percent(musicVolume));
-    soundSlider->SetValue(Percent(soundVolume));
+    musicSlider->SetValue(VolumePercent(musicVolume));
+    soundSlider->SetValue(VolumePercent(soundVolume));
     QAL::Trace("PUZZLE SETTINGS OK");
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // Small helpers the settings, player and resolution windows share.
+#include <memory>
+
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/ST_INPUT.h"
+#include "ST/files/ResourceFile.h"
 #include "ST/gfx/JSPRITE.h"
+#include "ST/widgets/JSLIDER_E.h"
 
 namespace GAME {
 
@@ -18,5 +22,17 @@ inline int QuadH(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
 inline bool KeyWentDown(int vk) { return QAL::App()->GetInput()->Key(vk) == 1; }
 
 inline JST::iPOINT ScreenMiddle() { return QAL::App()->middle; }
+
+// Music and sound volumes are shown and set in whole percent.
+inline std::unique_ptr<QAL::JSLIDER_E> VolumeSlider(float length)
+{
+    auto s = std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
+    s->SetMin(0);
+    s->SetMax(100);
+    s->SetTotalSize(length);
+    return s;
+}
+
+inline int VolumePercent(float volume) { return static_cast<int>(volume * 100.0f + 0.5f); }
 
 } // namespace GAME

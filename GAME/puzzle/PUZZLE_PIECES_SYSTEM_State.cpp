@@ -22,7 +22,7 @@
 namespace GAME {
 namespace {
 
-bool Exists(const std::string& path)
+bool SomethingAt(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
@@ -84,7 +84,7 @@ std::string PUZZLE_PIECES_SYSTEM::SaveFileName(const std::string& folder) const
     std::string name;
     for (int n = 1; n <= last; ++n) {
         name = folder + std::to_string(n) + ".pzl";
-        if (!Exists(name))
+        if (!SomethingAt(name))
             break;
     }
     QAL::Trace("writing " + name);

@@ -19,8 +19,6 @@
 namespace GAME {
 namespace {
 
-int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
-
 // The shared badge is drawn here at its own place; everyone else's stays.
 void RenderBadge(JSPRITE& badge, JST::iPOINT size, float x, float y)
 {
@@ -44,13 +42,13 @@ JDIALOGWIN::JDIALOGWIN(const char* background, const char*, QAL::JFONT* f, REG* 
     QAL::Trace("JDIALOGWIN::JDIALOGWIN()");
     const JST::iPOINT m = QAL::App()->middle;
     SetPos(m.x, m.y);
-    const int H = QuadHeight(*this);
+    const int H = QuadHeight();
     header = std::make_unique<JSPRITE>(chWINPIC, 0);
     header->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
     header->SetPos(m.x, m.y - H / 4);
     okButton = std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr);
     replayButton = std::make_unique<BUTTONACT>(chBUTTON_REPLAY, nullptr);
-    const int buttonsY = m.y + H / 2 - QuadHeight(*okButton) / 4;
+    const int buttonsY = m.y + H / 2 - okButton->QuadHeight() / 4;
     const int apart = okButton->GetW() / 2 + 12;
     okButton->SetPos(m.x + apart, buttonsY);
     replayButton->SetPos(m.x - apart, buttonsY);
@@ -159,7 +157,7 @@ void JDIALOGWIN::PlaceTrophies()
     }
     // The hints hang below the icons: keep them clear of the buttons.
     const float line = comix != nullptr ? static_cast<float>(comix->height) : 24.0f;
-    const float bottom = okButton->pos.y - static_cast<float>(QuadHeight(*okButton)) / 2 - line;
+    const float bottom = okButton->pos.y - static_cast<float>(okButton->QuadHeight()) / 2 - line;
     const SLOTS slots = TrophySlots(static_cast<int>(trophies.size()), w, h, pos.x, pos.y, bottom);
     for (size_t i = 0; i < trophies.size() && i < slots.at.size(); ++i) {
         trophies[i]->SetPos(static_cast<int>(slots.at[i].x), static_cast<int>(slots.at[i].y));

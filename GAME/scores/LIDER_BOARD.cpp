@@ -12,12 +12,6 @@
 #include "ST/files/StringTable.h"
 
 namespace GAME {
-namespace {
-
-int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].x); }
-int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
-
-} // namespace
 
 LIDER_BOARD::LIDER_BOARD(QAL::JFONT* f)
     : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chLIDERPIC, 0)),
@@ -30,10 +24,10 @@ LIDER_BOARD::LIDER_BOARD(QAL::JFONT* f)
     SetPos(c.x, c.y);
     title->SetPos(c.x + 55, c.y - static_cast<int>(static_cast<float>(size.y) * 0.35f));
     row->SetPos(c.x, static_cast<int>(title->pos.y) + 100);
-    slider->SetTotalSize(static_cast<float>(ROWS * QuadHeight(*row)));
-    slider->SetPos(pos.x + static_cast<float>(QuadWidth(*row)) / 1.8f, title->pos.y + 80.0f);
+    slider->SetTotalSize(static_cast<float>(ROWS * row->QuadHeight()));
+    slider->SetPos(pos.x + static_cast<float>(row->QuadWidth()) / 1.8f, title->pos.y + 80.0f);
     slider->SetMaxMin(0, 0);
-    okButton->SetPos(c.x, c.y + QuadHeight(*this) / 2 - QuadHeight(*okButton) / 4);
+    okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
     QAL::Trace("LIDER_BARD::LIDER_BARD() OK");
 }
 
@@ -54,7 +48,7 @@ void LIDER_BOARD::SortVect()
 
 float LIDER_BOARD::RowY(int i) const
 {
-    return row->pos.y + static_cast<float>(i * (QuadHeight(*row) + 5));
+    return row->pos.y + static_cast<float>(i * (row->QuadHeight() + 5));
 }
 
 int LIDER_BOARD::Update(int, float)

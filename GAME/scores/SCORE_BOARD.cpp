@@ -15,12 +15,6 @@
 #include "ST/files/StringTable.h"
 
 namespace GAME {
-namespace {
-
-int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
-
-} // namespace
-
 SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
     : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chSCOREFON, 0)),
       slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
@@ -32,7 +26,7 @@ SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
     slider->SetTotalSize(420.0f);
     slider->SetPos(pos.x + 320.0f, title->pos.y + 40.0f);
     slider->SetMaxMin(0, 0);
-    okButton->SetPos(c.x, c.y + QuadHeight(*this) / 2 - QuadHeight(*okButton) / 4);
+    okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
 }
 
 SCORE_BOARD::~SCORE_BOARD() = default;

@@ -15,12 +15,6 @@
 #include "ST/files/StringTable.h"
 
 namespace QAL {
-namespace {
-
-int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
-
-} // namespace
-
 TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& settings)
     : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chTROFEIPIC, 0)),
       decoration(std::make_unique<JSPRITE>(chMagnifer, 0)), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
@@ -28,8 +22,8 @@ TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& set
     const JST::iPOINT c = QAL::App()->middle;
     SetPos(c.x, c.y);
     title->SetPos(c.x, c.y - 230);
-    okButton->SetPos(c.x, c.y + QuadHeight(*this) / 2 - QuadHeight(*okButton) / 4);
-    decoration->SetPos(c.x - 80, c.y + QuadHeight(*this) / 2 - 60);
+    okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
+    decoration->SetPos(c.x - 80, c.y + QuadHeight() / 2 - 60);
     const QAL::PACK_SCOPE trophies(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     using R = GAME::TROPHY_RULES;
     for (int f = 0; f < R::FAMILIES; ++f) {

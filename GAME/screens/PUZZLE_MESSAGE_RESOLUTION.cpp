@@ -8,13 +8,6 @@
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 
-namespace {
-
-int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].x); }
-int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
-
-} // namespace
-
 PUZZLE_MESSAGE_RESOLUTION::PUZZLE_MESSAGE_RESOLUTION()
     : JSPRITE(chWINDOWMINI, 0),
       okButton(std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr)),
@@ -27,9 +20,9 @@ void PUZZLE_MESSAGE_RESOLUTION::Reset()
 {
     const JST::iPOINT middle = QAL::App()->middle;
     SetPos(middle.x, middle.y);
-    const int buttonsY = middle.y + static_cast<int>(static_cast<float>(QuadHeight(*this)) * BUTTONSOKANDCANCELINDENTY);
-    okButton->SetPos(middle.x - QuadWidth(*okButton) / 8, buttonsY);
-    cancelButton->SetPos(middle.x + QuadWidth(*cancelButton) / 8, buttonsY);
+    const int buttonsY = middle.y + static_cast<int>(static_cast<float>(QuadHeight()) * BUTTONSOKANDCANCELINDENTY);
+    okButton->SetPos(middle.x - okButton->QuadWidth() / 8, buttonsY);
+    cancelButton->SetPos(middle.x + cancelButton->QuadWidth() / 8, buttonsY);
 }
 
 // Enter and Escape answer as in the game's other questions.

@@ -7,13 +7,6 @@
 #include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
 
-namespace {
-
-int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].x); }
-int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
-
-} // namespace
-
 PUZZLE_QUESTION::PUZZLE_QUESTION(const char* iconImage, const char* text)
     : JSPRITE(chWINDOWMINI, 0), icon(std::make_unique<JSPRITE>(iconImage, 0)),
       okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
@@ -30,10 +23,10 @@ void PUZZLE_QUESTION::Reset()
     const JST::iPOINT middle = QAL::App()->middle;
     SetPos(middle.x, middle.y);
     const int x = middle.x, y = middle.y;
-    icon->SetPos(x - QuadWidth(*this) / 4, y);
-    const int buttonsY = y + QuadHeight(*this) / 2 - QuadHeight(*okButton) / 4;
-    okButton->SetPos(x - QuadWidth(*okButton) / 8, buttonsY);
-    cancelButton->SetPos(x + QuadWidth(*cancelButton) / 8, buttonsY);
+    icon->SetPos(x - QuadWidth() / 4, y);
+    const int buttonsY = y + QuadHeight() / 2 - okButton->QuadHeight() / 4;
+    okButton->SetPos(x - okButton->QuadWidth() / 8, buttonsY);
+    cancelButton->SetPos(x + cancelButton->QuadWidth() / 8, buttonsY);
 }
 
 // OK is asked first: Cancel is polled only when OK did not answer.

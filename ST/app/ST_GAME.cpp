@@ -32,6 +32,7 @@ ST_GAME* GetGame()
 ST_GAME::ST_GAME() : ST_APP(gfx, input, timer, random)
 {
     systemRes = window.fGetSystemResolution();
+    usableDesktop = window.UsableDesktop();
 }
 
 ST_GAME::~ST_GAME()
@@ -269,8 +270,14 @@ void ST_GAME::ChangeResolution(int w, int h, bool full)
         gfx.ChangeVideoMode(systemRes.x, systemRes.y, true);
         window.fResizeWindow(systemRes.x, systemRes.y, true, false);
     } else {
-        gfx.ChangeVideoMode(w, h, false);
-        window.fResizeWindow(w, h, false, true);
+        JST::iPOINT frame;
+        const JST::iPOINT client =
+            window.FrameSize(frame) ? WindowOnDesktop(usableDesktop, frame, w, h) : JST::iPOINT(w, h);
+        if (client != JST::iPOINT(w, h))
+            Trace("A window drawn smaller to fit the desktop: " + std::to_string(client.x) + " " +
+                  std::to_string(client.y));
+        gfx.ChangeVideoMode(client.x, client.y, false);
+        window.fResizeWindow(client.x, client.y, false, true);
     }
     gfx.SetAdaptScreen(w, h);
     Trace("change middle screen OK");
@@ -287,6 +294,15 @@ JST::iPOINT ST_GAME::FittingWindow(JST::iPOINT desktop, int w, int h)
         if (fits(size))
             return size;
     return {1024, 768};
+}
+
+JST::iPOINT ST_GAME::WindowOnDesktop(JST::iPOINT usable, JST::iPOINT frame, int w, int h)
+{
+    const int roomW = usable.x - frame.x, roomH = usable.y - frame.y;
+    if ((w <= roomW && h <= roomH) || w <= 0 || h <= 0 || roomW <= 0 || roomH <= 0)
+        return {w, h};
+    const double scale = std::min(static_cast<double>(roomW) / w, static_cast<double>(roomH) / h);
+    return {std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale))};
 }
 
 int ST_GAME::Run()

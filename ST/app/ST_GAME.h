@@ -41,6 +41,7 @@ public:
     int resX = 1024;                     // configured logical screen
     int resY = 768;
     JST::iPOINT systemRes{0, 0};         // desktop size
+    JST::iPOINT usableDesktop{0, 0};     // the desktop less its panels
     // The smallest window game.xml may ask for: the smallest logical screen
     // (or the desktop, if that is smaller). Tests of small windows lower it.
     JST::iPOINT minWindow{1024, 768};
@@ -99,6 +100,10 @@ public:
     // its frame; else the largest of 1920x1080, 1440x900 that does; else
     // 1024x768, the smallest screen.
     static JST::iPOINT FittingWindow(JST::iPOINT desktop, int w, int h);
+    // The client size of a window showing a w x h screen: w x h when it fits
+    // the usable desktop with its frame, else the screen scaled down to fit
+    // (letterboxed like a full screen), so no part of it is ever off screen.
+    static JST::iPOINT WindowOnDesktop(JST::iPOINT usable, JST::iPOINT frame, int w, int h);
     void SetState(int state);
 
     void SetIni(void (*f)(void*)) { iniFunc = f; }

@@ -65,6 +65,29 @@ void JC_APP::getRealWindowSize(int w, int h, int* outW, int* outH) const
     *outH = h + top + bottom;
 }
 
+bool JC_APP::FrameSize(JST::iPOINT& out) const
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    // A platform that cannot tell has no window manager to frame windows.
+    if (window == nullptr || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+        return false;
+    if (!hasBorder)
+        out = {0, 0};
+    else if (top + left + bottom + right == 0)
+        out = {0, GUESSED_TITLE_BAR};
+    else
+        out = {left + right, top + bottom};
+    return true;
+}
+
+JST::iPOINT JC_APP::UsableDesktop() const
+{
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0)
+        return {r.w, r.h};
+    return desktop;
+}
+
 int JC_APP::fInit(std::string name, WNDPROC procedure)
 {
     Trace("===========================\nWindowInit");

@@ -20,6 +20,7 @@ public:
     static constexpr unsigned STYLE_VISIBLE_OVERLAPPED = 0x10CF0000u;
     static constexpr unsigned STYLE_POPUP = 0x80000000u;
     static constexpr unsigned EXSTYLE_TOPMOST = 0x00000008u;
+    static constexpr int GUESSED_TITLE_BAR = 32;  // pixels
 
     SDL_Window* window = nullptr;
     WNDPROC proc = nullptr;
@@ -47,6 +48,12 @@ public:
     void ApplyStyle();
     // Outer window size for a client size under the current style.
     void getRealWindowSize(int w, int h, int* outW, int* outH) const;
+    // What the window's frame adds to its client area, width and height (a
+    // usual title bar's while the window manager has not yet framed it);
+    // false where windows have no frames (no window manager to ask).
+    bool FrameSize(JST::iPOINT& out) const;
+    // The desktop less its panels, or the whole desktop when unknown.
+    JST::iPOINT UsableDesktop() const;
     void fSetWindowName(const char* utf8);
     void fMouseShowEX(bool show);
     void fGetSystemResolution(JST::iPOINT& out) const { out = desktop; }

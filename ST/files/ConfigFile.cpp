@@ -77,7 +77,7 @@ struct ConfigEntry {
 };
 
 // In file order.
-const ConfigEntry kEntries[] = {
+const ConfigEntry kConfigEntries[] = {
     {nullptr, "product", &chTEXT_PRODUCT_NAME, 0},
     {nullptr, "company", &chTEXT_COMPANY_NAME, 0},
     {nullptr, "white_splain_extra", &C_WHITE_SPLAIN_EXTRA, 70},
@@ -189,7 +189,7 @@ void DefaultConfig(pugi::xml_document& doc)
 {
     doc.reset();
     const pugi::xml_node root = doc.append_child("config");
-    for (const ConfigEntry& e : kEntries)
+    for (const ConfigEntry& e : kConfigEntries)
         WriteEntry(root, e);
 }
 
@@ -203,7 +203,7 @@ bool SaveDefaultConfig()
 void ReadConfig(const pugi::xml_document& doc)
 {
     const pugi::xml_node root = doc.document_element();
-    for (const ConfigEntry& e : kEntries)
+    for (const ConfigEntry& e : kConfigEntries)
         ReadEntry(root, e);
     FallBackName(chTEXT_PRODUCT_NAME);
     FallBackName(chTEXT_COMPANY_NAME);

@@ -192,7 +192,7 @@ struct ResourceEntry {
 };
 
 // In file order; the reader depends on it.
-const ResourceEntry kEntries[] = {
+const ResourceEntry kResourceEntries[] = {
     {Place::First, nullptr, "progress_file", "Progress.xml", &C_NAME_PROGRESS_FILE},
     {Place::Member, "fonts", "big_font", "Font_big.fnt", &chFONT_BIG, &FONT_SPACE_BIG, -8},
     {Place::Member, "fonts", "font", "PuzzleComix.fnt", &chFONT_COMIX, &FONT_SPACE_SMALL, -6},
@@ -431,7 +431,7 @@ void DefaultResource(pugi::xml_document& doc)
     pugi::xml_node root = doc.append_child("resource");
     pugi::xml_node group;
     const ResourceEntry* previous = nullptr;
-    for (const ResourceEntry& e : kEntries) {
+    for (const ResourceEntry& e : kResourceEntries) {
         WriteEntry(Append(root, previous, e, group), e);
         previous = &e;
     }
@@ -455,7 +455,7 @@ void ReadResource(const pugi::xml_document& doc)
     pugi::xml_node member;
     const ResourceEntry* previous = nullptr;
     int missing = 0;
-    for (const ResourceEntry& e : kEntries) {
+    for (const ResourceEntry& e : kResourceEntries) {
         const pugi::xml_node node = Locate(root, previous, e, member);
         if (!node && e.place != Place::Unwritten)
             ++missing;

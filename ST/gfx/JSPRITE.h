@@ -64,6 +64,9 @@ public:
     void SetBlendMode(QAL::JENUM::BLEND_MODE mode) { quad.blend = mode; }
     int GetColor() const { return static_cast<int>(static_cast<unsigned>(quad.color)); }
     void SetColor(int argb) { quad.color = static_cast<unsigned>(argb); }
+    // The quad's own size, before scale and turn.
+    int QuadWidth() const { return static_cast<int>(quad.v[2].x); }
+    int QuadHeight() const { return static_cast<int>(quad.v[2].y); }
     // Debugging aid: the quad's diagonal, untransformed.
     void RenderInfo();
 

@@ -13,7 +13,7 @@ namespace QAL {
 
 namespace {
 
-float Trunc(float f) { return static_cast<float>(static_cast<int>(f)); }
+float Truncated(float f) { return static_cast<float>(static_cast<int>(f)); }
 
 } // namespace
 
@@ -142,9 +142,9 @@ void SLIDER_TRACK::DrawPiece(float texLeft, float width, float along, float acro
 {
     SetTexelCoord(texLeft, 0.0f, texLeft + 0.25f, 1.0f);
     SetSizePix(static_cast<int>(width), static_cast<int>(stripH));
-    const float at = Trunc(along + stripW / 2.0f);
-    const float x = turned ? Trunc(across) : at;
-    const float y = turned ? at : Trunc(across);
+    const float at = Truncated(along + stripW / 2.0f);
+    const float x = turned ? Truncated(across) : at;
+    const float y = turned ? at : Truncated(across);
     RenderMe(x, y, 1.0f, 1.0f, turned ? std::numbers::pi_v<float> / 2.0f : 0.0f, hotSpot.x, hotSpot.y);
 }
 

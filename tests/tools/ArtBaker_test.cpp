@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include "tools/bake/ArtBaker.h"
+#include "SourceTree.h"
 
 namespace {
 
@@ -133,11 +134,6 @@ const ArtCase kArt[] = {
 const char* kTrophies[] = {"trofi_sobiratel", "trofi_master", "trofi_terpenie", "trofi_meditaciya", "trofi_nepostoyanstvo",
                            "trofi_mudrec"};
 const int kTrophyLevels[] = {5, 3, 4, 4, 4, 6};
-
-std::string AssetsDir()
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
-}
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 

@@ -15,13 +15,9 @@
 #include "tools/bake/BakeAll.h"
 #include "tools/bake/BakeWriter.h"
 #include "tools/bake/DistributionConfig.h"
+#include "SourceTree.h"
 
 namespace {
-
-std::string AssetsDir()
-{
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
-}
 
 // Reads one entry the way the game does: its pack, its password, its name.
 bool GameFinds(const char* pack, const char* password, const char* name)

@@ -70,7 +70,7 @@ struct Page {
     uint32_t At(int x, int y) const { return texels[static_cast<size_t>(y * w + x)]; }
 };
 
-Page Decode(const std::string& png)
+Page DecodePage(const std::string& png)
 {
     Page page;
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
@@ -92,7 +92,7 @@ Page PageOf(const FontCase& f)
 {
     const auto& fonts = Baked().packs.at("fonts");
     const auto it = fonts.find(PageName(*Description(f)));
-    return it != fonts.end() ? Decode(it->second) : Page{};
+    return it != fonts.end() ? DecodePage(it->second) : Page{};
 }
 
 std::set<int> GlyphIds(const pugi::xml_document& doc)

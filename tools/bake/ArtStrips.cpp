@@ -6,7 +6,7 @@
 namespace BAKE {
 namespace {
 
-constexpr uint8_t kGold[3] = {0xFF, 0xCC, 0x00};
+constexpr uint8_t kGoldRgb[3] = {0xFF, 0xCC, 0x00};
 constexpr int kRim = 2;
 constexpr int kShade = 4;
 
@@ -27,7 +27,7 @@ int EdgeDistance(const Image& img, int x, int y, int limit)
     return limit + 1;
 }
 
-uint8_t Mix(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(a + (b - a) * t)); }
+uint8_t MixByte(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(a + (b - a) * t)); }
 
 } // namespace
 
@@ -58,17 +58,17 @@ Image Sunken(const Image& face)
             uint8_t* p = out.At(x, y);
             const uint8_t grey = uint8_t((p[0] * 3 + p[1] * 6 + p[2]) / 10);
             for (int c = 0; c < 3; ++c)
-                p[c] = Mix(p[c], grey, 0.3f);
+                p[c] = MixByte(p[c], grey, 0.3f);
             const int d = EdgeDistance(base, x, y, kRim + kShade);
             if (d <= kRim) {
                 for (int c = 0; c < 3; ++c)
-                    p[c] = kGold[c];
+                    p[c] = kGoldRgb[c];
                 continue;
             }
             // The inner shadow falls from the top-left, where the light is.
             if (!Solid(base, x - kShade, y - kShade))
                 for (int c = 0; c < 3; ++c)
-                    p[c] = Mix(p[c], 0x2E, 0.3f);
+                    p[c] = MixByte(p[c], 0x2E, 0.3f);
         }
     return out;
 }

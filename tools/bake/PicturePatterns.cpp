@@ -93,7 +93,7 @@ Rgb Palette(float t, Rgb a, Rgb b, Rgb c, Rgb d)
             a.b + b.b * std::cos(kTau * (c.b * t + d.b))};
 }
 
-Rgb Mix(Rgb a, Rgb b, float t)
+Rgb Blend(Rgb a, Rgb b, float t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
@@ -178,10 +178,10 @@ Rgb TruchetColour(float px, float py, float tile, float w, uint32_t seed)
     const float dot = std::hypot(fx - 0.5f, fy - 0.5f) * tile;
     Rgb c = dot < 0.09f * tile ? Hsv(drift * 1.3f + 0.1f, 0.7f, 0.85f) : ground;
     const Rgb ribbon = Hsv(drift * 1.6f + (da < db ? 0.0f : 0.08f), 0.8f, 0.9f);
-    const Rgb band = d < width * 0.3f ? Mix(ribbon, {1, 1, 1}, 0.45f) : ribbon;
-    c = Mix(c, band, 1 - Smooth(width - 1.5f, width, d));
+    const Rgb band = d < width * 0.3f ? Blend(ribbon, {1, 1, 1}, 0.45f) : ribbon;
+    c = Blend(c, band, 1 - Smooth(width - 1.5f, width, d));
     const float outline = std::fabs(d - width);
-    return Mix(Scale(ribbon, 0.35f), c, Smooth(0.8f, 2.0f, outline));
+    return Blend(Scale(ribbon, 0.35f), c, Smooth(0.8f, 2.0f, outline));
 }
 
 // Colours for the marble: two sets of cosine-palette coefficients.
@@ -196,7 +196,7 @@ Rgb MarbleColour(float x, float y, uint32_t seed, const MarbleInk& ink)
     const float ry = Fbm(x + 4 * qx + 8.3f, y + 4 * qy + 2.8f, seed + 1, 4);
     const float v = Fbm(x + 4 * rx, y + 4 * ry, seed + 2, 4);
     Rgb c = Palette(2.2f * v + 0.8f * qx, ink.a, ink.b, ink.c, ink.d);
-    c = Mix(c, Palette(1.5f * ry + 0.5f, ink.a, ink.b, ink.c, {ink.d.b, ink.d.r, ink.d.g}), 0.35f * rx);
+    c = Blend(c, Palette(1.5f * ry + 0.5f, ink.a, ink.b, ink.c, {ink.d.b, ink.d.r, ink.d.g}), 0.35f * rx);
     // Thin veins where the warped value crosses its bands.
     const float vein = std::fabs(Fract(9 * v + 3 * qy) - 0.5f);
     return Scale(c, 0.55f + 0.45f * Smooth(0.0f, 0.08f, vein));
@@ -246,15 +246,15 @@ Rgb QuiltColour(float px, float py, float size, uint32_t seed)
     const float hue = Unit(Hash(ix, iy, seed + 1));
     const Rgb c1 = Hsv(hue, 0.45f + 0.4f * Unit(h >> 3), 0.8f + 0.17f * Unit(h >> 7));
     const Rgb c2 = Hsv(hue + 0.3f + 0.4f * Unit(Hash(ix, iy, seed + 2)), 0.6f, 0.55f + 0.3f * Unit(h >> 11));
-    Rgb c = Mix(c1, c2, QuiltMotif(static_cast<int>(h % 6), u, v, size, h >> 16));
+    Rgb c = Blend(c1, c2, QuiltMotif(static_cast<int>(h % 6), u, v, size, h >> 16));
     // Cloth weave.
     c = Scale(c, 0.93f + 0.05f * std::sin(px * 1.3f) * std::sin(py * 1.3f) + 0.04f * Noise(px * 0.3f, py * 0.3f, seed));
     const float edge = std::min(std::min(u, size - u), std::min(v, size - v));
     const float along = (std::min(u, size - u) < std::min(v, size - v)) ? v : u;
     const bool stitch = edge > 0.06f * size && edge < 0.06f * size + 2.5f && Fract(along / 12) < 0.55f;
     if (stitch)
-        c = Mix(c, {1.0f, 0.97f, 0.86f}, 0.85f);
-    return Mix(Scale(c, 0.3f), c, Smooth(1.0f, 3.5f, edge));
+        c = Blend(c, {1.0f, 0.97f, 0.86f}, 0.85f);
+    return Blend(Scale(c, 0.3f), c, Smooth(1.0f, 3.5f, edge));
 }
 
 
@@ -267,20 +267,20 @@ Rgb Scenery(float u, float v, uint32_t seed)
     const float field = 0.63f + 0.06f * Fbm(u * 2.8f, 2.5f, seed + 22, 3);
     if (v < ridge) {
         const float sun = std::hypot(u - 0.72f, (v - 0.2f) * 1.3f);
-        const Rgb sky = Mix({0.22f, 0.36f, 0.72f}, {0.98f, 0.62f, 0.45f}, Smooth(0.0f, ridge, v));
-        return Mix(sky, {1.0f, 0.95f, 0.7f}, 1 - Smooth(0.04f, 0.16f, sun));
+        const Rgb sky = Blend({0.22f, 0.36f, 0.72f}, {0.98f, 0.62f, 0.45f}, Smooth(0.0f, ridge, v));
+        return Blend(sky, {1.0f, 0.95f, 0.7f}, 1 - Smooth(0.04f, 0.16f, sun));
     }
     if (v < ridge + 0.02f)
         return {0.9f, 0.88f, 0.95f};
     if (v < hill)
-        return Mix({0.35f, 0.32f, 0.6f}, {0.6f, 0.52f, 0.7f}, Fbm(u * 9, v * 9, seed + 23, 3));
+        return Blend({0.35f, 0.32f, 0.6f}, {0.6f, 0.52f, 0.7f}, Fbm(u * 9, v * 9, seed + 23, 3));
     if (v < field)
-        return Mix({0.45f, 0.62f, 0.3f}, {0.75f, 0.72f, 0.35f}, Fbm(u * 6, v * 14, seed + 24, 3));
+        return Blend({0.45f, 0.62f, 0.3f}, {0.75f, 0.72f, 0.35f}, Fbm(u * 6, v * 14, seed + 24, 3));
     if (v < 0.8f) {
         const float band = Fbm(u * 4 + v * 3, v * 30, seed + 25, 2);
         return band < 0.45f ? Rgb{0.85f, 0.7f, 0.25f} : band < 0.55f ? Rgb{0.55f, 0.7f, 0.3f} : Rgb{0.35f, 0.55f, 0.28f};
     }
-    return Mix({0.2f, 0.45f, 0.18f}, {0.35f, 0.6f, 0.22f}, Fbm(u * 20, v * 20, seed + 26, 3));
+    return Blend({0.2f, 0.45f, 0.18f}, {0.35f, 0.6f, 0.22f}, Fbm(u * 20, v * 20, seed + 26, 3));
 }
 
 struct Canvas {
@@ -313,7 +313,7 @@ void Paint(Canvas& c, const Stroke& s)
             const float across = (-ey * dx + ex * dy) > 0 ? dist : -dist;
             const Rgb ink = Scale(s.colour, 0.94f + 0.06f * std::sin(across * 2.1f));
             Rgb& dst = c.px[static_cast<size_t>(y) * c.w + x];
-            dst = Mix(dst, ink, cover);
+            dst = Blend(dst, ink, cover);
         }
 }
 
@@ -354,7 +354,7 @@ RgbImage PaintStainedGlass(int w, int h, uint32_t seed)
         const float edge = (v.d2 - v.d1) * cell;
         const float lead = 0.07f * cell;
         const Rgb leading = Scale({0.2f, 0.19f, 0.22f}, 0.6f + 0.6f * Smooth(0, lead, edge));
-        return Mix(leading, glass, Smooth(lead, lead + 2.0f, edge));
+        return Blend(leading, glass, Smooth(lead, lead + 2.0f, edge));
     });
 }
 

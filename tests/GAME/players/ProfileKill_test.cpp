@@ -57,6 +57,7 @@ TEST(ProfileKill, WriterChild)
     QAL::ST_GAME::Bind(&game);
     GAME::PROFILE profile(nullptr);
     const Paths paths(folder);
+    KilledWriter::Started(folder);
     for (int i = 0;; ++i) {
         const bool second = i % 2 == 1;
         profile.playerName = "Anna";

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "SpriteClick.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
@@ -19,15 +20,13 @@
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_AUTHORS.h"
 #include "ST/widgets/BUTTONACT.h"
+#include "Keys.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 
-void ClickAt(GameHarness& h, const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
 
 // Inside the screen, with a margin for the part's own size.
 void ExpectOnScreen(const GameHarness& h, const JSPRITE& s, const char* what)

@@ -15,7 +15,7 @@ using JST::iPOINT;
 namespace {
 
 constexpr uint32_t kInk = 0xFF112233;
-using Texels = std::set<std::pair<int, int>>;
+using TexelSet = std::set<std::pair<int, int>>;
 
 // A texel buffer with guard words on both sides, to catch writes past it.
 class Canvas {
@@ -37,9 +37,9 @@ public:
                 return false;
         return true;
     }
-    Texels With(uint32_t colour) const
+    TexelSet With(uint32_t colour) const
     {
-        Texels s;
+        TexelSet s;
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x)
                 if (At(x, y) == colour)
@@ -52,7 +52,7 @@ private:
     std::vector<uint32_t> mem;
 };
 
-Texels Line(int x0, int y0, int x1, int y1, int w = 40, int h = 30)
+TexelSet Line(int x0, int y0, int x1, int y1, int w = 40, int h = 30)
 {
     Canvas c(w, h);
     T::DrawLineInTex(x0, y0, x1, y1, c.size, c.data(), kInk);
@@ -65,9 +65,9 @@ bool Touch(std::pair<int, int> a, std::pair<int, int> b)
     return std::abs(a.first - b.first) <= 1 && std::abs(a.second - b.second) <= 1;
 }
 
-Texels Shift(const Texels& s, int dx, int dy, iPOINT clip)
+TexelSet Shift(const TexelSet& s, int dx, int dy, iPOINT clip)
 {
-    Texels out;
+    TexelSet out;
     for (auto [x, y] : s)
         if (x + dx >= 0 && x + dx < clip.x && y + dy >= 0 && y + dy < clip.y)
             out.insert({x + dx, y + dy});
@@ -91,7 +91,7 @@ Edge Moved(const Edge& e, int dx, int dy)
     return m;
 }
 
-Texels LinesOfEdge(const Edge& e, iPOINT size)
+TexelSet LinesOfEdge(const Edge& e, iPOINT size)
 {
     Canvas c(size.x, size.y);
     T::DrawBezier3ex(e.start, e.points[0], e.points[1], c.size, c.data(), kInk);
@@ -125,7 +125,7 @@ TEST(GAMETOOLS, LineTexelsFromStartUpToTheEnd)
 {
     struct Case {
         int x0, y0, x1, y1;
-        Texels expected;
+        TexelSet expected;
     };
     const Case cases[] = {
         {5, 5, 5, 5, {{5, 5}}},
@@ -148,7 +148,7 @@ TEST(GAMETOOLS, LinesAreUnbrokenAndStopNextToTheirEnd)
     for (int k = 0; k < 500; ++k) {
         const int x0 = x(rng), y0 = y(rng), x1 = x(rng), y1 = y(rng);
         SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
-        const Texels s = Line(x0, y0, x1, y1);
+        const TexelSet s = Line(x0, y0, x1, y1);
         const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
         if (n == 0)
             continue;
@@ -185,7 +185,7 @@ TEST(GAMETOOLS, LinesAreClippedToTheBuffer)
         EXPECT_TRUE(small.GuardsIntact());
         if (std::abs(c.x0) > 1000)
             continue;
-        const Texels whole = Line(c.x0 + kOff, c.y0 + kOff, c.x1 + kOff, c.y1 + kOff, 440, 430);
+        const TexelSet whole = Line(c.x0 + kOff, c.y0 + kOff, c.x1 + kOff, c.y1 + kOff, 440, 430);
         EXPECT_EQ(small.With(kInk), Shift(whole, -kOff, -kOff, small.size)) << "same texels as unclipped";
     }
 }
@@ -207,7 +207,7 @@ TEST(GAMETOOLS, StraightCurvesEndExactlyOnTheirEndPoint)
             // truncates onto the end texel; a long one's does not.
             const int first = backwards ? (length < 100 ? 2 : 3) : 2;
             const int last = backwards ? 2 + length : 1 + length;
-            Texels expected;
+            TexelSet expected;
             for (int x = first; x <= last; ++x)
                 expected.insert({x, 1});
             EXPECT_EQ(c.With(kInk), expected);
@@ -274,7 +274,7 @@ TEST(GAMETOOLS, CutEdgeOutsideTheBufferIsClipped)
         T::DrawBezier7(far.start, far.end, far.points, whole.size, whole.data(), kInk, 6);
         // Row and column 0 also take points from just above or left of the
         // buffer, which truncate toward zero; compare the rest.
-        const auto inner = [](Texels t) {
+        const auto inner = [](TexelSet t) {
             std::erase_if(t, [](const auto& p) { return p.first == 0 || p.second == 0; });
             return t;
         };

@@ -27,12 +27,12 @@ namespace {
 using GAME::PUZZLE_PIECES;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
-constexpr int kW = 1024, kH = 768;
+constexpr int kScreenW = 1024, kScreenH = 768;
 
 // A puzzle from the baked picture pack, run and drawn by the game's frame.
 class Table {
 public:
-    GameHarness h{GameHarness::OPTIONS{kW, kH}};
+    GameHarness h{GameHarness::OPTIONS{kScreenW, kScreenH}};
     std::unique_ptr<PUZZLE_PIECES_SYSTEM> puzzle;
     QAL::ST_INPUT& in = h.game.input;
 
@@ -44,7 +44,7 @@ public:
             CaptureStdout quiet;
             puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
             const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-            puzzle->Init(picture, count, static_cast<int>(kH * 0.9f), nullptr, rotation, 1.0f, 0);
+            puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), nullptr, rotation, 1.0f, 0);
         }
         puzzle->SetColored(0xFF6F8FA8u);
         puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
@@ -133,7 +133,7 @@ TEST(PlayFieldLook, WinFlashes)
     const int cw = puzzle.pieces[0]->cellW, ch = puzzle.pieces[0]->cellH;
     const float w = static_cast<float>(puzzle.picture->size.x) * puzzle.picture->scale.x;
     const float h = static_cast<float>(puzzle.picture->size.y) * puzzle.picture->scale.y;
-    const int x0 = static_cast<int>(kW / 2 - w / 2 + cw / 2.0f), y0 = static_cast<int>(kH / 2 - h / 2 + ch / 2.0f);
+    const int x0 = static_cast<int>(kScreenW / 2 - w / 2 + cw / 2.0f), y0 = static_cast<int>(kScreenH / 2 - h / 2 + ch / 2.0f);
     const int last = static_cast<int>(puzzle.pieces.size()) - 1;
     for (PUZZLE_PIECES* piece : puzzle.pieces) {
         piece->SetPos(x0 + piece->column * cw, y0 + piece->row * ch);

@@ -32,19 +32,20 @@ PUZZLE_STATE State(int seed)
     return s;
 }
 
-const std::string kWriterFolder = "KUSOCHKI_SAVE_WRITER";
+const std::string kSaveWriterFolder = "KUSOCHKI_SAVE_WRITER";
 
 } // namespace
 
 // The child: writes the two states in turn until it is killed.
 TEST(SaveKill, WriterChild)
 {
-    const char* folder = std::getenv(kWriterFolder.c_str());
+    const char* folder = std::getenv(kSaveWriterFolder.c_str());
     if (folder == nullptr)
         GTEST_SKIP() << "run by EverySaveIsWholeAfterAKillAtAnyMoment";
     const std::string dir = std::string(folder) + "/";
     const PUZZLE_STATE states[2] = {State(1), State(2)};
     GAME::RECOVERY_FILE recovery;
+    KilledWriter::Started(folder);
     for (int i = 0;; ++i) {
         const PUZZLE_STATE& s = states[i % 2];
         QAL::AtomicFile::Write(dir + "1.pzl", s.Xml());
@@ -62,7 +63,7 @@ TEST(SaveKill, EverySaveIsWholeAfterAKillAtAnyMoment)
     for (const std::string& f : files)
         ASSERT_TRUE(QAL::AtomicFile::Write(f, a));
 
-    const KilledWriter writer{"SaveKill.WriterChild", kWriterFolder, folder};
+    const KilledWriter writer{"SaveKill.WriterChild", kSaveWriterFolder, folder};
     int checked = 0, newer = 0;
     const int kills = writer.Run([&](int kill) {
         for (const std::string& f : files) {

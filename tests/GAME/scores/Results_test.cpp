@@ -27,6 +27,7 @@
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
+#include "Keys.h"
 
 namespace fs = std::filesystem;
 using GAME::PUZZLE;
@@ -35,10 +36,8 @@ using R = GAME::TROPHY_RULES;
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 
-GameHarness::OPTIONS Menu(int w, int h)
+GameHarness::OPTIONS ResultsOptions(int w, int h)
 {
     GameHarness::OPTIONS o;
     o.width = w;
@@ -51,7 +50,7 @@ std::string Size(const GameHarness& h) { return std::to_string(h.Width()) + "x" 
 
 class Results : public ::testing::TestWithParam<JST::iPOINT> {
 protected:
-    GameHarness h{Menu(GetParam().x, GetParam().y)};
+    GameHarness h{ResultsOptions(GetParam().x, GetParam().y)};
     PUZZLE& p = *puzzle;
 
     void SetUp() override

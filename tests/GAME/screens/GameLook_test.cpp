@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "SpriteClick.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
@@ -24,22 +25,19 @@
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JSLIDER_E.h"
+#include "Keys.h"
+#include "Argb.h"
 
 using GAME::PUZZLE;
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 
 struct Screen {
     int w, h;
     const char* name;
 };
 
-void ClickAt(GameHarness& h, const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
-
-uint32_t Brightness(uint32_t argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
 
 } // namespace
 
@@ -111,7 +109,7 @@ TEST(GameLook, EveryScreenAtEverySize)
         h.Key(VK_ESCAPE);
         EXPECT_EQ(game.mode, PUZZLE::MODE_BOOK);
         // The shade darkens the screen around the question's window.
-        EXPECT_LT(Brightness(h.At(quit, 20, hgt / 2)), 300u);
+        EXPECT_LT(Brightness(h.At(quit, 20, hgt / 2)), 300);
         EXPECT_EQ(w, s.w);
     }
 }

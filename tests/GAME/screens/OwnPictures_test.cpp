@@ -27,6 +27,7 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "ST/widgets/BUTTONACT.h"
+#include "Keys.h"
 
 namespace fs = std::filesystem;
 using GAME::OWN_PICTURES;
@@ -35,8 +36,6 @@ using GAME::PUZZLE_PIECES_SYSTEM;
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 
 // The thumbnail cache in a folder of the test's own while it lives.
 class TempCache {
@@ -165,7 +164,7 @@ protected:
     }
 };
 
-std::string Size(const GameHarness& h) { return std::to_string(h.Width()) + "x" + std::to_string(h.Height()); }
+std::string SizeName(const GameHarness& h) { return std::to_string(h.Width()) + "x" + std::to_string(h.Height()); }
 
 } // namespace
 
@@ -199,7 +198,7 @@ TEST_P(OwnPictures, TheFoldersPhotosShowOnTheirTabAndBadFilesAreSkipped)
     bool shown = false;
     bool readable = true;
     for (int attempt = 0; attempt < 3 && !shown && readable; ++attempt) {
-        const std::vector<uint32_t> shot = h.Screenshot("own_pictures_tab_" + Size(h));
+        const std::vector<uint32_t> shot = h.Screenshot("own_pictures_tab_" + SizeName(h));
         readable = shot.size() == static_cast<size_t>(h.Width()) * static_cast<size_t>(h.Height());
         shown = readable && middleShown(shot, land) && middleShown(shot, port);
     }
@@ -233,7 +232,7 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     EXPECT_LE(E().picture->texSize.y, fieldH);
     EXPECT_NEAR(static_cast<float>(E().picture->texSize.x) / static_cast<float>(E().picture->texSize.y), 900.0f / 1400.0f,
                 0.01f);
-    h.Screenshot("own_picture_in_play_" + Size(h));
+    h.Screenshot("own_picture_in_play_" + SizeName(h));
     Win();
     ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_TRUE(p.ownGroup->frames[1]->collected);
@@ -249,7 +248,7 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     const JSPRITE& thumb = *scores->thumbnails.begin()->second;
     EXPECT_LT(thumb.texSize.x, thumb.texSize.y) << "the portrait's thumbnail, not a stand-in";
     h.Frame();
-    h.Screenshot("own_picture_score_board_" + Size(h));
+    h.Screenshot("own_picture_score_board_" + SizeName(h));
     h.Key(VK_RETURN);
     ASSERT_FALSE(p.scoreBoard);
     // Recognised again after the folder is read anew.
@@ -280,7 +279,7 @@ TEST_P(OwnPictures, ASaveOfAnOwnPhotoResumesAndIsRefusedOnceThePhotoIsGone)
     ASSERT_EQ(p.page, PUZZLE::PAGE_SAVES);
     ASSERT_EQ(p.savePanel->frames.size(), 1u);
     EXPECT_GT(p.savePanel->frames[0]->size.x, p.savePanel->frames[0]->size.y) << "its own thumbnail";
-    h.Screenshot("own_picture_save_" + Size(h));
+    h.Screenshot("own_picture_save_" + SizeName(h));
     ClickAt(*p.playButton);
     h.Frames(2);
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
@@ -304,7 +303,7 @@ TEST_P(OwnPictures, ADroppedFileIsCopiedInAndItsTabOpens)
     // An empty tab says where the pictures go.
     OpenTab();
     EXPECT_TRUE(p.ownGroup->frames.empty());
-    h.Screenshot("own_pictures_empty_" + Size(h));
+    h.Screenshot("own_pictures_empty_" + SizeName(h));
     ClickAt(*p.book->tabs[0]);
     const fs::path photo = h.dir.Root() / "holiday.jpg";
     ASSERT_TRUE(MakePhoto(photo.string(), 1200, 800));
@@ -345,7 +344,7 @@ TEST_P(OwnPictures, TheEmptyPagesWordsStayOnOnePage)
     // As above: a loaded machine may give the hidden large window another size.
     std::vector<uint32_t> shot;
     for (int attempt = 0; attempt < 3 && shot.size() != static_cast<size_t>(h.Width()) * static_cast<size_t>(h.Height()); ++attempt)
-        shot = h.Screenshot("own_pictures_empty_words_" + Size(h));
+        shot = h.Screenshot("own_pictures_empty_words_" + SizeName(h));
     if (shot.size() != static_cast<size_t>(h.Width()) * static_cast<size_t>(h.Height())) {
         ASSERT_NE(h.Width(), 1024) << "the smallest screen always reads back";
         GTEST_SKIP() << "the window came out at another size";

@@ -16,10 +16,11 @@
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
+#include "Boxes.h"
 
 namespace {
 
-constexpr uint32_t kClear = 0xFF35506Eu;
+constexpr uint32_t kPanelBackdrop = 0xFF35506Eu;
 constexpr int kTools[] = {PLAY_PANEL::PICTURE_VIEW, PLAY_PANEL::EXIT,      PLAY_PANEL::BORDER_VIEW,
                           PLAY_PANEL::HINT,         PLAY_PANEL::FLOATING_PICTURE, PLAY_PANEL::SORT,
                           PLAY_PANEL::MAGNIFIER};
@@ -40,7 +41,7 @@ public:
             panel = std::make_unique<PLAY_PANEL>(chGAME_PLAY_PANEL);
         }
         panel->SetPos(w / 2, static_cast<int>(static_cast<float>(height) * 0.97f));
-        h.game.SetClearColor(static_cast<int>(kClear));
+        h.game.SetClearColor(static_cast<int>(kPanelBackdrop));
         h.Show([this] { return panel->Update(0, 0.0f); }, [this] { panel->Render(0); }, [this] { panel->PostRender(); });
         h.MoveTo(w / 2, height / 3);
     }
@@ -65,16 +66,6 @@ public:
         h.Press();
     }
 };
-
-struct BOX {
-    float left, top, right, bottom;
-    bool Overlaps(const BOX& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-};
-
-std::ostream& operator<<(std::ostream& out, const BOX& b)
-{
-    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
 
 // The frame as drawn: the sprite's hot spot is its middle.
 BOX Drawn(const BUTTONACT& b)
@@ -299,7 +290,7 @@ TEST(PlayPanelLook, RaisedWithTipAndPushed)
         s.h.Frame();
         const auto raised = s.h.Screenshot("play_panel_raised_" + size);
         ASSERT_FALSE(raised.empty());
-        EXPECT_EQ(s.h.At(raised, w / 2, h / 2), kClear) << "the panel keeps to the bottom edge";
+        EXPECT_EQ(s.h.At(raised, w / 2, h / 2), kPanelBackdrop) << "the panel keeps to the bottom edge";
         s.panel->PushButton(PLAY_PANEL::HINT);
         s.panel->PushButton(PLAY_PANEL::BORDER_VIEW);
         s.h.MoveTo(w / 2, h / 3);

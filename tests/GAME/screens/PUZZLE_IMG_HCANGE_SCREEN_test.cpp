@@ -16,10 +16,11 @@
 #include "GAME/SharedArt.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "ST/files/StringTable.h"
+#include "Boxes.h"
 
 namespace {
 
-constexpr uint32_t kClear = 0xFF35506Eu;
+constexpr uint32_t kBackdrop = 0xFF35506Eu;
 
 // The panel over a plain background; the values it shows are set by the test.
 class SetupScene {
@@ -35,7 +36,7 @@ public:
             return;
         CaptureStdout quiet;
         screen = std::make_unique<PUZZLE_IMG_HCANGE_SCREEN>();
-        h.game.SetClearColor(static_cast<int>(kClear));
+        h.game.SetClearColor(static_cast<int>(kBackdrop));
         h.Show([this] { return screen->Update(); }, {}, [this] { screen->Render(distortion, count); });
         h.Frame();
     }
@@ -46,17 +47,6 @@ public:
     }
     void Click(const JSPRITE& at) { h.Click(static_cast<int>(at.pos.x), static_cast<int>(at.pos.y)); }
 };
-
-struct BOX {
-    float left, top, right, bottom;
-    bool Overlaps(const BOX& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-    bool Inside(const BOX& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
-};
-
-std::ostream& operator<<(std::ostream& out, const BOX& b)
-{
-    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
 
 BOX Around(const JST::fPOINT& at, float w, float h) { return {at.x - w / 2, at.y - h / 2, at.x + w / 2, at.y + h / 2}; }
 
@@ -228,8 +218,8 @@ TEST(PuzzleSetupLook, SmallestAndLargestCount)
         s.h.Frame();
         const auto most = s.h.Screenshot("setup_most_" + size);
         ASSERT_FALSE(most.empty());
-        EXPECT_EQ(s.h.At(most, w / 2, h / 2), kClear) << "the panel keeps to the bottom strip";
-        EXPECT_NE(s.h.At(most, w / 2, h - screen.GetWidth() / 2), kClear);
+        EXPECT_EQ(s.h.At(most, w / 2, h / 2), kBackdrop) << "the panel keeps to the bottom strip";
+        EXPECT_NE(s.h.At(most, w / 2, h - screen.GetWidth() / 2), kBackdrop);
         EXPECT_NE(fewest, most);
     }
 }
@@ -249,6 +239,6 @@ TEST(PuzzleSetupLook, LetterboxedOnA1280x1024Display)
     const auto frame = s.h.Screenshot("setup_most_1024x768_on_1280x1024");
     ASSERT_EQ(frame.size(), 1280u * 1024u);
     EXPECT_EQ(frame[10 * 1280 + 640] & 0xFFFFFF, 0u) << "the bar above";
-    EXPECT_NE(frame[980 * 1280 + 640], kClear) << "the panel above the bar below";
+    EXPECT_NE(frame[980 * 1280 + 640], kBackdrop) << "the panel above the bar below";
     EXPECT_EQ(frame[1020 * 1280 + 640] & 0xFFFFFF, 0u) << "the bar below";
 }

@@ -23,10 +23,11 @@
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
+#include "Boxes.h"
 
 namespace {
 
-constexpr uint32_t kClear = 0xFF6F8FA8u;
+constexpr uint32_t kQuestionBackdrop = 0xFF6F8FA8u;
 
 struct KIND {
     const char* name;
@@ -69,17 +70,11 @@ public:
             const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
             question.reset(kind.make());
         }
-        h.game.SetClearColor(static_cast<int>(kClear));
+        h.game.SetClearColor(static_cast<int>(kQuestionBackdrop));
         h.Show([this] { return question->Update(0, 0.0f); }, {}, [this] { question->Render(0); });
         h.Frame();
     }
     void Click(const JSPRITE& at) { h.Click(static_cast<int>(at.pos.x), static_cast<int>(at.pos.y)); }
-};
-
-struct BOX {
-    float left, top, right, bottom;
-    bool Overlaps(const BOX& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
-    bool Inside(const BOX& o) const { return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom; }
 };
 
 BOX Around(const JST::fPOINT& at, int w, int h)
@@ -206,7 +201,7 @@ TEST(PuzzleQuestionLook, EachQuestionAtThreeSizes)
                 s.h.Screenshot(std::string("question_") + kind.name + "_" + std::to_string(w) + "x" + std::to_string(h));
             ASSERT_EQ(frame.size(), static_cast<size_t>(w) * static_cast<size_t>(h));
             const uint32_t corner = s.h.At(frame, w - 5, h - 5);
-            EXPECT_LT(corner & 0xFF, kClear & 0xFF) << "the screen behind is dimmed";
+            EXPECT_LT(corner & 0xFF, kQuestionBackdrop & 0xFF) << "the screen behind is dimmed";
             EXPECT_NE(s.h.At(frame, w / 2 + 200, h / 2 - 100), corner) << "the window is not";
         }
     }

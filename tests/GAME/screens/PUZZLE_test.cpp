@@ -25,16 +25,15 @@
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JSLIDER_E.h"
+#include "Keys.h"
 
 namespace fs = std::filesystem;
 using GAME::PUZZLE;
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 
-GameHarness::OPTIONS Menu(int w = 1024, int h = 768)
+GameHarness::OPTIONS MenuOptions(int w = 1024, int h = 768)
 {
     GameHarness::OPTIONS o;
     o.width = w;
@@ -46,7 +45,7 @@ GameHarness::OPTIONS Menu(int w = 1024, int h = 768)
 // The menu after its first frame, which applies the player's preferences.
 class Game : public ::testing::Test {
 protected:
-    GameHarness h{Menu()};
+    GameHarness h{MenuOptions()};
     PUZZLE& p = *puzzle;
 
     void SetUp() override

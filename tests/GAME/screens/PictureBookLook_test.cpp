@@ -20,6 +20,7 @@
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 #include "ST/gfx/QALGFX.h"
+#include "Argb.h"
 
 namespace {
 
@@ -94,28 +95,23 @@ bool MarkedAt(const GameHarness& h, const std::vector<uint32_t>& shot, const FRA
     return Green(h.At(shot, left - 5, bottom - 18));
 }
 
-struct Box {
+struct PageBox {
     float left, top, right, bottom;
 };
 
 // A sprite's rectangle about its centre, as a page's tiles are placed.
-Box BoxOf(const JSPRITE& s)
+PageBox PageBoxOf(const JSPRITE& s)
 {
     const float w = s.quad.v[2].x, h = s.quad.v[2].y;
     return {s.pos.x - w / 2, s.pos.y - h / 2, s.pos.x + w / 2, s.pos.y + h / 2};
 }
 
-bool Near(uint32_t a, uint32_t b, int tolerance)
+bool NearColour(uint32_t a, uint32_t b, int tolerance)
 {
     for (int shift : {16, 8, 0})
         if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
             return false;
     return true;
-}
-
-int Brightness(uint32_t c)
-{
-    return static_cast<int>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
 }
 
 // Just below the photo's white mount, where the chosen one casts its shadow.
@@ -238,9 +234,9 @@ TEST(PictureBookLook, PagesShowNoSeamsWhenLetterboxed)
             ++unreadable;
             continue;
         }
-        const Box outer = BoxOf(*b.leftPage->slice[GAME::JTILE_MAP_9::TL]);
-        const Box outerEnd = BoxOf(*b.rightPage->slice[GAME::JTILE_MAP_9::BR]);
-        const Box spine = BoxOf(*b.rightPage->slice[GAME::JTILE_MAP_9::L]);
+        const PageBox outer = PageBoxOf(*b.leftPage->slice[GAME::JTILE_MAP_9::TL]);
+        const PageBox outerEnd = PageBoxOf(*b.rightPage->slice[GAME::JTILE_MAP_9::BR]);
+        const PageBox spine = PageBoxOf(*b.rightPage->slice[GAME::JTILE_MAP_9::L]);
         // Inside the border and the paper's rounded corners, beside the spine.
         constexpr float inset = 24.0f;
         const float left = outer.left + inset, top = outer.top + inset;
@@ -255,7 +251,7 @@ TEST(PictureBookLook, PagesShowNoSeamsWhenLetterboxed)
         for (int y = static_cast<int>(from[1]); y < static_cast<int>(to[1]); ++y)
             for (int x = static_cast<int>(from[0]); x < static_cast<int>(to[0]); ++x) {
                 const bool inSpine = x >= static_cast<int>(gap[0]) - 1 && x <= static_cast<int>(gapEnd[0]) + 1;
-                if (!inSpine && !Near(m.h.At(shot, x, y), paper, 2) && off++ == 0) {
+                if (!inSpine && !NearColour(m.h.At(shot, x, y), paper, 2) && off++ == 0) {
                     firstX = x;
                     firstY = y;
                 }

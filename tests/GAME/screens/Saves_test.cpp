@@ -30,6 +30,8 @@
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/widgets/BUTTONACT.h"
+#include "Keys.h"
+#include "Argb.h"
 
 namespace fs = std::filesystem;
 using GAME::PUZZLE;
@@ -38,8 +40,6 @@ using GAME::PUZZLE_STATE;
 
 namespace {
 
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
 
 class Saves : public ::testing::Test {
 protected:
@@ -175,8 +175,6 @@ void WriteSave(const fs::path& folder, int n, int shortSide, int joins)
     s.joinsMade = joins;
     WriteTextFile(folder / (std::to_string(n) + ".pzl"), s.Xml());
 }
-
-uint32_t Brightness(uint32_t argb) { return ((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF); }
 
 void ExpectSameState(const PUZZLE_STATE& a, const PUZZLE_STATE& b)
 {
@@ -723,7 +721,7 @@ TEST(SavesLook, TheShareSitsOnItsPictureAtEverySize)
             EXPECT_LE(static_cast<float>(corner.y + f.info->labelHeight), f.pos.y + halfH);
             // The mount right of the plate is white: nothing hangs over it.
             const int mountX = static_cast<int>(f.pos.x + halfW) + COUNTPIXELFORFRAMEONBOOK / 4;
-            EXPECT_GE(Brightness(h.At(shot, mountX, corner.y + f.info->labelHeight / 2)), 3u * 245u);
+            EXPECT_GE(Brightness(h.At(shot, mountX, corner.y + f.info->labelHeight / 2)), 3 * 245);
         }
     }
 }

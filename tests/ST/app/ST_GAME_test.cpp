@@ -179,6 +179,27 @@ TEST(ST_GAME, AWindowFitsTheDesktopWithRoomForItsFrame)
             << c.desktop.x << "x" << c.desktop.y << " asked " << c.asked.x << "x" << c.asked.y;
 }
 
+// A window never reaches off the desktop: one with no room for its frame
+// shows its screen smaller, in the same shape.
+TEST(ST_GAME, AWindowWithNoRoomIsDrawnSmallerInItsShape)
+{
+    struct Case {
+        JST::iPOINT usable, frame, screen, client;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {0, 32}, {1024, 768}, {1024, 768}},
+        {{1024, 800}, {0, 32}, {1024, 768}, {1024, 768}},  // just room
+        {{1024, 768}, {0, 32}, {1024, 768}, {981, 736}},
+        {{1366, 768}, {2, 24}, {1024, 768}, {992, 744}},
+        {{1366, 728}, {0, 32}, {1366, 768}, {1237, 696}},  // a panel takes 40 rows
+        {{1024, 768}, {0, 0}, {1024, 768}, {1024, 768}},   // no frame, no panel
+        {{0, 0}, {0, 32}, {1024, 768}, {1024, 768}},       // nothing known
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ST_GAME::WindowOnDesktop(c.usable, c.frame, c.screen.x, c.screen.y), c.client)
+            << c.usable.x << "x" << c.usable.y << " frame " << c.frame.x << "x" << c.frame.y;
+}
+
 // The defaults of a first start, in memory only: the player's file is left
 // as it is.
 TEST_F(GameTest, UnusableConfigStartsLikeAFirstStartAndIsKept)

@@ -20,7 +20,7 @@ namespace {
 
 char kWorkerPack[] = "worker.pak";
 char kFramePack[] = "frame.pak";
-char kPass[] = "kwef7";
+char kThreadsPass[] = "kwef7";
 
 // Bytes that a mixed-up read could not pass for, and that take a while to expand.
 std::string Noise(size_t n, uint32_t seed)
@@ -56,8 +56,8 @@ TEST(PackReading, TwoThreadsReadPacksAtOnce)
     const std::string xml = "<doc><from var=\"worker pack\"/></doc>";
     WriteTextFile("plain.xml", "<doc><from var=\"plain file\"/></doc>");
     ASSERT_TRUE(WritePng("pic.png", 24, 10, 0xFF2040C0u));
-    ASSERT_TRUE(WritePack(kWorkerPack, {{"noise.bin", noise, kPass}, {"doc.xml", xml, kPass}}));
-    ASSERT_TRUE(WritePack(kFramePack, {{"pic.png", ReadTextFile("pic.png"), kPass}, {"other.bin", Noise(300000, 9), kPass}}));
+    ASSERT_TRUE(WritePack(kWorkerPack, {{"noise.bin", noise, kThreadsPass}, {"doc.xml", xml, kThreadsPass}}));
+    ASSERT_TRUE(WritePack(kFramePack, {{"pic.png", ReadTextFile("pic.png"), kThreadsPass}, {"other.bin", Noise(300000, 9), kThreadsPass}}));
 
     constexpr int kRounds = 60;
     std::atomic<int> workerFailures{0};
@@ -65,7 +65,7 @@ TEST(PackReading, TwoThreadsReadPacksAtOnce)
     std::thread worker([&] {
         for (int i = 0; i < kRounds; ++i) {
             {
-                const QAL::PACK_SCOPE scope(kWorkerPack, kPass);
+                const QAL::PACK_SCOPE scope(kWorkerPack, kThreadsPass);
                 const bool read = ReadFromSelectedPack("noise.bin") == noise;
                 const auto doc = QAL::GetXML("doc.xml");
                 if (!read || doc == nullptr || std::string(doc->child("doc").child("from").attribute("var").value()) != "worker pack")
@@ -82,7 +82,7 @@ TEST(PackReading, TwoThreadsReadPacksAtOnce)
 
     int frameFailures = 0;
     for (int i = 0; i < kRounds; ++i) {
-        const QAL::PACK_SCOPE scope(kFramePack, kPass);
+        const QAL::PACK_SCOPE scope(kFramePack, kThreadsPass);
         JSPRITE sprite("pic.png", 0);
         if (sprite.GetTexture() == g.gfx.GetDefaultTexture() || sprite.size != JST::iPOINT(24, 10))
             ++frameFailures;

@@ -16,6 +16,7 @@
 #include "TempProfile.h"
 #include "TestPack.h"
 #include "ST/files/iFile.h"
+#include "PeakResident.h"
 
 using QAL::iFile;
 
@@ -107,13 +108,6 @@ void DamageSizeField(const std::string& path, bool compressed, uint32_t value)
     }
     raw.seekp(0);
     raw.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-long PeakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace

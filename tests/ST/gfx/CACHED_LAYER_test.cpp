@@ -11,12 +11,10 @@
 #include "TestQuad.h"
 #include "ST/gfx/CACHED_LAYER.h"
 #include "ST/core/JENUM.h"
+#include "Argb.h"
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
 
 // A 96 x 48 display showing a 32 x 24 screen: scale 2, 16-pixel bars.
 class LetterboxedLayer : public ::testing::Test {

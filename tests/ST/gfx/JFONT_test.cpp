@@ -15,12 +15,12 @@
 #include "TextFile.h"
 #include "ST/files/XmlValues.h"
 #include "ST/gfx/JFONT.h"
+#include "Argb.h"
 
 using QAL::JFONT;
 
 namespace {
 
-constexpr uint32_t kClear = 0xFF000000;
 
 struct Glyph {
     int id, x, y, w, h, yoffset;
@@ -160,10 +160,10 @@ TEST_F(JFONTTest, AnUnreadableDescriptionGivesAnEmptyFont)
     broken.Take();
     EXPECT_EQ(half.size, 0) << "nothing is taken from a document that did not parse";
 
-    const auto frame = g.Frame(kClear, [&] { none.Rende(10, 10, "ABC"); });
+    const auto frame = g.Frame(kBlack, [&] { none.Rende(10, 10, "ABC"); });
     ASSERT_FALSE(frame.empty());
     for (uint32_t px : frame)
-        ASSERT_EQ(px, kClear);
+        ASSERT_EQ(px, kBlack);
 }
 
 TEST_F(JFONTTest, MeasuresTheFirstLine)
@@ -194,7 +194,7 @@ TEST_F(JFONTTest, MeasuresTheFirstLine)
 TEST_F(JFONTTest, DrawsGlyphsAtThePenWithTheirYOffset)
 {
     int missing = -1;
-    const auto frame = g.Frame(kClear, [&] {
+    const auto frame = g.Frame(kBlack, [&] {
         font->Rende(10, 20, "A?C\nB");
         missing = font->RenderLetter('?', 100, 60);
     });
@@ -202,15 +202,15 @@ TEST_F(JFONTTest, DrawsGlyphsAtThePenWithTheirYOffset)
     EXPECT_EQ(missing, 3) << "the width of the file's last glyph";
     ExpectGlyphAt(frame, 'A', 10, 22);
     EXPECT_EQ(g.At(frame, 15, 31), ColorOf('A'));
-    EXPECT_EQ(g.At(frame, 16, 31), kClear);
+    EXPECT_EQ(g.At(frame, 16, 31), kBlack);
     ExpectGlyphAt(frame, 'C', 10 + 6 + 8 + 3 + 8, 20);
     ExpectGlyphAt(frame, 'B', 10, 20 + 32);
-    EXPECT_EQ(g.At(frame, 105, 65), kClear) << "a missing glyph is not drawn";
+    EXPECT_EQ(g.At(frame, 105, 65), kBlack) << "a missing glyph is not drawn";
 }
 
 TEST_F(JFONTTest, DecodesUtf8IntoUnicodeGlyphs)
 {
-    const auto frame = g.Frame(kClear, [&] {
+    const auto frame = g.Frame(kBlack, [&] {
         font->Rende(10, 10, "\xD0\x96\xD1\x8F");
         font->Render(10, 40, L"%ls", L"\x44F\x416");
         font->Render(10, 70, "%d%s", 5, "\xD1\x8F");  // no glyph for 5
@@ -234,7 +234,7 @@ TEST_F(JFONTTest, AlignmentMovesTheTextAndFallsBackToLeftTop)
         {4, 64 - 13, 48 - 32}, {5, 64, 48},     {7, 64, 48 - 16},     {8, 64 - 13, 48 - 16},
     };
     for (const auto& c : cases) {
-        const auto frame = g.Frame(kClear, [&] {
+        const auto frame = g.Frame(kBlack, [&] {
             font->align = c.align;
             font->Render(64, 48, "C");
         });
@@ -252,7 +252,7 @@ TEST_F(JFONTTest, ScaleWidensTheGlyphsAndThePen)
     font->SetColor(static_cast<int>(0xFF00FF00u));
     EXPECT_EQ(font->GetColor(), static_cast<int>(0xFF00FF00u));
     font->SetColor(static_cast<int>(0xFFFFFFFFu));
-    const auto frame = g.Frame(kClear, [&] {
+    const auto frame = g.Frame(kBlack, [&] {
         font->align = 0;
         font->Rende(64, 48, "CD");  // 26 long: 13 left of x once scaled, a line up
     });
@@ -283,13 +283,13 @@ TEST_F(JFONTTest, FormattedTextIsCutToItsBuffer)
 
 TEST_F(JFONTTest, TestShowsEveryGlyphInAGrid)
 {
-    const auto frame = g.Frame(kClear, [&] { font->Test(0, 0); });
+    const auto frame = g.Frame(kBlack, [&] { font->Test(0, 0); });
     ASSERT_FALSE(frame.empty());
     // In list order, each stretched over the page sprite's 32 x 32 quad.
     EXPECT_EQ(g.At(frame, 16, 15 + 16), ColorOf('.'));
     EXPECT_EQ(g.At(frame, 32 + 16, 15 + 16), ColorOf(0x44F));
     EXPECT_EQ(g.At(frame, 64 + 16, 15 + 16), ColorOf(0x416));
-    EXPECT_EQ(g.At(frame, 16, 10), kClear);
+    EXPECT_EQ(g.At(frame, 16, 10), kBlack);
 }
 
 // Positions and sizes at the ends of the int range are clamped to what can be
@@ -310,7 +310,7 @@ TEST_F(JFONTTest, HostileNumbersAreClampedToWhatCanBeDrawn)
     EXPECT_EQ(hostile.GetLetterWidth('B'), 0);
     hostile.space = big;
     EXPECT_EQ(hostile.GetStringLenght("AAAA"), 8 * big);
-    const auto frame = g.Frame(kClear, [&] { hostile.Rende(10, 10, "AB"); });
+    const auto frame = g.Frame(kBlack, [&] { hostile.Rende(10, 10, "AB"); });
     EXPECT_FALSE(frame.empty());
 }
 
@@ -338,11 +338,11 @@ TEST_F(JFONTTest, TextTooWideForItsRoomIsShrunkToFitAndTheScaleKept)
         EXPECT_FLOAT_EQ(font->ScaleWithin("CD\nCDCDCD", c.width), c.within) << c.scale << " in " << c.width;
     }
     font->SetSize(2.0f);
-    const auto frame = g.Frame(kClear, [&] { font->RendeWithin(10, 10, 27, "CD"); });
+    const auto frame = g.Frame(kBlack, [&] { font->RendeWithin(10, 10, 27, "CD"); });
     ASSERT_FALSE(frame.empty());
     ExpectGlyphAt(frame, 'D', 10 + 13, 10);
     EXPECT_EQ(g.At(frame, 10 + 13 + 5, 10), ColorOf('D')) << "at its own size";
-    EXPECT_EQ(g.At(frame, 10 + 13 + 6, 10), kClear);
+    EXPECT_EQ(g.At(frame, 10 + 13 + 6, 10), kBlack);
     EXPECT_FLOAT_EQ(font->GetSize(), 2.0f);
 }
 

@@ -11,14 +11,12 @@
 #include "TextFile.h"
 #include "ST/files/iFile.h"
 #include "ST/gfx/JSPRITE.h"
+#include "Argb.h"
 
 using QAL::JENUM::HOT_SPOT;
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kBlack = 0xFF000000;
 
 // u, v of the four vertices, in vertex order.
 std::vector<float> Texels(const JSPRITE& s)

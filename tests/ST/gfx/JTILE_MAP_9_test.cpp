@@ -6,14 +6,12 @@
 #include "PngFile.h"
 #include "TempDir.h"
 #include "ST/gfx/JTILE_MAP_9.h"
+#include "Argb.h"
 
 using GAME::JTILE_MAP_9;
 
 namespace {
 
-constexpr uint32_t kClear = 0xFF000000;
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kBlue = 0xFF0000FF;
 
 // Slice images: a left column 10 wide, a right column 16 wide, rows 8 high
 // at top and bottom; the top edge is half red, half blue, to show its copies.
@@ -22,18 +20,18 @@ struct Art {
     int w, h;
     uint32_t color;
 };
-const Art kArt[9] = {
+const Art kSliceArt[9] = {
     {"tl.png", 10, 8, 0xFF101010}, {"t.png", 6, 8, 0},           {"tr.png", 16, 8, 0xFF303030},
     {"l.png", 10, 4, 0xFF404040},  {"c.png", 4, 4, 0xFF505050},  {"r.png", 16, 4, 0xFF606060},
     {"bl.png", 10, 8, 0xFF707070}, {"b.png", 6, 8, 0xFF808080},  {"br.png", 16, 8, 0xFF909090},
 };
 
-struct Box {
+struct SliceBox {
     int left, top, right, bottom;  // right and bottom exclusive
 };
 
 // Where a slice is drawn: its quad about its centre hot spot.
-Box Drawn(const JSPRITE* s)
+SliceBox Drawn(const JSPRITE* s)
 {
     const int left = static_cast<int>(s->pos.x) - s->hotSpot.x;
     const int top = static_cast<int>(s->pos.y) - s->hotSpot.y;
@@ -49,7 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(g.ok);
-        for (const Art& a : kArt) {
+        for (const Art& a : kSliceArt) {
             std::vector<uint32_t> texels;
             for (int y = 0; y < a.h; ++y)
                 for (int x = 0; x < a.w; ++x)
@@ -61,7 +59,7 @@ protected:
     void TearDown() override { delete panel; }
 
     JSPRITE* S(int i) const { return panel->slice[i].get(); }
-    Box Outer() const
+    SliceBox Outer() const
     {
         return {Drawn(S(JTILE_MAP_9::TL)).left, Drawn(S(JTILE_MAP_9::TL)).top, Drawn(S(JTILE_MAP_9::BR)).right,
                 Drawn(S(JTILE_MAP_9::BR)).bottom};
@@ -83,7 +81,7 @@ protected:
     }
     std::vector<uint32_t> Draw()
     {
-        return g.Frame(kClear, [&] { panel->Render(0); });
+        return g.Frame(kBlack, [&] { panel->Render(0); });
     }
 };
 
@@ -93,7 +91,7 @@ TEST_F(JTILE_MAP_9Test, SizedAndCentredWithUnevenColumns)
 {
     panel->SetSizePix(60, 40);
     panel->SetPos(48, 36);
-    const Box outer = Outer();
+    const SliceBox outer = Outer();
     EXPECT_EQ(outer.right - outer.left, 60);
     EXPECT_EQ(outer.bottom - outer.top, 40);
     EXPECT_EQ(outer.left + outer.right, 2 * 48) << "the box is centred, not the centre slice";
@@ -107,9 +105,9 @@ TEST_F(JTILE_MAP_9Test, SizedAndCentredWithUnevenColumns)
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(g.At(frame, outer.left, outer.top), 0xFF101010u);
     EXPECT_EQ(g.At(frame, outer.right - 1, outer.bottom - 1), 0xFF909090u);
-    EXPECT_EQ(g.At(frame, outer.left - 1, outer.top), kClear);
-    EXPECT_EQ(g.At(frame, outer.right, outer.bottom - 1), kClear);
-    const Box c = Drawn(S(JTILE_MAP_9::C));
+    EXPECT_EQ(g.At(frame, outer.left - 1, outer.top), kBlack);
+    EXPECT_EQ(g.At(frame, outer.right, outer.bottom - 1), kBlack);
+    const SliceBox c = Drawn(S(JTILE_MAP_9::C));
     EXPECT_EQ(g.At(frame, c.left, c.top), 0xFF505050u);
     EXPECT_EQ(g.At(frame, c.right - 1, c.bottom - 1), 0xFF505050u);
 }
@@ -120,7 +118,7 @@ TEST_F(JTILE_MAP_9Test, OddSizesStayWithinAPixel)
     // and row overlap it by one pixel.
     panel->SetSizePix(61, 41);
     panel->SetPos(48, 36);
-    const Box outer = Outer();
+    const SliceBox outer = Outer();
     EXPECT_NEAR(outer.right - outer.left, 61, 1);
     EXPECT_NEAR(outer.bottom - outer.top, 41, 1);
     EXPECT_NEAR((outer.left + outer.right) / 2.0, 48.0, 1.0);
@@ -131,7 +129,7 @@ TEST_F(JTILE_MAP_9Test, EdgesRepeatTheirImageAndEndInAPartialCopy)
 {
     panel->SetSizePix(60, 40);  // top edge 34 wide: five copies of 6 and 4 pixels more
     panel->SetPos(48, 36);
-    const Box t = Drawn(S(JTILE_MAP_9::T));
+    const SliceBox t = Drawn(S(JTILE_MAP_9::T));
     ASSERT_EQ(t.right - t.left, 34);
     const auto frame = Draw();
     ASSERT_FALSE(frame.empty());
@@ -145,7 +143,7 @@ TEST_F(JTILE_MAP_9Test, NeverSmallerThanTwoCorners)
 {
     panel->SetSizePix(3, 3);
     panel->SetPos(48, 36);
-    Box outer = Outer();
+    SliceBox outer = Outer();
     EXPECT_EQ(outer.right - outer.left, 26) << "top-left and bottom-right widths";
     EXPECT_EQ(outer.bottom - outer.top, 16);
     EXPECT_EQ(S(JTILE_MAP_9::C)->quad.v[3].x, 0.0f);
@@ -182,7 +180,7 @@ TEST_F(JTILE_MAP_9Test, ADisabledSliceKeepsItsRoomAndScaleIsIgnored)
     panel->SetSizePix(60, 40);
     panel->SetPos(48, 36);
     const auto before = Draw();
-    std::vector<Box> places;
+    std::vector<SliceBox> places;
     for (int i = 0; i < 9; ++i)
         places.push_back(Drawn(S(i)));
 
@@ -202,8 +200,8 @@ TEST_F(JTILE_MAP_9Test, ADisabledSliceKeepsItsRoomAndScaleIsIgnored)
         EXPECT_EQ(Drawn(S(i)).top, places[static_cast<size_t>(i)].top) << "slice " << i;
     }
     const auto after = Draw();
-    const Box c = places[JTILE_MAP_9::C];
-    EXPECT_EQ(g.At(after, c.left + 1, c.top + 1), kClear);
+    const SliceBox c = places[JTILE_MAP_9::C];
+    EXPECT_EQ(g.At(after, c.left + 1, c.top + 1), kBlack);
     EXPECT_EQ(g.At(after, c.left - 1, c.top + 1), 0xFF404040u);
 }
 

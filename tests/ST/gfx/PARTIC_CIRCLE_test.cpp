@@ -4,12 +4,12 @@
 
 #include "ParticleGame.h"
 #include "ST/gfx/PARTIC_CIRCLE.h"
+#include "DefaultImage.h"
 
 namespace {
 
 class Circle : public ParticleGame {};
 
-constexpr QAL::JENUM::IMGTYPE kImg = QAL::JENUM::IMGTYPE_DEFAULT;
 
 } // namespace
 

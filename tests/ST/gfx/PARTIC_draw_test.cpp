@@ -11,12 +11,12 @@
 #include "TestPack.h"
 #include "ST/files/iFile.h"
 #include "ST/gfx/PARTIC.h"
+#include "DefaultImage.h"
 
 using QAL::PARTIC;
 
 namespace {
 
-constexpr QAL::JENUM::IMGTYPE kImg = QAL::JENUM::IMGTYPE_DEFAULT;
 
 // A w x h opaque white image; returns the file's bytes.
 std::string WhitePng(const std::string& path, int w, int h)

@@ -7,6 +7,7 @@
 #include "CaptureStdout.h"
 #include "ParticleGame.h"
 #include "ST/gfx/PARTIC.h"
+#include "DefaultImage.h"
 
 using QAL::JPENUM;
 using QAL::PARTIC;
@@ -14,7 +15,6 @@ using QAL::QALPARTICLE;
 
 namespace {
 
-constexpr QAL::JENUM::IMGTYPE kImg = QAL::JENUM::IMGTYPE_DEFAULT;
 
 class Emitter : public ParticleGame {};
 

@@ -23,6 +23,7 @@
 #include "TextFile.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/QALGFX.h"
+#include "PeakResident.h"
 
 using QAL::QALGFX;
 
@@ -244,13 +245,6 @@ std::string DeclaredPng(uint32_t w, uint32_t h)
     PutChunk(png, "IDAT", packed.substr(0, packedSize));
     PutChunk(png, "IEND", "");
     return png;
-}
-
-long PeakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace

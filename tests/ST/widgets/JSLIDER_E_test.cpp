@@ -3,14 +3,14 @@
 #include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/widgets/JSLIDER_E.h"
+#include "Argb.h"
+#include "SliderArt.h"
 
 using QAL::JSLIDER;
 using QAL::JSLIDER_E;
 
 namespace {
 
-constexpr uint32_t kStart = 0xFFFF0000, kTrack = 0xFF00FF00, kEnd = 0xFF0000FF, kKnob = 0xFFFFFFFF;
-constexpr uint32_t kClear = 0xFF000000;
 
 // A 64 x 16 strip (W = 64, H = 16) and 16-pixel arrow buttons.
 class JSLIDERTest : public ::testing::Test {
@@ -153,19 +153,19 @@ TEST_F(JSLIDERTest, DrawsCapsTrackKnobAndTheButtonsOverTheCaps)
     bare.SetTotalSize(100.0f);
     bare.SetPos(30.0f, 60.0f);
     bare.SetValue(50);  // knob at 80
-    auto f = s.g.Frame(kClear, [&] { bare.Render(0); });
+    auto f = s.g.Frame(kBlack, [&] { bare.Render(0); });
     EXPECT_EQ(s.g.At(f, 25, 60), kStart);
     EXPECT_EQ(s.g.At(f, 45, 60), kTrack);
     EXPECT_EQ(s.g.At(f, 115, 60), kTrack);
     EXPECT_EQ(s.g.At(f, 135, 60), kEnd);
     EXPECT_EQ(s.g.At(f, 80, 60), kKnob);
     EXPECT_EQ(s.g.At(f, 80, 66), kKnob);
-    EXPECT_EQ(s.g.At(f, 80, 69), kClear) << "H high";
+    EXPECT_EQ(s.g.At(f, 80, 69), kBlack) << "H high";
 
     auto slider = Make(0, 10);
     slider->SetTotalSize(100.0f);
     slider->SetPos(30.0f, 60.0f);
-    f = s.g.Frame(kClear, [&] { EXPECT_EQ(slider->Render(0), 1); });
+    f = s.g.Frame(kBlack, [&] { EXPECT_EQ(slider->Render(0), 1); });
     EXPECT_EQ(s.g.At(f, 28, 60), 0xFF111111u) << "the decrease button at its frame 0";
     EXPECT_EQ(s.g.At(f, 134, 60), 0xFF555555u) << "the increase button";
 }

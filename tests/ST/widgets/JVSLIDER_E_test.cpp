@@ -5,11 +5,11 @@
 #include "CaptureStdout.h"
 #include "WidgetScene.h"
 #include "ST/widgets/JVSLIDER_E.h"
+#include "Argb.h"
+#include "SliderArt.h"
 
 namespace {
 
-constexpr uint32_t kStart = 0xFFFF0000, kTrack = 0xFF00FF00, kEnd = 0xFF0000FF, kKnob = 0xFFFFFFFF;
-constexpr uint32_t kClear = 0xFF000000;
 
 // A 64 x 16 strip (W = 64, H = 16), turned; 16-pixel arrow buttons.
 class JVSLIDERTest : public ::testing::Test {
@@ -88,16 +88,16 @@ TEST_F(JVSLIDERTest, DrawnTurnedAQuarterClockwise)
     bare.SetPos(80.0f, 20.0f);
     bare.SetMaxMin(0, 4);
     bare.SetValue(2);  // knob at y 70
-    auto f = s.g.Frame(kClear, [&] { bare.Render(0); });
+    auto f = s.g.Frame(kBlack, [&] { bare.Render(0); });
     EXPECT_EQ(s.g.At(f, 80, 15), kStart);
     EXPECT_EQ(s.g.At(f, 80, 40), kTrack);
     EXPECT_EQ(s.g.At(f, 80, 115), kEnd);
     EXPECT_EQ(s.g.At(f, 80, 70), kKnob);
     EXPECT_EQ(s.g.At(f, 74, 70), kKnob);
-    EXPECT_EQ(s.g.At(f, 89, 70), kClear) << "H wide";
+    EXPECT_EQ(s.g.At(f, 89, 70), kBlack) << "H wide";
 
     auto slider = Make(0, 4);
-    f = s.g.Frame(kClear, [&] { EXPECT_EQ(slider->Render(0), 1); });
+    f = s.g.Frame(kBlack, [&] { EXPECT_EQ(slider->Render(0), 1); });
     EXPECT_EQ(s.g.At(f, 80, 18), 0xFF111111u) << "the up button";
     EXPECT_EQ(s.g.At(f, 80, 124), 0xFF555555u) << "the down button";
 }
@@ -106,9 +106,9 @@ TEST_F(JVSLIDERTest, EmptyRangeShowsNothingAndItsButtonsChangeNothing)
 {
     auto slider = Make(0, 0);
     slider->SetValue(0);
-    const auto f = s.g.Frame(kClear, [&] { slider->Render(0); });
+    const auto f = s.g.Frame(kBlack, [&] { slider->Render(0); });
     for (int y = 0; y < 160; y += 4)
-        ASSERT_EQ(s.g.At(f, 80, y), kClear) << y;
+        ASSERT_EQ(s.g.At(f, 80, y), kBlack) << y;
     CaptureStdout quiet;
     for (int y : {18, 124}) {
         s.MoveTo(80, y);
