@@ -14,10 +14,10 @@ int QuadHeight(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
 
 } // namespace
 
-PUZZLE_QUESTION::PUZZLE_QUESTION(const char* iconImage, const char* text)
+PUZZLE_QUESTION::PUZZLE_QUESTION(const char* iconImage, const char* text, bool cancel)
     : JSPRITE(chWINDOWMINI, 0), icon(std::make_unique<JSPRITE>(iconImage, 0)),
       okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
-      cancelButton(std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)), question(text)
+      cancelButton(cancel ? std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL) : nullptr), question(text)
 {
     Reset();
 }
@@ -32,6 +32,10 @@ void PUZZLE_QUESTION::Reset()
     const int x = middle.x, y = middle.y;
     icon->SetPos(x - QuadWidth(*this) / 4, y);
     const int buttonsY = y + QuadHeight(*this) / 2 - QuadHeight(*okButton) / 4;
+    if (!cancelButton) {
+        okButton->SetPos(x, buttonsY);
+        return;
+    }
     okButton->SetPos(x - QuadWidth(*okButton) / 8, buttonsY);
     cancelButton->SetPos(x + QuadWidth(*cancelButton) / 8, buttonsY);
 }
@@ -44,7 +48,7 @@ int PUZZLE_QUESTION::Update(int, float)
         GAME::PlaySound(eButton);
         return 1;
     }
-    if (cancelButton->Update(0, 0.0f) != 0 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
+    if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
         return -1;
     }
@@ -64,6 +68,7 @@ int PUZZLE_QUESTION::Render(int)
         big->Rende(static_cast<int>(icon->pos.x) + icon->size.x / 2, static_cast<int>(pos.y), question);
     }
     okButton->Render(0);
-    cancelButton->Render(0);
+    if (cancelButton)
+        cancelButton->Render(0);
     return 0;
 }
