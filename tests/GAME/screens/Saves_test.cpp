@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -756,6 +757,12 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
     {
         const QAL::AtomicFile::FULL_DISK full;
         CaptureStdout out;
+        // A recovery write that fails in play is told when it is found,
+        // once until one works again.
+        p.OnFocusLost();
+        p.recovery->Finish();
+        h.Frame();
+        expectNotice(chTEXT_RECOVERY_FAILED);
         // The record first: told once, and that way out stops.
         h.Key(VK_ESCAPE);
         h.Key(VK_RETURN);
@@ -769,16 +776,18 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
         ASSERT_NE(p.engine, nullptr);
         EXPECT_EQ(E().joinsMade, 1);
+        h.game.isRunning = 1;
         p.GoodCloseGame();  // Ctrl+Q
         expectNotice(chTEXT_SAVE_FAILED);
         EXPECT_TRUE(h.game.isRunning) << "the game goes on";
-        // A recovery write that fails in play is told when found.
         p.OnFocusLost();
         p.recovery->Finish();
         h.Frame();
-        expectNotice(chTEXT_RECOVERY_FAILED);
+        EXPECT_FALSE(p.notice) << "the recovery file's failure was told already";
         traces = out.Take();
     }
+    if (HasFailure())
+        std::fputs(traces.c_str(), stderr);  // the failures were said while stdout was taken
     EXPECT_TRUE(fs::is_regular_file(recovery));
     EXPECT_FALSE(fs::exists(folder / "1.pzl"));
     EXPECT_NE(traces.find("Puzzle not saved"), std::string::npos) << traces;
