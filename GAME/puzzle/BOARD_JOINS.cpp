@@ -278,7 +278,8 @@ int BOARD_JOINS::CalculateRegistr(int a, int n)
     // The clock steps in milliseconds: no two joins come closer in play.
     const float f = b.timeSinceJoin > 0.0f ? 2.0f / std::max(b.timeSinceJoin, 0.001f) : 2.0f;
     b.speedSum = AddCapped(b.speedSum, static_cast<int64_t>(f));
-    const int points = static_cast<int>(AddCapped(12, static_cast<int64_t>(f * static_cast<float>(std::max(b.partSum, 0)))));
+    const float raw = f * static_cast<float>(std::max(b.partSum, 0)) + 12.0f;
+    const int points = raw < 2147483520.0f ? static_cast<int>(raw) : std::numeric_limits<int32_t>::max();
     b.score = AddCapped(b.score, points);
     scored.points = points;
     b.events.push_back(scored);

@@ -259,7 +259,7 @@ TEST_F(Board, JoinsAndTheWinNeverOverflowTheirCounters)
     } cases[] = {
         {"a score at the top", 2147483640, 0, 100.0f, 2147483647},
         {"a speed sum at the top", 0, 2147483647, 100.0f, 12 + 20},
-        {"a join a hair after the last", 0, 0, 1.0e-38f, static_cast<int>(2000.0f * 20 + 12) + 20},
+        {"a join a hair after the last", 0, 0, 1.0e-38f, static_cast<int>(2.0f / 0.001f * 20 + 12) + 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
