@@ -18,6 +18,7 @@
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
+#include "ST/files/RegularFile.h"
 #include "ST/gfx/IMAGE_FILE.h"
 
 namespace fs = std::filesystem;
@@ -336,7 +337,8 @@ std::string OWN_PICTURES::Fitted(const std::string& name, int boxW, int boxH)
     const std::string key = CacheKey(name, source);
     int64_t w = 0;
     int64_t h = 0;
-    SDL_RWops* rw = SDL_RWFromFile(source.c_str(), "rb");
+    std::FILE* file = QAL::RegularFile::Open(source);
+    SDL_RWops* rw = file != nullptr ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
     const bool sized = rw != nullptr && QAL::IMAGE_FILE::DeclaredSize(rw, &w, &h);
     if (rw != nullptr)
         SDL_RWclose(rw);
@@ -369,9 +371,8 @@ std::string OWN_PICTURES::Import(const std::string& path)
         QAL::Trace("Dropped file not taken (empty or too big): " + path);
         return "";
     }
-    std::ifstream in(from, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (content.size() != bytes)
+    std::string content;
+    if (QAL::RegularFile::Read(path, content) != QAL::RegularFile::READ || content.size() != bytes)
         return "";
     const std::string folder = Folder();
     const std::string stem = from.stem().string();
@@ -379,9 +380,8 @@ std::string OWN_PICTURES::Import(const std::string& path)
     std::string name = from.filename().string();
     for (int n = 2; fs::exists(fs::path(folder) / name, error); ++n) {
         // The same file dropped again is the one already there.
-        std::ifstream old(fs::path(folder) / name, std::ios::binary);
-        const std::string was((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-        if (was == content)
+        std::string was;
+        if (QAL::RegularFile::Read((fs::path(folder) / name).string(), was) == QAL::RegularFile::READ && was == content)
             return name;
         name = stem + " (" + std::to_string(n) + ")" + ext;
     }

@@ -3,16 +3,23 @@
 #include <cstdio>
 #include <string>
 
+#include <SDL.h>
+
 #include "BuildInfo.h"
 #include "GAME/COMMAND_LINE.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
 #include "GAME/screens/MenuActions.h"
+#include "ST/app/GameLock.h"
 #include "ST/app/Globals.h"
+#include "ST/app/JWndProc.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Config.h"
 #include "ST/files/GameFolder.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
+#include "ST/files/iFile.h"
 
 namespace GAME {
 
@@ -61,6 +68,30 @@ bool EnterDataFolder(const std::string& chosen, const char* program)
     return true;
 }
 
+std::string GameProfileFolder()
+{
+    const std::string company = chTEXT_COMPANY_NAME != nullptr ? chTEXT_COMPANY_NAME : "";
+    const std::string product = chTEXT_PRODUCT_NAME != nullptr ? chTEXT_PRODUCT_NAME : "";
+    const std::string folder = QAL::ST_GAME::ProfileFolder(company);
+    QAL::ifile.CreateDir(folder.c_str());
+    QAL::ifile.CreateDir((folder + product).c_str());
+    return folder + product + "/";
+}
+
+// Another copy plays on the same player files: its window comes to the
+// front, or the player is told. Nothing is touched here.
+int AnotherCopy(const QAL::GameLock& lock, const char* program)
+{
+    if (lock.AskToShow()) {
+        QAL::Trace("The game is already running: its window was asked to the front");
+        return 0;
+    }
+    const char* text = chTEXT_ALREADY_RUNNING != nullptr ? chTEXT_ALREADY_RUNNING : "";
+    std::fprintf(stderr, "%s: %s\n", program, text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, chTEXT_PRODUCT_NAME, text, nullptr);
+    return 1;
+}
+
 } // namespace
 
 int StartUp(int argc, const char* const* argv)
@@ -73,13 +104,22 @@ int StartUp(int argc, const char* const* argv)
     if (!EnterDataFolder(line.dataDir, program))
         return 1;
 
-    // The one application object, made and bound here.
-    QAL::GetGame();
-    Game->windowedOnly = line.windowed;
-
     // Init and everything after it read the configuration globals.
     LoadEdition();
     LoadConfig();
+    // Before anything is made or written: one game per player files.
+    QAL::GameLock lock(GameProfileFolder());
+    if (lock.Take() == QAL::GameLock::BUSY)
+        return AnotherCopy(lock, program);
+    lock.Listen([] {
+        SDL_Event show{};
+        show.type = QAL::ShowRequestEvent();
+        SDL_PushEvent(&show);
+    });
+
+    // The one application object, made and bound here.
+    QAL::GetGame();
+    Game->windowedOnly = line.windowed;
 
     QAL::Trace("Programm starting ");
     if (!chWND_NAME.empty())

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
@@ -12,6 +11,7 @@
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
 #include "ST/files/ConfigFile.h"
+#include "ST/files/RegularFile.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
@@ -32,14 +32,14 @@ std::string Printable(std::string_view name)
     return name.size() > 40 ? out + "..." : out;
 }
 
-// At most one byte more than a name may have: enough to tell it is too long.
-std::string ReadName(const std::string& path)
+// At most one byte more than a name may have (and a line end): enough to
+// tell it is too long. An editor's final line end is no part of the name.
+QAL::RegularFile::STATE ReadName(const std::string& path, std::string& name, std::string& why)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string name(C_MAX_NAME_LENGHT + 1, '\0');
-    in.read(name.data(), static_cast<std::streamsize>(name.size()));
-    name.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return name;
+    const QAL::RegularFile::STATE state =
+        QAL::RegularFile::ReadStart(path, static_cast<size_t>(C_MAX_NAME_LENGHT) + 3, name, &why);
+    QAL::RegularFile::DropLineEnd(name);
+    return state;
 }
 
 } // namespace
@@ -135,15 +135,20 @@ void PROFILE::CreateDefault()
     firstStart = 1;
 }
 
-void PROFILE::CreateProfileDir()
+bool PROFILE::CreateProfileDir()
 {
-    QAL::ifile.CreateDir((gameDir + playerName).c_str());
+    // The folder may have been renamed or deleted while the game ran.
+    std::error_code error;
+    std::filesystem::create_directories(gameDir + playerName, error);
+    return std::filesystem::is_directory(gameDir + playerName, error);
 }
 
 void PROFILE::SetLastCharacter()
 {
     std::string error;
-    if (!QAL::AtomicFile::Write(LastCharacterPath(), playerName, &error))
+    if (lastPlayerKept)
+        QAL::Trace("LC.pzl not written: it is there but cannot be read, and is kept as it is");
+    else if (!QAL::AtomicFile::Write(LastCharacterPath(), playerName, &error))
         QAL::Trace("LC.pzl not written: " + error);
     CreateProfileDir();
 }
@@ -153,7 +158,14 @@ bool PROFILE::GetLastCharacter()
     const std::string path = LastCharacterPath();
     if (!QAL::ifile.CheckFileExist(path.c_str()))
         return false;
-    const std::string name = ReadName(path);
+    std::string name;
+    std::string why;
+    if (ReadName(path, name, why) != QAL::RegularFile::READ) {
+        lastPlayerKept = true;
+        playerName = DefaultName();
+        QAL::Trace("LC.pzl cannot be read (" + why + "): it is kept as it is; playing as " + playerName);
+        return true;
+    }
     QAL::Trace("Readed last character is \n" + Printable(name));
     UseName(name, "LC.pzl");
     return true;

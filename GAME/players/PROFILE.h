@@ -47,8 +47,9 @@ public:
 
     // The profile folders, the default player's folder and LC.pzl.
     void CreateDefault();
-    // The current player's folder, if it is missing.
-    void CreateProfileDir();
+    // The current player's folder, and the folders above it, if missing;
+    // false when it is not there afterwards.
+    bool CreateProfileDir();
     // Writes LC.pzl and makes the current player's folder if it is missing.
     void SetLastCharacter();
     // Reads LC.pzl into playerName; true if the file exists.
@@ -56,13 +57,20 @@ public:
 
     // Reads set.bin (writing the defaults when it is missing); fields that
     // make no sense load at their defaults, and the running screen always
-    // wins over the stored one.
+    // wins over the stored one. A short file is a damaged one: it is kept
+    // aside and the defaults take its place. A file that is there but
+    // cannot be read is never written over: the defaults hold for this
+    // run and nothing is written for the player.
     void LoadSettings();
     // The display, cursor, help, volume and background fields at their
     // defaults, written to set.bin and game.xml.
     void LoadDefaultSettings();
-    // Writes set.bin and game.xml for the player's screen choice.
-    void SaveSettings();
+    // Writes set.bin and game.xml for the player's screen choice; "Saved"
+    // is traced only once set.bin is written. False (why says what failed)
+    // when it was not.
+    bool SaveSettings(std::string* why = nullptr);
+    // Whether the player's set.bin is kept unwritten for this run.
+    bool SettingsKept() const { return settingsKept; }
 
     // Opens the selection window on the player folders, the current
     // player selected.
@@ -99,14 +107,18 @@ public:
     static std::string DefaultName();
 
 private:
+    enum SETTINGS_FILE { SETTINGS_MISSING, SETTINGS_READ, SETTINGS_DAMAGED, SETTINGS_UNREADABLE };
+    bool settingsKept = false;    // set.bin is there but unreadable: never written this run
+    bool lastPlayerKept = false;  // the same for LC.pzl
+
     // playerName := name, or the default player (traced) if it is not usable.
     void UseName(const std::string& name, const char* from);
     std::string LastCharacterPath() const { return gameDir + "LC.pzl"; }
     std::string SettingsPath() const { return GetPlayerDir() + "set.bin"; }
     void ApplyDefaults();
-    bool ReadSettings(const std::string& path);
+    SETTINGS_FILE ReadSettings(const std::string& path);
     void RepairSettings();
-    void WriteSettings(const std::string& path);
+    bool WriteSettings(const std::string& path, std::string* why);
     // The first usable player folder, or the default player.
     std::string FirstPlayer();
     void RemovePlayerFolder(const std::string& path);

@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "GAME/players/PROFILE.h"
+#include "GAME/scores/TROPHY_RULES.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
+#include "ST/files/RegularFile.h"
 #include "ST/files/iFile.h"
 
 namespace GAME {
@@ -87,9 +89,26 @@ void PROFILE::LoadSettings()
 {
     const std::string path = SettingsPath();
     QAL::Trace("old name profile" + SlotText(*settings));
-    if (!ReadSettings(path)) {
+    settingsKept = false;
+    switch (ReadSettings(path)) {
+    case SETTINGS_READ:
+        break;
+    case SETTINGS_MISSING:
         QAL::Trace("File not exist" + path);
         LoadDefaultSettings();
+        break;
+    case SETTINGS_DAMAGED: {
+        const std::string aside = QAL::RegularFile::KeepAside(path);
+        settingsKept = aside.empty();
+        QAL::Trace(settingsKept ? "Settings damaged and cannot be moved aside: " + path + " is kept as it is"
+                                : "Settings damaged, kept as " + aside + "; the defaults take their place");
+        LoadDefaultSettings();
+        break;
+    }
+    case SETTINGS_UNREADABLE:
+        settingsKept = true;
+        ApplyDefaults();
+        break;
     }
     RepairSettings();
     // The stored display choice never overrides the running one.
@@ -98,19 +117,35 @@ void PROFILE::LoadSettings()
     QAL::Trace("name load profile" + SlotText(*settings));
 }
 
-// The record is cleared first, so a short file leaves the rest zero and a
-// missing one keeps nothing of the player before. Each stored bool is made
-// 0 or 1 before the record holds it. False when there is no file.
-bool PROFILE::ReadSettings(const std::string& path)
+// Only a whole record is read: a short or empty file is a damaged one, and
+// one that is not a regular readable file is never taken for either. Each
+// stored bool is made 0 or 1 before the record holds it. Whatever is not
+// read leaves a cleared record, so nothing of the player before is kept.
+PROFILE::SETTINGS_FILE PROFILE::ReadSettings(const std::string& path)
 {
+    *settings = PUZZLE_PLAYER_PROFILE{};
+    std::string stored;
+    std::string why;
+    switch (QAL::RegularFile::ReadStart(path, 2 * RECORD_SIZE, stored, &why)) {
+    case QAL::RegularFile::MISSING:
+        return SETTINGS_MISSING;
+    case QAL::RegularFile::UNREADABLE:
+        QAL::Trace("Settings not readable (" + why + "): " + path +
+                   " is kept as it is, and nothing is written for this player in this run");
+        return SETTINGS_UNREADABLE;
+    case QAL::RegularFile::READ:
+        break;
+    }
     uint8_t bytes[RECORD_SIZE] = {};
-    const bool exists = QAL::ifile.CheckFileExist(path.c_str());
-    if (exists && QAL::ifile.LoadData(path.c_str(), bytes, RECORD_SIZE) != 0)
-        QAL::Trace("Settings not readable: " + path);
+    const int got = QAL::iFile::DecodeRecord(stored, bytes, RECORD_SIZE);
+    if (got < RECORD_SIZE) {
+        QAL::Trace("Settings damaged: " + std::to_string(got) + " of " + std::to_string(RECORD_SIZE) + " bytes");
+        return SETTINGS_DAMAGED;
+    }
     for (size_t at : BOOL_FIELDS)
         bytes[at] = bytes[at] != 0 ? 1 : 0;
     std::memcpy(settings.get(), bytes, sizeof bytes);
-    return exists;
+    return SETTINGS_READ;
 }
 
 // A damaged file may hold anything: fields that make no sense take their
@@ -123,6 +158,20 @@ void PROFILE::RepairSettings()
         QAL::Trace("Volume out of range in the settings, default used");
         *volume = DEFAULT_VOLUME;
     }
+    for (int f = 0; f < PUZZLE_PLAYER_PROFILE::TROPHY_FAMILIES; ++f) {
+        const int last = TROPHY_RULES::LastLevel(f);
+        if (settings->trophies[f] <= last)
+            continue;
+        QAL::Trace("Trophy level beyond the last in the settings, the last used");
+        settings->trophies[f] = static_cast<uint8_t>(last);
+    }
+    for (int32_t* total : {&settings->playSeconds, &settings->puzzlesCompleted, &settings->totalScore,
+                           &settings->piecesCollected}) {
+        if (*total >= 0)
+            continue;
+        QAL::Trace("A lifetime total below zero in the settings, 0 used");
+        *total = 0;
+    }
     if (!ConfiguredBackground(settings->background)) {
         QAL::Trace("Background not one of the configured colours, default used");
         settings->background = DEFAULT_BACKGROUND;
@@ -134,24 +183,32 @@ void PROFILE::LoadDefaultSettings()
     ApplyDefaults();
     const std::string path = SettingsPath();
     QAL::Trace("Loading default settings" + path);
-    WriteSettings(path);
+    WriteSettings(path, nullptr);
     Game->CreateConfig(Game->resX, Game->resY, settings->fullScreen, false);
 }
 
-void PROFILE::WriteSettings(const std::string& path)
+bool PROFILE::WriteSettings(const std::string& path, std::string* why)
 {
-    if (QAL::ifile.SaveData(path.c_str(), settings.get(), RECORD_SIZE) != 0)
-        QAL::Trace("Settings not written: " + path);
+    std::string error = "it is there but cannot be read, and is kept as it is";
+    if (!settingsKept) {
+        CreateProfileDir();
+        if (QAL::ifile.SaveData(path.c_str(), settings.get(), RECORD_SIZE, &error) == 0)
+            return true;
+    }
+    QAL::Trace("Settings not written (" + error + "): " + path);
+    if (why != nullptr)
+        *why = error;
+    return false;
 }
 
 // game.xml follows the screen choice: the desktop's is always full screen,
 // one the game does not offer keeps the running size and flag.
-void PROFILE::SaveSettings()
+bool PROFILE::SaveSettings(std::string* why)
 {
     const std::string path = SettingsPath();
     QAL::Trace("Saving " + path);
     QAL::Trace(DebugDump(*settings));
-    WriteSettings(path);
+    const bool written = WriteSettings(path, why);
     QAL::ST_GAME& game = *Game;
     int w = game.resX;
     int h = game.resY;
@@ -167,7 +224,9 @@ void PROFILE::SaveSettings()
     default: settings->fullScreen = game.fullScreen; break;
     }
     game.CreateConfig(w, h, settings->fullScreen, false);
-    QAL::Trace("Saved " + path);
+    if (written)
+        QAL::Trace("Saved " + path);
+    return written;
 }
 
 } // namespace GAME

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "GAME/puzzle/PUZZLE_BOARD.h"
@@ -30,6 +32,14 @@ bool NeighbourOnSide(const BOARD_PIECE& a, const BOARD_PIECE& b, int side)
     case 2: return b.row == a.row + 1;
     default: return a.column == b.column + 1;
     }
+}
+
+// A score or a sum never wraps: it stops at the most an int holds.
+int AddCapped(int total, int64_t more)
+{
+    const int64_t sum = static_cast<int64_t>(total) + more;
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -245,7 +255,7 @@ BOARD_EVENT::SOUND BOARD_JOINS::JoinSound() const
 
 void BOARD_JOINS::BookWin()
 {
-    b.score += b.columns * b.rows;
+    b.score = AddCapped(b.score, static_cast<int64_t>(b.columns) * b.rows);
     if (b.flashIndex == -1) {
         b.flashIndex = 0;
         b.flashTimer = 0.0f;
@@ -265,10 +275,12 @@ int BOARD_JOINS::CalculateRegistr(int a, int n)
     ++b.joinsMade;
     BOARD_EVENT scored;
     scored.sound = JoinSound();
-    const float f = b.timeSinceJoin > 0.0f ? 2.0f / b.timeSinceJoin : 2.0f;
-    b.speedSum = static_cast<int>(static_cast<float>(b.speedSum) + f);
-    const int points = static_cast<int>(f * static_cast<float>(b.partSum) + 12.0f);
-    b.score += points;
+    // The clock steps in milliseconds: no two joins come closer in play.
+    const float f = b.timeSinceJoin > 0.0f ? 2.0f / std::max(b.timeSinceJoin, 0.001f) : 2.0f;
+    b.speedSum = AddCapped(b.speedSum, static_cast<int64_t>(f));
+    const float raw = f * static_cast<float>(std::max(b.partSum, 0)) + 12.0f;
+    const int points = raw < 2147483520.0f ? static_cast<int>(raw) : std::numeric_limits<int32_t>::max();
+    b.score = AddCapped(b.score, points);
     scored.points = points;
     b.events.push_back(scored);
     if (b.joinsMissing <= 1)

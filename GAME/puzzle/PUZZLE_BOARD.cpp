@@ -3,6 +3,7 @@
 #include "GAME/puzzle/BOARD_JOINS.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -166,6 +167,19 @@ int PUZZLE_BOARD::GroupSize(int group) const
         return 0;
     return static_cast<int>(
         std::count_if(pieces.begin(), pieces.end(), [group](const BOARD_PIECE* p) { return p->group == group; }));
+}
+
+int PUZZLE_BOARD::Parts() const
+{
+    std::set<int> groups;
+    int loose = 0;
+    for (const BOARD_PIECE* p : pieces) {
+        if (p->group == 0)
+            ++loose;
+        else
+            groups.insert(p->group);
+    }
+    return loose + static_cast<int>(groups.size());
 }
 
 void PUZZLE_BOARD::SetNewStrTo(int oldGroup, int newGroup)

@@ -71,6 +71,9 @@ public:
     int FrameGroup() const;
     bool IsFrameMember(const BOARD_PIECE& p) const;
     int GroupSize(int group) const;
+    // The parts on the table: loose pieces and groups. Each join makes one
+    // of two, so this is how many joins are missing, plus one.
+    int Parts() const;
     void SetNewStrTo(int oldGroup, int newGroup);
     void MoveStr(int group, float dx, float dy, bool evenFrame = false);
     void MoveVstr(float dx, float dy);

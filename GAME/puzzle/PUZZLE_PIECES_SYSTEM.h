@@ -260,6 +260,8 @@ public:
     // loading refuses (false, with a trace) a file it cannot resume, and
     // leaves the file as it is.
     PUZZLE_STATE TakeState(int resolution) const;
+    // Whether there is anything to save: the pieces are cut.
+    bool HasCut() const { return stage == STAGE_PLAY && !pieces.empty(); }
     bool SavePuzzleState(const std::string& folder, int resolution);
     bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
     void PlacementPuzzle();

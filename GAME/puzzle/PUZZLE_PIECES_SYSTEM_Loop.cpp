@@ -153,7 +153,7 @@ void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
     r[REG::DAY] = local.tm_mday;
     r[REG::MONTH] = local.tm_mon + 1;
     r[REG::YEAR] = local.tm_year + 1900;
-    const int seconds = static_cast<int>(playTime);
+    const int seconds = static_cast<int>(TROPHY_RULES::WholeSeconds(playTime));
     r[REG::HOURS] = seconds / 3600;
     r[REG::MINUTES] = seconds / 60 % 60;
     r[REG::SECONDS] = seconds % 60;

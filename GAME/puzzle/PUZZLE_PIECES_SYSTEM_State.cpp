@@ -94,7 +94,7 @@ std::string PUZZLE_PIECES_SYSTEM::SaveFileName(const std::string& folder) const
 bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const std::string& folder, int resolution)
 {
     QAL::Trace("Player dir " + folder);
-    if (stage != STAGE_PLAY || pieces.empty())
+    if (!HasCut())
         return false;  // nothing cut yet: nothing to resume
     const std::string path = SaveFileName(folder);
     std::string error;
@@ -103,6 +103,7 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const std::string& folder, int resolu
         return false;
     }
     savePath = path;
+    QAL::Trace("Puzzle saved as " + path);
     return true;
 }
 
@@ -148,6 +149,8 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     }
     SetSmImg(s.thumbnail.c_str());
     Narezator();
+    // Counters no cut of this many pieces can have would overflow in play.
+    s.KeepInRange(static_cast<int>(pieces.size()));
     rotationAllowed = s.rotation;
     savePath = path;
     PutPiecesBack(s);
@@ -205,7 +208,12 @@ void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
     timeSinceJoin = s.timeSinceJoin;
     playTime = s.playTime;
     borderParts = s.borderParts;
-    joinsMissing = s.joinsMissing;
+    // Each join makes one of two parts: the parts on the table say how
+    // many joins are missing, whatever the file claims.
+    joinsMissing = board.Parts();
+    if (joinsMissing != s.joinsMissing)
+        QAL::Trace("Joins missing " + std::to_string(s.joinsMissing) + " in the save, " +
+                   std::to_string(joinsMissing) + " on the table");
     hintsUsed = s.hintsUsed;
     joinsMade = s.joinsMade;
     score = s.score;

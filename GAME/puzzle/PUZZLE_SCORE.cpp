@@ -1,5 +1,9 @@
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/StringTable.h"
@@ -36,7 +40,9 @@ void PUZZLE_SCORE::Render(int x, int y)
     const int oldColor = font->GetColor();
     font->SetSize(size);
     font->SetColor(color);
-    font->Render(x, y, chTEXT_PUZZLE_SCORE_UP, static_cast<int>(shown));
+    // The roll may overshoot its target, which may be the most an int holds.
+    const double most = std::numeric_limits<int32_t>::max();
+    font->Render(x, y, chTEXT_PUZZLE_SCORE_UP, static_cast<int>(std::clamp<double>(shown, 0.0, most)));
     font->SetSize(oldSize);
     font->SetColor(oldColor);
 }

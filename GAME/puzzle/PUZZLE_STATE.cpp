@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <map>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -26,7 +29,54 @@ void PutFloat(pugi::xml_node& n, const char* name, float v) { n.append_attribute
 
 bool Finite(float v) { return std::isfinite(v); }
 
+void Keep(int& v, int low, int high) { v = std::clamp(v, low, high); }
+
+// A group number beyond what the cut gives: the groups are numbered afresh
+// in the order they are met, so that no two of them become one.
+void RenumberGroups(std::vector<PUZZLE_STATE::PIECE>& pieces, int most)
+{
+    if (std::none_of(pieces.begin(), pieces.end(), [most](const PUZZLE_STATE::PIECE& p) { return p.group > most; }))
+        return;
+    std::map<int, int> numbers;
+    for (PUZZLE_STATE::PIECE& p : pieces) {
+        if (p.group <= 0)
+            continue;
+        const auto [at, added] = numbers.emplace(p.group, static_cast<int>(numbers.size()) + 1);
+        p.group = at->second;
+    }
+}
+
 } // namespace
+
+int PUZZLE_STATE::MostScore(int cut)
+{
+    const int64_t n = std::max(cut, 1);
+    const int64_t most = (n - 1) * (static_cast<int64_t>(MOST_SPEED) * n + 12) + n;
+    return static_cast<int>(std::min<int64_t>(most, std::numeric_limits<int32_t>::max()));
+}
+
+void PUZZLE_STATE::KeepInRange(int cut)
+{
+    cut = std::clamp(cut, 4, MAX_PIECES);
+    Keep(joinsMade, 0, cut - 1);
+    Keep(joinsMissing, 1, cut);
+    Keep(quickJoins, 0, cut - 1);
+    Keep(groupCounter, 0, cut);
+    Keep(borderParts, 0, 2 * cut);
+    Keep(frameSize, 0, cut);
+    Keep(speedSum, 0, MOST_SPEED * (cut - 1));
+    Keep(score, 0, MostScore(cut));
+    Keep(hintsUsed, 0, MOST_COUNT);
+    Keep(distortPercent, 0, 100);
+    playTime = std::clamp(playTime, 0.0f, MOST_SECONDS);
+    timeSinceJoin = std::clamp(timeSinceJoin, 0.0f, MOST_SECONDS);
+    if (timeSinceJoin > 0.0f && timeSinceJoin < 0.001f)
+        timeSinceJoin = 0.001f;
+    // A cut has as many pieces as it has: more are never read.
+    if (pieces.size() > static_cast<size_t>(cut))
+        pieces.resize(static_cast<size_t>(cut));
+    RenumberGroups(pieces, cut);
+}
 
 bool PUZZLE_STATE::SafeRelative(const std::string& path)
 {
@@ -151,6 +201,7 @@ bool PUZZLE_STATE::Read(const std::string& path, std::string& why)
         p.inPocket = n.attribute("BK").as_int() != 0;
         pieces.push_back(p);
     }
+    KeepInRange(MAX_PIECES);
     return true;
 }
 

@@ -20,6 +20,12 @@ struct PUZZLE_STATE {
     // most pieces in all: a larger cut would exhaust memory, not make a puzzle.
     static constexpr int MAX_SHORT_SIDE = 100;
     static constexpr int MAX_PIECES = 4000;
+    // A join is worth at most this much speed: two over the shortest time
+    // between two joins, one millisecond (the clock's step).
+    static constexpr int MOST_SPEED = 2000;
+    // Seconds of play (about 31 years), and a count no cut bounds (hints).
+    static constexpr float MOST_SECONDS = 1.0e9f;
+    static constexpr int MOST_COUNT = 1000000000;
 
     std::string picture;       // ImgAdr: the picture inside its pack
     std::string thumbnail;     // ImgSmAdr
@@ -59,6 +65,19 @@ struct PUZZLE_STATE {
     // A path inside a pack or under the game folder: relative, no "..",
     // no backslash, no control characters.
     static bool SafeRelative(const std::string& path);
+
+    // The counters brought into what a cut of `cut` pieces (at least 4)
+    // can give them: joins made 0 .. cut-1, joins missing 1 .. cut, quick
+    // joins 0 .. cut-1, group numbers and the group counter 0 .. cut (the
+    // pieces' groups numbered afresh when one is beyond), border parts
+    // 0 .. 2*cut, frame size 0 .. cut, speed sum 0 .. MOST_SPEED*(cut-1),
+    // score 0 .. MostScore(cut), hints 0 .. MOST_COUNT, distortion
+    // 0 .. 100 %, times 0 .. MOST_SECONDS (a time since the last join
+    // below the clock's step counts as one step). Reading does this for
+    // the largest cut; a resume does it again for the cut it made.
+    void KeepInRange(int cut);
+    // Every join's points at their most, and the win's: never beyond INT32_MAX.
+    static int MostScore(int cut);
 };
 
 } // namespace GAME

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
@@ -67,13 +68,23 @@ void RECOVERY_FILE::Run()
         busy = true;
         guard.unlock();
         std::string error;
-        if (!QAL::AtomicFile::Write(job.path, job.state.Xml(), &error))
+        const bool ok = QAL::AtomicFile::Write(job.path, job.state.Xml(), &error);
+        if (!ok)
             QAL::Trace("Recovery file not written: " + error);
         guard.lock();
+        if (!ok && !failing)
+            failure = error;
+        failing = !ok;
         busy = false;
         ++written;
         changed.notify_all();
     }
+}
+
+std::string RECOVERY_FILE::TakeFailure()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return std::exchange(failure, std::string());
 }
 
 bool RECOVERY_FILE::IsRecovery(const std::string& path)

@@ -33,6 +33,9 @@ public:
     void Finish();
     // How many writes have completed (for tests and benchmarks).
     int Written() const;
+    // Why a write failed, once for each run of failures (a write that
+    // works ends it); empty when there is nothing new to tell.
+    std::string TakeFailure();
 
     static bool IsRecovery(const std::string& path);
     // A numbered save's own name ("12.pzl"): nothing else may be followed
@@ -58,6 +61,8 @@ private:
     bool busy = false;
     bool stopping = false;
     int written = 0;
+    bool failing = false;     // the last write failed
+    std::string failure;      // not yet taken
     std::thread worker;
 
     void Run();

@@ -8,6 +8,7 @@
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
 #include "ST/files/GetXML.h"
+#include "ST/files/RegularFile.h"
 
 namespace GAME {
 
@@ -41,15 +42,7 @@ std::vector<PROGRESS_FILE::ENTRY> PROGRESS_FILE::Read(const std::string& path)
 
 std::string PROGRESS_FILE::KeepAside(const std::string& path)
 {
-    for (int n = 1; n < 10000; ++n) {
-        const std::string aside = path + ".damaged" + std::to_string(n);
-        std::error_code error;
-        if (std::filesystem::exists(aside, error) || error)
-            continue;
-        std::filesystem::rename(path, aside, error);
-        return error ? std::string() : aside;
-    }
-    return {};
+    return QAL::RegularFile::KeepAside(path);
 }
 
 bool PROGRESS_FILE::Append(const std::string& path, const ENTRY& entry)

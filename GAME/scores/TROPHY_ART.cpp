@@ -1,5 +1,7 @@
 #include "GAME/scores/TROPHY_ART.h"
 
+#include <algorithm>
+
 #include "GAME/scores/TROPHY_RULES.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
@@ -20,6 +22,8 @@ std::string TROPHY_ART::Image(int family, int level)
         return Text(chTEXT_TROFEI_OVERLORD_PATH);
     if (family < 0 || family >= TROPHY_RULES::LORD)
         return {};
+    // A level beyond the last (a damaged record) shows as the last.
+    level = std::clamp(level, 1, std::max(1, TROPHY_RULES::LastLevel(family)));
     return Text(paths[family]) + std::to_string(level) + Text(chTEXT_TROFEI_EXTENSION);
 }
 

@@ -37,10 +37,15 @@ public:
         int count = 0;
     };
     static THRESHOLDS Thresholds(int family);
+    // The highest level a family has (1 for lord); 0 for no family.
+    static int LastLevel(int family);
     // Adds the game to the totals, works out every family's level, stores
     // the changed ones and writes each changed level into the record's
     // trophy entries (which start at 0).
     static void Award(PUZZLE_PLAYER_PROFILE& player, const GAME_FIGURES& game, REG& record);
+
+    // A game's play time as whole seconds, 0 .. INT32_MAX whatever it is.
+    static int64_t WholeSeconds(float seconds);
 
 private:
     static int32_t AddCapped(int32_t total, int64_t more);

@@ -20,6 +20,7 @@
 #include "GAME/screens/PUZZLE_FAKE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
@@ -202,7 +203,10 @@ void PUZZLE::StartNow()
     NewEngine();
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     // The whole screen height is the picture's to use.
-    InitPicture(picturePath, frame->shortSide, screenHeight, frame->rotation, 1.0f);
+    if (!InitPicture(picturePath, frame->shortSide, screenHeight, frame->rotation, 1.0f)) {
+        PictureGone();
+        return;
+    }
     engine->SetSmImg(frame->thumbPath.c_str());
     engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     engine->SetColored(settings->background);
@@ -227,7 +231,10 @@ void PUZZLE::SetPzlOpt()
     QAL::Trace("Starting " + picturePath);
     NewEngine();
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
-    InitPicture(picturePath, 3, screenHeight - setupScreen->GetWidth(), setupScreen->GetRotAccept(), 0.0f);
+    if (!InitPicture(picturePath, 3, screenHeight - setupScreen->GetWidth(), setupScreen->GetRotAccept(), 0.0f)) {
+        PictureGone();
+        return;
+    }
     engine->SetSmImg(frame->thumbPath.c_str());
     engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
     engine->DrawGrid(static_cast<unsigned long>(-1), 1, 0);
@@ -249,7 +256,10 @@ void PUZZLE::Replay()
     ReloadSaves();
     NewEngine();
     // The same pack as the first start, or the picture would not be found.
-    InitPicture(path, 3, 0, false, 0.0f);
+    if (!InitPicture(path, 3, 0, false, 0.0f)) {
+        PictureGone();
+        return;
+    }
     engine->pieceCount = count;
     engine->distortion = distort;
     engine->rotationAllowed = rotation;
@@ -277,12 +287,16 @@ void PUZZLE::LeavePuzzle(const char* trace)
     Game->input.DropMouse();
 }
 
+// The way out stops at a write that failed, told; the next one tries again.
 void PUZZLE::GoodCloseGame()
 {
-    profile->SaveSettings();
+    if (!KeepSettings())
+        return;
     if (mode == MODE_PLAY && engine != nullptr && !puzzleWon) {
-        engine->SavePuzzleState(profile->GetPlayerDir(), curRes);
-        LeavePuzzle("Puzzle saved on the way out");
+        const bool cut = engine->HasCut();
+        if (!KeepPuzzle())
+            return;
+        LeavePuzzle(cut ? "Puzzle saved on the way out" : "Puzzle left on the way out: nothing cut yet");
     }
     Game->Off();
 }
@@ -372,7 +386,7 @@ void PUZZLE::SetPrefences()
     QAL::Trace("Reset...");
     Reset(static_cast<QAL::JENUM::SCREEN_RES>(settings->screen));
     QAL::Trace("Reset ok");
-    profile->SaveSettings();
+    KeepSettings();
     CheckScoreBoard();
     MarkCollected();
     ActivateButton(1);

@@ -22,6 +22,7 @@ class PUZZLE_DELETE_QUEST;
 class PUZZLE_QUIT_QUEST;
 class PUZZLE_SAVE_QUEST;
 class PUZZLE_SAVEPANEL;
+class PUZZLE_NOTICE;
 class FAQ_SCREEN;
 namespace QAL {
 class PARTIC;
@@ -81,6 +82,8 @@ public:
     std::unique_ptr<PUZZLE_SAVE_QUEST> saveQuestion;
     std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
     std::unique_ptr<PUZZLE_DELETE_QUEST> deleteQuestion;  // over the saves page
+    // Over everything: what could not be written, or the picture that is gone.
+    std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
     static constexpr float RECOVERY_EVERY = 60.0f;  // seconds of play
@@ -140,7 +143,19 @@ public:
     // The group the open page shows; null for the saves page or none.
     FRAME_CHOISE_GROUP* PageGroup() const;
 
+    // Opens the notice with a text of the string table.
+    void Tell(const char* text);
+    // The player's record to set.bin. A failure is told once until a write
+    // succeeds again; false when it was told just now (a way out of the
+    // game then stops, and the next one tries again).
+    bool KeepSettings();
+    // The puzzle in play to its save. False, with the player told and the
+    // recovery file written as far as it can be, when the save failed:
+    // the puzzle then stays in play.
+    bool KeepPuzzle();
+
 private:
+    bool settingsFailureTold = false;  // since the last settings write that worked
     bool completionSaved = false;  // for the puzzle in play
     bool puzzleWon = false;        // the win sequence has begun
     float sinceRecovery = 0.0f;    // seconds of play since the recovery file was written
@@ -158,6 +173,7 @@ private:
     bool UpdateFaq();
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
+    bool UpdateNotice();
     bool UpdateQuitQuestion();
     bool UpdateDeleteQuestion();
     void AskDelete();
@@ -177,8 +193,10 @@ private:
     // Every way out of play mode ends here.
     void LeavePuzzle(const char* trace);
     void NewEngine();
-    // Loads a picture of a pack or an own picture into the new engine.
-    void InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort);
+    // Loads a picture of a pack or an own picture into the new engine;
+    // false when an own picture is gone.
+    bool InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort);
+    void PictureGone();
     void LayoutMenuBar();
     void LayoutCorners();
     void RenderMenu();

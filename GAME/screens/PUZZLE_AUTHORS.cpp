@@ -8,6 +8,7 @@
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
+#include "ST/files/RegularFile.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 
@@ -58,14 +59,11 @@ std::string Clean(const std::string& raw)
 std::vector<std::string> PUZZLE_AUTHORS::ReadSources(const std::string& path)
 {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string all;
+    if (QAL::RegularFile::ReadStart(path, MAX_FILE, all) != QAL::RegularFile::READ) {
         QAL::Trace("No credits file: " + path);
         return lines;
     }
-    std::string all(MAX_FILE, '\0');
-    in.read(all.data(), static_cast<std::streamsize>(all.size()));
-    all.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     size_t at = 0;
     bool header = true;
     while (at < all.size() && lines.size() < MAX_SOURCES) {

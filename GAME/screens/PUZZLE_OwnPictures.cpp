@@ -13,6 +13,7 @@
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/JWndProc.h"
 #include "ST/app/ST_GAME.h"
@@ -117,16 +118,18 @@ void PUZZLE::RenderOwnPicturesHelp()
     comix->SetColor(colour);
 }
 
-void PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
+bool PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
 {
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     if (!OWN_PICTURES::IsRef(path)) {
         const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
         engine->Init(path.c_str(), count, availableHeight, settings, rotation, distort, 0);
-        return;
+        return true;
     }
     const std::string fitted =
         OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(path), screenWidth, OWN_PICTURES::FieldHeight(screenHeight));
+    if (fitted.empty())
+        return false;
     {
         const QAL::PACK_SCOPE plain(nullptr, nullptr);
         engine->Init(fitted.c_str(), count, availableHeight, settings, rotation, distort, 0);
@@ -134,6 +137,20 @@ void PUZZLE::InitPicture(const std::string& path, int count, int availableHeight
     // Saves name the picture, never where its play-field copy lies.
     engine->picturePath = path;
     engine->packName.clear();
+    return true;
+}
+
+// Taken out of the folder after the tab listed it: said, and back to the book.
+void PUZZLE::PictureGone()
+{
+    LeavePuzzle("The picture to play is gone");
+    setupScreen.reset();
+    if (ownPictures && !ownPictures->Busy())
+        ReloadOwnPictures();
+    ReloadSaves();
+    CheckScoreBoard();
+    MarkCollected();
+    Tell(chTEXT_PICTURE_GONE);
 }
 
 } // namespace GAME

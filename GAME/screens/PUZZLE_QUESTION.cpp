@@ -7,10 +7,10 @@
 #include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
 
-PUZZLE_QUESTION::PUZZLE_QUESTION(const char* iconImage, const char* text)
+PUZZLE_QUESTION::PUZZLE_QUESTION(const char* iconImage, const char* text, bool cancel)
     : JSPRITE(chWINDOWMINI, 0), icon(std::make_unique<JSPRITE>(iconImage, 0)),
       okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
-      cancelButton(std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)), question(text)
+      cancelButton(cancel ? std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL) : nullptr), question(text)
 {
     Reset();
 }
@@ -25,6 +25,10 @@ void PUZZLE_QUESTION::Reset()
     const int x = middle.x, y = middle.y;
     icon->SetPos(x - QuadWidth() / 4, y);
     const int buttonsY = y + QuadHeight() / 2 - okButton->QuadHeight() / 4;
+    if (!cancelButton) {
+        okButton->SetPos(x, buttonsY);
+        return;
+    }
     okButton->SetPos(x - okButton->QuadWidth() / 8, buttonsY);
     cancelButton->SetPos(x + cancelButton->QuadWidth() / 8, buttonsY);
 }
@@ -37,7 +41,7 @@ int PUZZLE_QUESTION::Update(int, float)
         GAME::PlaySound(eButton);
         return 1;
     }
-    if (cancelButton->Update(0, 0.0f) != 0 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
+    if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
         return -1;
     }
@@ -57,6 +61,7 @@ int PUZZLE_QUESTION::Render(int)
         big->Rende(static_cast<int>(icon->pos.x) + icon->size.x / 2, static_cast<int>(pos.y), question);
     }
     okButton->Render(0);
-    cancelButton->Render(0);
+    if (cancelButton)
+        cancelButton->Render(0);
     return 0;
 }

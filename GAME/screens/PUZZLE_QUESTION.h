@@ -12,7 +12,7 @@ class PUZZLE_QUESTION : public JSPRITE {
 public:
     std::unique_ptr<JSPRITE> icon;
     std::unique_ptr<JBUTTONMAP4> okButton;
-    std::unique_ptr<JBUTTONMAP4> cancelButton;
+    std::unique_ptr<JBUTTONMAP4> cancelButton;  // null in a notice, which has OK alone
 
     // 1 yes (OK or Enter), -1 no (Cancel or Escape), 0 no answer yet. Both
     // arguments are ignored.
@@ -23,11 +23,13 @@ public:
     int Message(int) override { return 1; }
     // Places everything about the screen's middle.
     void Reset();
+    const char* Text() const { return question; }
 
 protected:
     // The question is a text of the string table, which lives as long as
-    // the program does; null draws none.
-    PUZZLE_QUESTION(const char* iconImage, const char* question);
+    // the program does; null draws none. A notice (no cancel) has its OK in
+    // the middle, and Escape closes it as OK does.
+    PUZZLE_QUESTION(const char* iconImage, const char* question, bool cancel = true);
     // What stands in the icon's place; the question starts at the icon's
     // right edge whatever is drawn there.
     virtual void RenderIcon() { icon->Render(0); }

@@ -13,6 +13,7 @@
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -178,6 +179,8 @@ void PUZZLE::PostRender()
     }
     if (mode != MODE_PLAY && mode != MODE_SETUP)
         RenderBookPages();
+    if (notice)
+        notice->Render(0);
     snowCursor->Render(0);
     blowCursor->Render(0);
     if (!bookShown && mode == MODE_BOOK) {

@@ -1,6 +1,7 @@
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include <pugixml.hpp>
@@ -99,10 +100,11 @@ void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
     frame->picturePath = root.attribute("ImgAdr").value();
     frame->savePath = path;
     // n pieces need n - 1 joins; a count too small to join shows nothing done.
-    const int needed = frame->info->count - 1;
-    const int joins = root.attribute("regCg").as_int();
-    const int percent = needed > 0 ? static_cast<int>(static_cast<float>(joins) / static_cast<float>(needed) * 100.0f + 0.5f) : 0;
-    frame->info->SetPercent(std::clamp(percent, 0, 100));
+    // In 64 bits: a damaged count may be anything an int holds.
+    const int64_t needed = static_cast<int64_t>(frame->info->count) - 1;
+    const int64_t joins = std::clamp<int64_t>(root.attribute("regCg").as_int(), 0, std::max<int64_t>(needed, 0));
+    const int64_t percent = needed > 0 ? (joins * 100 + needed / 2) / needed : 0;
+    frame->info->SetPercent(static_cast<int>(std::clamp<int64_t>(percent, 0, 100)));
     frames.push_back(std::move(frame));
 }
 

@@ -9,10 +9,15 @@
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
+#include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace GAME {
@@ -86,6 +91,57 @@ void PUZZLE::ResumeSave()
     InitPlayPanel();
 }
 
+void PUZZLE::Tell(const char* text)
+{
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    notice = std::make_unique<PUZZLE_NOTICE>(text);
+}
+
+bool PUZZLE::UpdateNotice()
+{
+    if (!notice) {
+        // A recovery write that failed is told when it is found, in play.
+        const std::string failed = recovery ? recovery->TakeFailure() : std::string();
+        if (failed.empty() || mode != MODE_PLAY)
+            return false;
+        Tell(chTEXT_RECOVERY_FAILED);
+    }
+    if (notice->Update(0, 0.0f) != 0)
+        notice.reset();
+    return true;
+}
+
+bool PUZZLE::KeepSettings()
+{
+    if (profile->SaveSettings()) {
+        settingsFailureTold = false;
+        return true;
+    }
+    if (settingsFailureTold)
+        return true;
+    settingsFailureTold = true;
+    Tell(chTEXT_SETTINGS_FAILED);
+    return false;
+}
+
+bool PUZZLE::KeepPuzzle()
+{
+    if (engine == nullptr || !engine->HasCut())
+        return true;
+    // The player's folder may have gone while the puzzle was played.
+    profile->CreateProfileDir();
+    if (engine->SavePuzzleState(profile->GetPlayerDir(), curRes))
+        return true;
+    if (RecoveryWanted()) {
+        // Told with the save: not a second time.
+        WriteRecovery();
+        recovery->Finish();
+        recovery->TakeFailure();
+    }
+    Tell(chTEXT_SAVE_FAILED);
+    return false;
+}
+
 // Only a puzzle with something assembled is worth keeping.
 bool PUZZLE::RecoveryWanted() const
 {
@@ -98,6 +154,7 @@ bool PUZZLE::RecoveryWanted() const
 void PUZZLE::WriteRecovery()
 {
     sinceRecovery = 0.0f;
+    profile->CreateProfileDir();
     const std::string folder = profile->GetPlayerDir();
     PUZZLE_STATE state = engine->TakeState(curRes);
     state.continues = RECOVERY_FILE::SaveNameIn(folder, engine->savePath);

@@ -19,6 +19,7 @@
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace GAME {
@@ -44,12 +45,14 @@ void PUZZLE::SaveComplitePuzzle()
     entry.count = engine->columns * engine->rows;
     entry.rotation = engine->rotationAllowed;
     entry.time = engine->playTime;
-    PROGRESS_FILE::Append(path, entry);
+    profile->CreateProfileDir();
+    const bool recorded = PROGRESS_FILE::Append(path, entry);
     // The tools are put away for the win.
     if (playPanel)
         for (int tool = PLAY_PANEL::PICTURE_VIEW; tool <= PLAY_PANEL::MAGNIFIER; ++tool)
             playPanel->DropButton(tool);
-    profile->SaveSettings();
+    if (KeepSettings() && !recorded)
+        Tell(chTEXT_SETTINGS_FAILED);
 }
 
 int PUZZLE::IsThisPuzzleWasCollected(const std::string& face)

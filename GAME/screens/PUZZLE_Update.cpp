@@ -45,9 +45,11 @@ bool WentDown(int vk) { return Game->input.Key(vk) == 1; }
 
 int PUZZLE::Update(int, float)
 {
+    if (UpdateNotice())
+        return 0;
     if (Held(QAL::JENUM::KEY_CONTROL) && Held(QAL::JENUM::KEY_Q))
         GoodCloseGame();
-    if (UpdateMagnifierClick())
+    if (notice || UpdateMagnifierClick())
         return 0;
     int mx = 0;
     int my = 0;
@@ -115,7 +117,8 @@ bool PUZZLE::UpdateQuitQuestion()
     quitQuestion.reset();
     if (r != 1)
         return true;
-    profile->SaveSettings();
+    if (!KeepSettings())
+        return true;
     if (mode == MODE_PLAY) {
         if (engine != nullptr && engine->score != 0) {
             const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
@@ -192,12 +195,14 @@ bool PUZZLE::UpdateSaveQuestion()
         return true;
     saveQuestion.reset();
     if (r == 1) {
-        if (engine != nullptr && engine->joinsMade != 0)
-            engine->SavePuzzleState(profile->GetPlayerDir(), curRes);
+        // A save that failed keeps the puzzle in play, told, with its
+        // recovery file; the next way out tries again.
+        if (engine != nullptr && engine->joinsMade != 0 && !KeepPuzzle())
+            return true;
         LeavePuzzle("Puzzle quit +1");
         ReloadSaves();
     } else {
-        profile->SaveSettings();
+        KeepSettings();
         LeavePuzzle("Puzzle quit -1");
     }
     return true;
@@ -329,7 +334,7 @@ void PUZZLE::UpdateBook()
 {
     if (upperPanel->Update(0, 0.0f) == 1) {
         PlaySound(eButton);
-        profile->SaveSettings();
+        KeepSettings();
         profile->AddProfile();
     }
     playButton->Update(0, 0.0f);

@@ -106,8 +106,20 @@ void SetDropHandler(void (*handler)(const char* path))
     dropHandler = handler;
 }
 
+Uint32 ShowRequestEvent()
+{
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
 void HandleWindowEvent(ST_GAME& game, const SDL_Event& event)
 {
+    if (event.type == ShowRequestEvent() && game.window.window != nullptr) {
+        // Losing the focus minimised it.
+        SDL_RestoreWindow(game.window.window);
+        SDL_RaiseWindow(game.window.window);
+        return;
+    }
     switch (event.type) {
     case SDL_DROPFILE:
         if (event.drop.file != nullptr && dropHandler != nullptr)

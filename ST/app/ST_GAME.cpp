@@ -18,6 +18,7 @@
 #include "ST/core/Trace.h"
 #include "ST/files/Edition.h"
 #include "ST/files/GetXML.h"
+#include "ST/files/RegularFile.h"
 #include "ST/files/iFile.h"
 
 namespace QAL {
@@ -108,12 +109,18 @@ bool ST_GAME::ReadPackEntry(const char* name)
     return true;
 }
 
+std::string ST_GAME::ProfileFolder(const std::string& company)
+{
+    char* docs = ifile.GetFolderPath();
+    std::string path = std::string(docs != nullptr ? docs : ".") + "/" + company + "/";
+    delete[] docs;
+    return path;
+}
+
 const char* ST_GAME::GetProfileDirg()
 {
     static std::string path;
-    char* docs = ifile.GetFolderPath();
-    path = std::string(docs != nullptr ? docs : ".") + "/" + companyName + "/";
-    delete[] docs;
+    path = ProfileFolder(companyName);
     return path.c_str();
 }
 
@@ -154,14 +161,22 @@ bool ST_GAME::ReadGameConfig()
 {
     const std::string path = GameConfigPath();
     Trace(" LOAD GAME CONF: " + path);
+    std::string bytes;
+    std::string why;
+    if (RegularFile::Read(path, bytes, &why) != RegularFile::READ) {
+        Trace("game.xml not readable (" + why + "): the defaults are used, and the file is kept as it is");
+        configKept = CONFIG_UNREADABLE;
+        return false;
+    }
     pugi::xml_document doc;
-    LoadXmlFile(doc, path.c_str());
+    if (!doc.load_buffer(bytes.data(), bytes.size()))
+        doc.reset();
     // The desktop may be smaller than the smallest screen.
     const JST::iPOINT smallest(std::min(minWindow.x, systemRes.x), std::min(minWindow.y, systemRes.y));
     GAME_CONFIG config;
-    std::string why;
     if (!config.Read(doc, smallest, why)) {
-        Trace("game.xml refused (" + why + "): the defaults are used for this run and the file is left as it is");
+        Trace("game.xml refused (" + why + "): the defaults are used, and the file is kept aside before it is written");
+        configKept = CONFIG_DAMAGED;
         return false;
     }
     resX = config.resX;
@@ -203,12 +218,30 @@ bool ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
     main.append_attribute("Log") = log;
     ifile.CreateDir(GetProfileDirg());
     ifile.CreateDir(GetGameProfileDirg());
+    if (!MayWriteGameConfig())
+        return false;
     // One element per line, no indentation, with a byte-order mark.
     std::string error;
     if (QAL::AtomicFile::WriteXml(GameConfigPath(), doc, "", pugi::format_indent | pugi::format_write_bom, &error))
         return true;
     Trace("Config not saved: " + error);
     return false;
+}
+
+bool ST_GAME::MayWriteGameConfig()
+{
+    if (configKept == CONFIG_DAMAGED) {
+        const std::string aside = RegularFile::KeepAside(GameConfigPath());
+        if (aside.empty()) {
+            configKept = CONFIG_UNREADABLE;
+        } else {
+            Trace("game.xml kept as " + aside);
+            configKept = CONFIG_USED;
+        }
+    }
+    if (configKept == CONFIG_UNREADABLE)
+        Trace("Config not saved: game.xml is there and was not used, and is kept as it is");
+    return configKept == CONFIG_USED;
 }
 
 void ST_GAME::CreateDefaultConfig()

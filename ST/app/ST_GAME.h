@@ -135,6 +135,8 @@ public:
     int LastTexHeight() const { return gfx.lastTexH; }
     // Documents folder + "/" + company + "/"; the next call overwrites it.
     const char* GetProfileDirg();
+    // The same for any company, before the application object has its names.
+    static std::string ProfileFolder(const std::string& company);
     // Documents folder + "/" + company + "/" + product + "/".
     const char* GetGameProfileDirg();
 
@@ -166,6 +168,12 @@ private:
     // The first start's settings, in memory only.
     void MakeDefaultConfig();
     bool WriteGameConfig(int w, int h, bool full, bool log);
+    // A game.xml that is there but was not used is never written over: a
+    // damaged one is kept aside before the first write, one that cannot be
+    // read at all is not written in this run.
+    enum CONFIG_KEPT { CONFIG_USED, CONFIG_DAMAGED, CONFIG_UNREADABLE };
+    CONFIG_KEPT configKept = CONFIG_USED;
+    bool MayWriteGameConfig();
     // Opens the edition's link and program files when the loop ends.
     void RunExitActions();
 };

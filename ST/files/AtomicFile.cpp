@@ -1,5 +1,6 @@
 #include "ST/files/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,9 @@
 
 namespace QAL {
 namespace {
+
+// The tests' full disk; every writer thread reads it.
+std::atomic<int> fullDisks{0};
 
 std::string FolderOf(const std::string& path)
 {
@@ -59,14 +63,19 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     }
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        errno = EISDIR;
-        return Fail(error, "not a regular file '" + path + "'");
+        if (error != nullptr)
+            *error = "'" + path + "' is " + (S_ISDIR(st.st_mode) ? "a folder" : "not a regular file") + ": not written over";
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return false;
     }
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return Fail(error, "cannot create a temporary file beside '" + path + "'");
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool full = fullDisks.load() > 0;
+    if (full)
+        errno = ENOSPC;
+    const bool written = !full && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -87,6 +96,10 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes, std::str
     SyncFolder(FolderOf(path));
     return true;
 }
+
+AtomicFile::FULL_DISK::FULL_DISK() { ++fullDisks; }
+
+AtomicFile::FULL_DISK::~FULL_DISK() { --fullDisks; }
 
 bool AtomicFile::WriteXml(const std::string& path, const pugi::xml_document& doc,
                           const char* indent, unsigned flags, std::string* error)

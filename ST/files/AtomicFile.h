@@ -19,6 +19,16 @@ public:
     // The document as pugixml's save_file would write it, through Write.
     static bool WriteXml(const std::string& path, const pugi::xml_document& doc,
                          const char* indent, unsigned flags, std::string* error = nullptr);
+
+    // For tests: while it lives, every write in the process fails as on a
+    // full disk (No space left on device), leaving the old file as it was.
+    class FULL_DISK {
+    public:
+        FULL_DISK();
+        ~FULL_DISK();
+        FULL_DISK(const FULL_DISK&) = delete;
+        FULL_DISK& operator=(const FULL_DISK&) = delete;
+    };
 };
 
 } // namespace QAL

@@ -1,7 +1,8 @@
 #include "ST/files/GetXML.h"
 
-#include <sys/stat.h>
+#include <string>
 
+#include "ST/files/RegularFile.h"
 #include "ST/files/iFile.h"
 
 namespace QAL {
@@ -9,8 +10,9 @@ namespace QAL {
 bool LoadXmlFile(pugi::xml_document& doc, const char* path)
 {
     // A folder opens like a file and seems 2^63 bytes long; a pipe may never end.
-    struct stat st;
-    if (path != nullptr && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) && doc.load_file(path))
+    std::string bytes;
+    if (path != nullptr && RegularFile::Read(path, bytes) == RegularFile::READ &&
+        doc.load_buffer(bytes.data(), bytes.size()))
         return true;
     // pugixml keeps whatever it parsed before the error.
     doc.reset();

@@ -108,6 +108,11 @@ char* chTEXT_BOOK_OWN_EMPTY = nullptr;
 char* chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES = nullptr;
 char* chTEXT_CHANGE_PLAYER = nullptr;
 char* chTEXT_FRAME_COLLECTED = nullptr;
+char* chTEXT_SAVE_FAILED = nullptr;
+char* chTEXT_RECOVERY_FAILED = nullptr;
+char* chTEXT_SETTINGS_FAILED = nullptr;
+char* chTEXT_PICTURE_GONE = nullptr;
+char* chTEXT_ALREADY_RUNNING = nullptr;
 char* chTEXT_PLAYER_NAME_REFUSED = nullptr;
 char* chTEXT_PLAYER_NAME_TAKEN = nullptr;
 char* chTEXT_AUTHORS_SOURCES = nullptr;
@@ -244,6 +249,11 @@ const StringEntry kStrings[] = {
     {"authors_sources_button", &chTEXT_AUTHORS_SOURCES_BUTTON, "Источники", true},
     {"authors_more", &chTEXT_AUTHORS_MORE, "Далее", true},
     {"delete_save", &chTEXT_DELETE_SAVE, "Удалить сохранение?", true},
+    {"save_failed", &chTEXT_SAVE_FAILED, "Пазл не сохранён: диск полон\nили папка игрока закрыта.\nПазл остаётся открытым.", true},
+    {"recovery_failed", &chTEXT_RECOVERY_FAILED, "Запасная копия не записана:\nдиск полон или папка закрыта.\nПазл остаётся открытым.", true},
+    {"settings_failed", &chTEXT_SETTINGS_FAILED, "Настройки и успехи игрока\nне сохранены: файл не записан\nили не читается.", true},
+    {"picture_gone", &chTEXT_PICTURE_GONE, "Картинки этого пазла\nбольше нет в папке.", true},
+    {"already_running", &chTEXT_ALREADY_RUNNING, "Игра уже запущена.", true},
     {"fs1", nullptr, "DATA/logo1r.png"},
     {"fs2", nullptr, "DATA/logo2r.png"},
 };

@@ -108,6 +108,15 @@ extern char* chTEXT_CHANGE_PLAYER;
 // The mark on a finished picture in the book; a file without it reads the default.
 extern char* chTEXT_FRAME_COLLECTED;
 
+// What the game says when a write failed: a save, the recovery file, the
+// player's record and progress; and when a picture to play has gone.
+extern char* chTEXT_SAVE_FAILED;
+extern char* chTEXT_RECOVERY_FAILED;
+extern char* chTEXT_SETTINGS_FAILED;
+extern char* chTEXT_PICTURE_GONE;
+// Said by a second copy of the game started on the same player files.
+extern char* chTEXT_ALREADY_RUNNING;
+
 // Read only when present in the file; not in the default file.
 extern char* chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
 // Said in the new-player dialog when a name cannot be a player's, or is taken.

@@ -20,6 +20,7 @@
 
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
+#include "ST/files/RegularFile.h"
 #include "ST/files/ZipCrypto.h"
 
 extern char** environ;
@@ -47,12 +48,9 @@ char* CopyString(const std::string& s)
 
 std::string ReadAll(const char* path, bool* opened)
 {
-    std::ifstream in(path, std::ios::binary);
-    *opened = static_cast<bool>(in);
-    std::ostringstream s;
-    if (*opened)
-        s << in.rdbuf();
-    return s.str();
+    std::string bytes;
+    *opened = RegularFile::Read(path, bytes) == RegularFile::READ;
+    return bytes;
 }
 
 } // namespace
@@ -384,7 +382,7 @@ int iFile::WriteInFileFirst(const char* path, const char* text) const
     return AtomicFile::Write(path, content) ? 0 : 1;
 }
 
-int iFile::SaveData(const char* path, const void* record, int size) const
+int iFile::SaveData(const char* path, const void* record, int size, std::string* error) const
 {
     if (path == nullptr || size < 0)
         return 1;
@@ -396,7 +394,7 @@ int iFile::SaveData(const char* path, const void* record, int size) const
             encoded.push_back(0x0D);
         encoded.push_back(static_cast<char>(bytes[i]));
     }
-    return AtomicFile::Write(path, encoded) ? 0 : 1;
+    return AtomicFile::Write(path, encoded, error) ? 0 : 1;
 }
 
 int iFile::LoadData(const char* path, void* record, int size) const
@@ -405,15 +403,21 @@ int iFile::LoadData(const char* path, void* record, int size) const
     const std::string raw = path != nullptr ? ReadAll(path, &opened) : std::string();
     if (!opened)
         return 1;
+    DecodeRecord(raw, record, size);
+    return 0;
+}
+
+int iFile::DecodeRecord(const std::string& stored, void* record, int size)
+{
     // 0x1A is data here: a record (a score, say) may hold that byte.
     auto* out = static_cast<uint8_t*>(record);
     int n = 0;
-    for (size_t i = 0; i < raw.size() && n < size; ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
+    for (size_t i = 0; i < stored.size() && n < size; ++i) {
+        if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n')
             continue;
-        out[n++] = static_cast<uint8_t>(raw[i]);
+        out[n++] = static_cast<uint8_t>(stored[i]);
     }
-    return 0;
+    return n;
 }
 
 bool iFile::fOpenURL(const char* target) const

@@ -79,8 +79,11 @@ public:
     int WriteInFileFirst(const char* path, const char* text) const;
     // Fixed-size records in the stored files' encoding: every 0x0A is written
     // as 0x0D 0x0A and read back as 0x0A. 0, or 1 if the file cannot be opened.
-    int SaveData(const char* path, const void* record, int size) const;
+    int SaveData(const char* path, const void* record, int size, std::string* error = nullptr) const;
     int LoadData(const char* path, void* record, int size) const;
+    // Decodes stored bytes into at most size bytes of record; the count
+    // decoded (fewer than size for a short file).
+    static int DecodeRecord(const std::string& stored, void* record, int size);
     // Opens a document, link or program with the desktop's opener.
     bool fOpenURL(const char* target) const;
 

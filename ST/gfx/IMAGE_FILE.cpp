@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "ST/core/Trace.h"
+#include "ST/files/RegularFile.h"
 
 namespace QAL {
 
@@ -168,7 +169,8 @@ bool IMAGE_FILE::Decode(SDL_RWops* source)
 
 bool IMAGE_FILE::Load(const char* path)
 {
-    return path != nullptr && Decode(SDL_RWFromFile(path, "rb"));
+    std::FILE* file = path != nullptr ? RegularFile::Open(path) : nullptr;
+    return file != nullptr && Decode(SDL_RWFromFP(file, SDL_TRUE));
 }
 
 bool IMAGE_FILE::Load(const uint8_t* bytes, size_t size)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ST/core/Trace.h"
+#include "ST/files/RegularFile.h"
 
 namespace QAL {
 
@@ -25,7 +26,8 @@ bool DeviceOpen()
 
 ST_A::ST_A(const char* path)
 {
-    Decode(path != nullptr ? SDL_RWFromFile(path, "rb") : nullptr);
+    std::FILE* file = path != nullptr ? RegularFile::Open(path) : nullptr;
+    Decode(file != nullptr ? SDL_RWFromFP(file, SDL_TRUE) : nullptr);
 }
 
 ST_A::ST_A(const char* data, unsigned size)

@@ -3,10 +3,23 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "BakedData.h"
 #include "CaptureStdout.h"
 #include "TempDir.h"
+#include "TempProfile.h"
+#include "TextFile.h"
 #include "GAME/StartUp.h"
+#include "ST/app/GameLock.h"
 #include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
+#include "ST/files/ConfigFile.h"
+#include "ST/files/LoadConfig.h"
 
 namespace {
 
@@ -21,6 +34,17 @@ Ended Start(std::vector<const char*> args)
     CaptureStdout out;
     const int code = GAME::StartUp(static_cast<int>(args.size()), args.data());
     return {code, out.Take()};
+}
+
+// Every file and folder under root, with what it holds.
+std::map<std::string, std::string> Everything(const std::filesystem::path& root)
+{
+    std::map<std::string, std::string> all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const auto when = std::filesystem::last_write_time(e.path()).time_since_epoch().count();
+        all[e.path().string()] = (e.is_regular_file() ? ReadTextFile(e.path()) : "folder") + std::to_string(when);
+    }
+    return all;
 }
 
 } // namespace
@@ -43,4 +67,40 @@ TEST(StartUp, OptionsThatEndAtOnce)
     EXPECT_EQ(noData.code, 1);
     EXPECT_EQ(noData.out, "");
     EXPECT_EQ(Game, before) << "no application object was made";
+}
+
+// The launcher clicked twice: the second copy asks the first to show its
+// window and ends, before it has an application object, and without
+// touching a single file.
+TEST(StartUp, ASecondCopyOnTheSamePlayerFilesTouchesNothingAndEnds)
+{
+    TempProfile profile;
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::string data = BakedGameFolder().string();
+    std::string folder;
+    {
+        // The names the game's configuration gives its profile folder.
+        std::filesystem::current_path(data);
+        CaptureStdout quiet;
+        LoadConfig();
+        std::filesystem::current_path(here);
+        folder = QAL::ST_GAME::ProfileFolder(chTEXT_COMPANY_NAME) + chTEXT_PRODUCT_NAME + "/";
+    }
+    std::filesystem::create_directories(folder);
+    TempProfile::Write(folder + "game.xml", "<Config/>");
+    QAL::GameLock first(folder);
+    ASSERT_EQ(first.Take(), QAL::GameLock::TAKEN);
+    std::atomic<int> asked{0};
+    first.Listen([&asked] { ++asked; });
+    const auto before = Everything(profile.Root());
+    QAL::ST_GAME* const game = Game;
+
+    const Ended second = Start({"--data-dir", data.c_str()});
+    std::filesystem::current_path(here);
+    EXPECT_EQ(second.code, 0);
+    for (int i = 0; i < 200 && asked == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(asked, 1) << "the running game was asked to show its window";
+    EXPECT_EQ(Game, game) << "no application object was made";
+    EXPECT_EQ(Everything(profile.Root()), before);
 }

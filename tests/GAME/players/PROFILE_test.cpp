@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <set>
@@ -15,9 +17,14 @@
 
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
 #include "CaptureStdout.h"
+#include "Fifo.h"
 #include "GameHarness.h"
 #include "GAME/players/PROFILE.h"
+#include "GAME/scores/TROPHY_RULES.h"
+#include "ST/files/AtomicFile.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/iFile.h"
 
@@ -151,7 +158,7 @@ TEST_F(ProfileTest, RecordWithLineFeedsIsLongerOnDiskAndReadsBackExactly)
     PUZZLE_PLAYER_PROFILE& r = *p->settings;
     r.playSeconds = 0x0A0A0A0A;
     r.reserved68 = 0x000A0A00;
-    r.trophies[0] = r.trophies[3] = 10;
+    r.reserved19 = r.reserved50[0] = 10;
     r.totalScore = 0x0A1A;
     r.background = static_cast<uint32_t>(C_COLOR_BACKGROUND_1);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
@@ -189,7 +196,7 @@ TEST_F(ProfileTest, DeletingTheLastPlayerLeavesTheDefaultOne)
 TEST_F(ProfileTest, UnusableNamesAreNeverFolders)
 {
     const std::string bad[] = {
-        "", ".", "..", "a/b", "../../outside", "Bob\n", "Bo\tb", std::string("Bo\0b", 4), "Bob\x7f",
+        "", ".", "..", "a/b", "../../outside", "Bo\nb", "Bob\n\n", "Bo\tb", std::string("Bo\0b", 4), "Bob\x7f",
         "ABCDEFGHIJKLMNOPQRSTU",  // 21 bytes
         "Александров",            // 11 letters, 22 bytes
     };
@@ -245,6 +252,17 @@ TEST_F(ProfileTest, DamagedSettingsFieldsLoadAtTheirDefaults)
         {"silence and the loudest, kept",
          [](PUZZLE_PLAYER_PROFILE& r) { r.musicVolume = 0.0f, r.soundVolume = 1.0f; },
          [](const PUZZLE_PLAYER_PROFILE& r) { return r.musicVolume == 0.0f && r.soundVolume == 1.0f; }},
+        {"trophy levels beyond the last, the last",
+         [](PUZZLE_PLAYER_PROFILE& r) { std::fill(std::begin(r.trophies), std::end(r.trophies), uint8_t{255}); },
+         [](const PUZZLE_PLAYER_PROFILE& r) {
+             for (int f = 0; f < PUZZLE_PLAYER_PROFILE::TROPHY_FAMILIES; ++f)
+                 if (r.trophies[f] != GAME::TROPHY_RULES::LastLevel(f))
+                     return false;
+             return GAME::TROPHY_RULES::LastLevel(0) == 5 && GAME::TROPHY_RULES::LastLevel(6) == 1;
+         }},
+        {"totals below zero, none",
+         [](PUZZLE_PLAYER_PROFILE& r) { r.playSeconds = -1, r.puzzlesCompleted = std::numeric_limits<int32_t>::min(); },
+         [](const PUZZLE_PLAYER_PROFILE& r) { return r.playSeconds == 0 && r.puzzlesCompleted == 0; }},
         {"a configured background, kept",
          [](PUZZLE_PLAYER_PROFILE& r) { r.background = static_cast<uint32_t>(C_COLOR_BACKGROUND_0); },
          [](const PUZZLE_PLAYER_PROFILE& r) { return r.background == static_cast<uint32_t>(C_COLOR_BACKGROUND_0); }},
@@ -320,4 +338,124 @@ TEST_F(ProfileTest, SavingKeepsGameXmlInStepWithTheScreenChoice)
         EXPECT_EQ(main.attribute("resY").as_int(), c.h);
         EXPECT_EQ(main.attribute("FullScreen").as_bool(), c.full);
     }
+}
+
+// A settings file or LC.pzl that is there but cannot be read (a pipe, which
+// must not hold the start up either; a folder; a file closed to the user)
+// is never written over: the defaults hold for the run and saving says it
+// did not save.
+TEST_F(ProfileTest, FilesThatCannotBeReadAreNeverWrittenOver)
+{
+    Remember("Вася");
+    const PUZZLE_PLAYER_PROFILE stored = StoredRecord();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> unchanged;
+    };
+    std::string bytes;
+    std::vector<Case> cases = {
+        {"a pipe", [&] { ASSERT_TRUE(Fifo(Settings("Вася")).Made()); }, [&] { return fs::is_fifo(Settings("Вася")); }},
+        {"a folder", [&] { fs::create_directories(Settings("Вася")); },
+         [&] { return fs::is_directory(Settings("Вася")); }},
+    };
+    if (::geteuid() != 0)
+        cases.push_back({"closed to the user",
+                         [&] {
+                             Store("Вася", &stored);
+                             bytes = TempProfile::Read(Settings("Вася"));
+                             fs::permissions(Settings("Вася"), fs::perms::none);
+                         },
+                         [&] {
+                             fs::permissions(Settings("Вася"), fs::perms::owner_read);
+                             return TempProfile::Read(Settings("Вася")) == bytes;
+                         }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Dir() / "Вася");
+        fs::create_directories(Dir() / "Вася");
+        c.make();
+        std::unique_ptr<PROFILE> p;
+        EXPECT_FALSE(Fifo::WaitsOn(Settings("Вася").string(), [&] { p = Start(); }));
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->playerName, "Вася");
+        EXPECT_TRUE(p->SettingsKept());
+        EXPECT_FLOAT_EQ(p->settings->musicVolume, 0.3f) << "the defaults, not zeros";
+        EXPECT_TRUE(p->settings->customCursor);
+        EXPECT_EQ(p->settings->totalScore, 0);
+        bool saved = true;
+        Traced([&] { saved = p->SaveSettings(); });
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(traces.find("Saved "), std::string::npos) << traces;
+        EXPECT_TRUE(c.unchanged());
+        // Another player's file is that player's own business.
+        Traced([&] { p->ChoosePlayer(kDefault); });
+        EXPECT_FALSE(p->SettingsKept());
+        Traced([&] { EXPECT_TRUE(p->SaveSettings()); });
+        EXPECT_NE(traces.find("Saved "), std::string::npos) << traces;
+        Traced([&] { p->ChoosePlayer("Вася"); });
+        EXPECT_TRUE(c.unchanged());
+    }
+    // LC.pzl a pipe: the default player, and the pipe stays.
+    fs::remove(Dir() / "LC.pzl");
+    const Fifo last(Dir() / "LC.pzl");
+    ASSERT_TRUE(last.Made());
+    std::unique_ptr<PROFILE> p;
+    EXPECT_FALSE(last.WaitsOn([&] { p = Start(); }));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->playerName, kDefault);
+    Traced([&] { p->ChoosePlayer("Вася"); });
+    EXPECT_TRUE(fs::is_fifo(Dir() / "LC.pzl"));
+}
+
+// A short or empty record is a damaged one: it is kept aside as it was and
+// the player starts from the defaults, not from zeros.
+TEST_F(ProfileTest, AShortSettingsFileIsKeptAsideAndTheDefaultsTakeItsPlace)
+{
+    Remember("Вася");
+    const PUZZLE_PLAYER_PROFILE stored = StoredRecord();
+    for (const size_t size : {size_t{0}, size_t{10}, sizeof stored - 1}) {
+        SCOPED_TRACE(size);
+        fs::remove_all(Dir() / "Вася");
+        const std::string bytes(reinterpret_cast<const char*>(&stored), size);
+        TempProfile::Write(Settings("Вася"), bytes);
+        auto p = Start();
+        EXPECT_FALSE(p->SettingsKept());
+        EXPECT_FLOAT_EQ(p->settings->musicVolume, 0.3f);
+        EXPECT_FLOAT_EQ(p->settings->soundVolume, 0.3f);
+        EXPECT_TRUE(p->settings->customCursor);
+        EXPECT_TRUE(p->settings->showFaq);
+        EXPECT_EQ(TempProfile::Read(Settings("Вася").string() + ".damaged1"), bytes);
+        EXPECT_EQ(fs::file_size(Settings("Вася")), sizeof stored) << "a whole record in its place";
+    }
+}
+
+// An editor's final line end is no part of the last player's name.
+TEST_F(ProfileTest, TheLastPlayerFileMayEndInALineEnd)
+{
+    for (const std::string text : {"Вася\n", "Вася\r\n", "Вася"}) {
+        Remember(text);
+        auto p = Start();
+        EXPECT_EQ(p->playerName, "Вася") << text;
+        EXPECT_EQ(traces.find("refused"), std::string::npos) << traces;
+    }
+}
+
+// The player's folder renamed or deleted while the game runs comes back at
+// the next save, and "Saved" is traced only when the record is on disk.
+TEST_F(ProfileTest, AFolderGoneDuringPlayIsMadeAgainAtTheNextSave)
+{
+    auto p = Start();
+    p->settings->totalScore = 55;
+    fs::remove_all(Dir());
+    bool saved = false;
+    Traced([&] { saved = p->SaveSettings(); });
+    EXPECT_TRUE(saved);
+    EXPECT_NE(traces.find("Saved "), std::string::npos);
+    EXPECT_EQ(fs::file_size(Settings(kDefault)), sizeof(PUZZLE_PLAYER_PROFILE));
+    const QAL::AtomicFile::FULL_DISK full;
+    Traced([&] { saved = p->SaveSettings(); });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(traces.find("Saved "), std::string::npos) << traces;
+    EXPECT_NE(traces.find("No space left on device"), std::string::npos) << traces;
 }

@@ -246,6 +246,39 @@ TEST_F(Board, LastJoinCompletesThePicture)
     EXPECT_EQ(board.waveIndex, -1) << "no border wave once the picture is complete";
 }
 
+// Whatever the counters hold (a hostile save reaches them only clamped, but
+// the rules must not count on it), a join and a win never overflow: the
+// score and the speed sum stop at the most an int holds.
+TEST_F(Board, JoinsAndTheWinNeverOverflowTheirCounters)
+{
+    struct Case {
+        const char* what;
+        int score, speedSum;
+        float sinceJoin;
+        int expectedScore;
+    } cases[] = {
+        {"a score at the top", 2147483640, 0, 100.0f, 2147483647},
+        {"a speed sum at the top", 0, 2147483647, 100.0f, 12 + 20},
+        {"a join a hair after the last", 0, 0, 1.0e-38f, static_cast<int>(2.0f / 0.001f * 20 + 12) + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        board = Prototype();
+        Group({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 4);
+        board.joinsMissing = 2;
+        board.borderParts = 1;
+        board.frameSize = 19;
+        board.score = c.score;
+        board.speedSum = c.speedSum;
+        board.timeSinceJoin = c.sinceJoin;
+        Put(19, 700, 603);
+        EXPECT_TRUE(Drop(19));
+        EXPECT_EQ(board.score, c.expectedScore);
+        EXPECT_GE(board.speedSum, c.speedSum);
+        EXPECT_EQ(board.joinsMissing, 1);
+    }
+}
+
 TEST_F(Board, ClosingTheFrameEndsBorderOnlyMode)
 {
     // All of the border but the top-right corner, joined.

@@ -26,6 +26,7 @@ PUZZLE_STATE State(int seed)
     s.thumbnail = "small.jpg";
     s.shortSide = 25;
     s.joinsMade = seed;
+    s.joinsMissing = 2;  // as a puzzle still in play has it
     for (int i = 0; i < 1100; ++i)
         s.pieces.push_back({static_cast<float>(i * 3 + seed), static_cast<float>(i * 7 - seed), (i + seed) % 4,
                             (i + seed) % 9, (i + seed) % 13 == 0});

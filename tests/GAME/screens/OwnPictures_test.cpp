@@ -25,7 +25,9 @@
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
 
@@ -255,6 +257,19 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     OpenTab();
     ASSERT_EQ(p.ownGroup->frames.size(), 2u);
     EXPECT_TRUE(p.ownGroup->frames[1]->collected);
+
+    // Taken out of the folder after the tab listed it: said, and the book stays.
+    fs::remove(folder / "b_portrait.png");
+    ClickAt(*p.ownGroup->frames[1]);
+    ClickAt(*p.playButton);
+    EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    EXPECT_EQ(p.engine, nullptr);
+    ASSERT_TRUE(p.notice);
+    EXPECT_EQ(p.notice->Text(), chTEXT_PICTURE_GONE);
+    h.Key(VK_RETURN);
+    EXPECT_FALSE(p.notice);
+    WaitForThumbnails();
+    EXPECT_EQ(p.ownGroup->frames.size(), 1u) << "the tab read anew";
 }
 
 TEST_P(OwnPictures, ASaveOfAnOwnPhotoResumesAndIsRefusedOnceThePhotoIsGone)

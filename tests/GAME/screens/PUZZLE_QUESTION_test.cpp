@@ -17,6 +17,7 @@
 #include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "ST/files/PACK_SCOPE.h"
@@ -204,5 +205,39 @@ TEST(PuzzleQuestionLook, EachQuestionAtThreeSizes)
             EXPECT_LT(corner & 0xFF, kQuestionBackdrop & 0xFF) << "the screen behind is dimmed";
             EXPECT_NE(s.h.At(frame, w / 2 + 200, h / 2 - 100), corner) << "the window is not";
         }
+    }
+}
+
+// What could not be written is said in the same window with OK alone, in
+// its middle; OK, Enter and Escape all close it. Each text keeps inside
+// the window, right of the icon.
+TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
+{
+    const char* const* texts[] = {&chTEXT_SAVE_FAILED, &chTEXT_RECOVERY_FAILED, &chTEXT_SETTINGS_FAILED,
+                                  &chTEXT_PICTURE_GONE};
+    int n = 0;
+    for (const char* const* text : texts) {
+        const KIND kind{"notice", [text] { return new PUZZLE_NOTICE(*text); }, text};
+        QuestionScene s(kind);
+        ASSERT_TRUE(s.h.ok);
+        const PUZZLE_QUESTION& q = *s.question;
+        EXPECT_EQ(q.cancelButton, nullptr);
+        EXPECT_EQ(q.okButton->pos.x, q.pos.x);
+        const float textLeft = q.icon->pos.x + static_cast<float>(q.icon->size.x / 2);
+        const BOX window = Around(q.pos, q.size.x, q.size.y);
+        std::string line;
+        for (const char* c = *text;; ++c) {
+            if (*c == '\n' || *c == '\0') {
+                EXPECT_LE(textLeft + static_cast<float>(big->GetStringLenght(line.c_str())), window.right) << line;
+                line.clear();
+                if (*c == '\0')
+                    break;
+                continue;
+            }
+            line += *c;
+        }
+        s.h.Screenshot("notice_" + std::to_string(n++));
+        s.h.Key(n % 2 == 0 ? 13 : 27);
+        EXPECT_NE(s.h.lastResult, 0);
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "CaptureStdout.h"
 #include "GameHarness.h"
 #include "PieceHands.h"
 #include "TextFile.h"
@@ -27,8 +29,11 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
+#include "ST/files/AtomicFile.h"
 #include "ST/files/ConfigFile.h"
+#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
 #include "Argb.h"
@@ -724,4 +729,121 @@ TEST(SavesLook, TheShareSitsOnItsPictureAtEverySize)
             EXPECT_GE(Brightness(h.At(shot, mountX, corner.y + f.info->labelHeight / 2)), 3 * 245);
         }
     }
+}
+
+// A full disk on the way out: the player is told in the game's own window,
+// the puzzle stays in play with its recovery file, nothing is traced as
+// saved, and the next way out tries again. The player's folder, gone
+// meanwhile, is made again by the save that works.
+TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
+{
+    StartSmallPuzzle();
+    MakeOneJoin();
+    const fs::path folder = Folder();
+    const fs::path recovery = folder / GAME::RECOVERY_FILE::NAME;
+    p.OnFocusLost();
+    p.recovery->Finish();
+    ASSERT_TRUE(fs::is_regular_file(recovery));
+    const auto expectNotice = [this](const char* text) {
+        ASSERT_TRUE(p.notice);
+        EXPECT_EQ(p.notice->Text(), text);
+        EXPECT_EQ(p.notice->cancelButton, nullptr) << "a notice has OK alone";
+        h.Key(VK_RETURN);
+        EXPECT_FALSE(p.notice);
+    };
+    std::string traces;
+    {
+        const QAL::AtomicFile::FULL_DISK full;
+        CaptureStdout out;
+        // A recovery write that fails in play is told when it is found,
+        // once until one works again.
+        p.OnFocusLost();
+        p.recovery->Finish();
+        h.Frame();
+        expectNotice(chTEXT_RECOVERY_FAILED);
+        // The record first: told once, and that way out stops.
+        h.Key(VK_ESCAPE);
+        h.Key(VK_RETURN);
+        expectNotice(chTEXT_SETTINGS_FAILED);
+        EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
+        h.Key(VK_ESCAPE);
+        h.Key(VK_RETURN);
+        ASSERT_TRUE(p.saveQuestion) << "the record's failure is told once";
+        h.Key(VK_RETURN);
+        expectNotice(chTEXT_SAVE_FAILED);
+        EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
+        ASSERT_NE(p.engine, nullptr);
+        EXPECT_EQ(E().joinsMade, 1);
+        h.game.isRunning = 1;
+        p.GoodCloseGame();  // Ctrl+Q
+        expectNotice(chTEXT_SAVE_FAILED);
+        EXPECT_TRUE(h.game.isRunning) << "the game goes on";
+        p.OnFocusLost();
+        p.recovery->Finish();
+        h.Frame();
+        EXPECT_FALSE(p.notice) << "the recovery file's failure was told already";
+        traces = out.Take();
+    }
+    if (HasFailure())
+        std::fputs(traces.c_str(), stderr);  // the failures were said while stdout was taken
+    EXPECT_TRUE(fs::is_regular_file(recovery));
+    EXPECT_FALSE(fs::exists(folder / "1.pzl"));
+    EXPECT_NE(traces.find("Puzzle not saved"), std::string::npos) << traces;
+    for (const char* success : {"Saved ", "Puzzle quit +1", "Puzzle saved", "saved on the way out"})
+        EXPECT_EQ(traces.find(success), std::string::npos) << success << "\n" << traces;
+
+    fs::remove_all(folder);
+    Leave(true);
+    EXPECT_FALSE(p.notice);
+    EXPECT_TRUE(fs::is_regular_file(folder / "1.pzl"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "set.bin"));
+    EXPECT_FALSE(fs::exists(recovery));
+}
+
+// Counters no cut can have, from a save: the saves page lists it, and a
+// resume plays joins and a win on it, with every count where a cut of its
+// pieces can have it (the instrumented suite would stop at an overflow).
+TEST_F(Saves, HostileCountersStayWithinWhatACutCanHave)
+{
+    const fs::path folder = Folder();
+    PUZZLE_STATE s;
+    s.picture = "marigold.jpg";
+    s.thumbnail = "t_marigold.jpg";
+    s.pack = "DATA/low";
+    s.shortSide = 2;
+    std::string text = s.Xml();
+    const std::pair<const char*, const char*> hostile[] = {
+        {"regCg=\"0\"", "regCg=\"2147483600\""},    {"regSc=\"0\"", "regSc=\"2147483600\""},
+        {"cstr=\"0\"", "cstr=\"2147483647\""},      {"regF=\"0\"", "regF=\"-2147483648\""},
+        {"regPf=\"0\"", "regPf=\"2147483647\""},    {"regTa=\"0\"", "regTa=\"3.4e+38\""},
+        {"regT=\"0\"", "regT=\"1e-38\""},           {"regH=\"0\"", "regH=\"2147483647\""},
+        {"regFastGlue=\"0\"", "regFastGlue=\"2147483647\""},
+    };
+    for (const auto& [from, to] : hostile) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::string(from).size(), to);
+    }
+    WriteTextFile(folder / "1.pzl", text);
+    p.ReloadSaves();  // as the listing at start
+    ASSERT_TRUE(p.haveSaves);
+    const int shown = p.savePanel->frames.front()->info->percent;
+    EXPECT_GE(shown, 0);
+    EXPECT_LE(shown, 100);
+    OpenSavesPage();
+    Resume();
+    ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
+    const int cut = E().columns * E().rows;
+    EXPECT_LE(E().joinsMade, cut - 1);
+    EXPECT_EQ(E().joinsMissing, cut) << "every piece lies loose";
+    EXPECT_LE(E().groupCounter, cut);
+    EXPECT_LE(E().playTime, PUZZLE_STATE::MOST_SECONDS);
+    EXPECT_LE(E().score, PUZZLE_STATE::MostScore(cut));
+    EXPECT_LE(E().speedSum, PUZZLE_STATE::MOST_SPEED * (cut - 1));
+    Win();
+    const std::string progress = ReadTextFile(folder / "Progress.xml");
+    EXPECT_EQ(progress.find("score=\"-"), std::string::npos) << progress;
+    EXPECT_EQ(progress.find("e+38"), std::string::npos) << progress;
+    EXPECT_GE(p.profile->GetSettings()->totalScore, 0);
+    EXPECT_GE(p.profile->GetSettings()->playSeconds, 0);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CaptureStdout.h"
+#include "Fifo.h"
 #include "FakeClock.h"
 #include "PugiAllocations.h"
 #include "TempProfile.h"
@@ -218,6 +219,41 @@ TEST_F(GameTest, UnusableConfigStartsLikeAFirstStartAndIsKept)
     }
 }
 
+// A game.xml the start did not use outlives the start-up save: a damaged
+// one is first kept aside, byte for byte; one that cannot be read (a pipe
+// here, which must not hold the start up either) is not written at all.
+TEST_F(GameTest, AConfigThatWasNotUsedIsNeverWrittenOver)
+{
+    const std::string whole = ConfigText(1440, 900, false);
+    const std::string refused[] = {whole.substr(0, whole.size() / 2), ConfigText(800, 600, false),
+                                   "<Config><Main resX=\"\xFF\xFE\" resY=\"900\"/></Config>"};
+    const std::filesystem::path xml = GameXml(profile);
+    const std::filesystem::path aside = xml.string() + ".damaged1";
+    for (const std::string& text : refused) {
+        TempProfile::Write(xml, text);
+        std::filesystem::remove(aside);
+        ST_GAME game;
+        CaptureStdout out;
+        ASSERT_EQ(game.Init(kCompany, kProduct), 0);
+        EXPECT_EQ(TempProfile::Read(xml), text) << "the start itself writes nothing";
+        game.CreateConfig(1440, 900, false, false);
+        EXPECT_EQ(TempProfile::Read(aside), text);
+        EXPECT_NE(TempProfile::Read(xml).find("resX=\"1440\""), std::string::npos) << "then the choice is kept";
+    }
+    std::filesystem::remove(xml);
+    const Fifo fifo(xml);
+    ASSERT_TRUE(fifo.Made());
+    ST_GAME game;
+    CaptureStdout out;
+    EXPECT_FALSE(fifo.WaitsOn([&] { game.Init(kCompany, kProduct); }));
+    game.CreateConfig(1440, 900, false, false);
+    const std::string trace = out.Take();
+    EXPECT_NE(trace.find("game.xml not readable"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Config not saved"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("Is a directory"), std::string::npos) << trace;
+    EXPECT_TRUE(std::filesystem::is_fifo(xml));
+}
+
 // No logical screen is smaller than 1024 x 768; "1e300" reads as 1.
 TEST_F(GameTest, AWindowSmallerThanTheSmallestScreenIsRefused)
 {
@@ -262,7 +298,7 @@ TEST_F(GameTest, AnUnwritableDataFolderStartsWithTheDefaults)
         {"data folder under a file", [&] { setenv("XDG_DATA_HOME", (notAFolder / "deeper").c_str(), 1); }, kProduct,
          "Settings will not be kept"},
         {"game.xml a folder", [&] { std::filesystem::create_directories(GameXml(profile)); }, kProduct,
-         "game.xml refused"},
+         "game.xml not readable"},
         {"product name too long", [] {}, longName, "Settings will not be kept"},
     };
     for (const Case& c : cases) {

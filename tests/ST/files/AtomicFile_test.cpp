@@ -63,3 +63,20 @@ TEST(AtomicFile, XmlIsWrittenAsTheLibraryWouldSaveIt)
     ASSERT_TRUE(AtomicFile::WriteXml("atomic.xml", doc, "", flags));
     EXPECT_EQ(ReadTextFile("atomic.xml"), ReadTextFile("direct.xml"));
 }
+
+// The tests' full disk: each write fails and says so, the old file stays.
+TEST(AtomicFile, AFullDiskFailsEveryWriteAndKeepsTheOldFile)
+{
+    TempDir dir;
+    ASSERT_TRUE(AtomicFile::Write("old.txt", "kept"));
+    {
+        const AtomicFile::FULL_DISK full;
+        std::string error;
+        EXPECT_FALSE(AtomicFile::Write("old.txt", "new", &error));
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        EXPECT_FALSE(AtomicFile::Write("new.txt", "new"));
+    }
+    EXPECT_EQ(ReadTextFile("old.txt"), "kept");
+    EXPECT_EQ(FilesIn(dir.Root()), 1);
+    EXPECT_TRUE(AtomicFile::Write("new.txt", "written")) << "room again";
+}
