@@ -102,7 +102,7 @@ const TRANSLATED_TEXT kEnglish[] = {
     {"book_category_4", "Puzzles 5"},
     {"book_category_save", "Saved"},
     {"book_category_own", "My photos"},
-    {"book_own_empty", "Put photos (JPEG, PNG, WebP)\ninto the folder\n%s\nor drop a file onto the game’s window."},
+    {"book_own_empty", "Put photos\n(JPEG, PNG, WebP)\ninto the folder\n%s\nor drop a file\nonto the game’s window."},
     {"other_resolution", "This puzzle was started at another\nresolution: the pieces may not fit\nthe current screen.\nContinue?"},
     {"change_player", "Change player"},
     {"frame_collected", "Finished"},

@@ -154,6 +154,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ClickAt(h, *p.playPanel->Button(PLAY_PANEL::SETTINGS));
         ASSERT_TRUE(p.optionsWindow);
         ClickAt(h, *p.optionsWindow->colourChoice->swatch[1]);
+        // A moved pointer draws a frame: a still window draws none to read back.
+        h.MoveTo(static_cast<int>(p.optionsWindow->okButton->pos.x), static_cast<int>(p.optionsWindow->okButton->pos.y));
         h.Screenshot("look_options_game" + tag);
         h.Key(VK_ESCAPE);
         ASSERT_FALSE(p.optionsWindow);
