@@ -125,6 +125,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ASSERT_TRUE(settings->resolutionWindow);
         h.Screenshot("look_resolution" + tag);
         GAME::PUZZLE_RESOLUTION& res = *settings->resolutionWindow;
+        // The widgets hold the language's texts.
+        EXPECT_EQ(res.optFullScreen->text, english ? "Full screen" : "На весь экран");
         ClickAt(h, *(s.w == 1024 ? res.optMacAir : res.optXga)->box);
         ClickAt(h, *res.okButton);
         ASSERT_TRUE(res.confirm);
