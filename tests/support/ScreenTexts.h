@@ -1,6 +1,7 @@
 #pragma once
 // A screen size and the language its texts are read in, for tests run on
 // every screen in both languages.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,12 @@ struct SCREEN_TEXTS {
     int x, y;
     QAL::LANGUAGE language;
 };
+
+// As the test's parameter is shown.
+inline void PrintTo(const SCREEN_TEXTS& s, std::ostream* out)
+{
+    *out << s.x << "x" << s.y << (s.language == QAL::LANGUAGE::ENGLISH ? " in English" : " in Russian");
+}
 
 inline const SCREEN_TEXTS kScreensInBothLanguages[] = {{1024, 768, QAL::LANGUAGE::RUSSIAN},
                                                        {1920, 1080, QAL::LANGUAGE::RUSSIAN},
