@@ -7,7 +7,7 @@ namespace QAL {
 
 namespace {
 
-bool IsSet(const char* value)
+bool IsSetVariable(const char* value)
 {
     return value != nullptr && value[0] != '\0';
 }
@@ -39,12 +39,12 @@ LANGUAGE LanguageFromLocale(const LOCALE_ENV& env)
 {
     std::string_view locale = "C";
     for (const char* value : {env.lcAll, env.lcMessages, env.lang}) {
-        if (IsSet(value)) {
+        if (IsSetVariable(value)) {
             locale = value;
             break;
         }
     }
-    if (!IsPlainLocale(locale) && IsSet(env.language)) {
+    if (!IsPlainLocale(locale) && IsSetVariable(env.language)) {
         std::string_view list = env.language;
         while (!list.empty()) {
             const size_t colon = list.find(':');
