@@ -179,7 +179,9 @@ def png_size(path):
 
 
 def checked(what, command):
-    done = subprocess.run(command, capture_output=True, text=True)
+    # In a locale the machine may lack, man would warn of that and not of the page.
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
+    done = subprocess.run(command, capture_output=True, text=True, env=env)
     if done.returncode != 0 or done.stderr.strip():
         fail(f"{what}: exit {done.returncode}\n{done.stdout}{done.stderr}")
     return done.stdout
