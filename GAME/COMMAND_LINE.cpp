@@ -9,6 +9,12 @@ namespace GAME {
 namespace {
 
 constexpr std::string_view kDataDir = "--data-dir";
+constexpr std::string_view kLang = "--lang";
+
+bool IsLanguageCode(std::string_view code)
+{
+    return code == "ru" || code == "en";
+}
 
 } // namespace
 
@@ -28,6 +34,12 @@ void COMMAND_LINE::Parse(int argc, const char* const* argv)
             dataDir = arg.substr(kDataDir.size() + 1);
         else if (arg == kDataDir || arg.starts_with(std::string(kDataDir) + "="))
             error = "option '--data-dir' needs a folder";
+        else if (arg == kLang && i + 1 < argc && IsLanguageCode(argv[i + 1]))
+            language = argv[++i];
+        else if (arg.starts_with(std::string(kLang) + "=") && IsLanguageCode(arg.substr(kLang.size() + 1)))
+            language = arg.substr(kLang.size() + 1);
+        else if (arg == kLang || arg.starts_with(std::string(kLang) + "="))
+            error = "option '--lang' needs 'ru' or 'en'";
         else
             error = "unknown option '" + std::string(arg) + "'";
     }
@@ -41,6 +53,9 @@ std::string COMMAND_LINE::Usage(const std::string& program)
            "  --windowed        start in a window, whatever the saved settings say\n"
            "  --data-dir DIR    read the game's data (packs, fonts, pictures, settings\n"
            "                    files) from DIR instead of the installed folder\n"
+           "  --lang ru|en      show the game in Russian or English for this run;\n"
+           "                    by default the language chosen in the settings,\n"
+           "                    or else the desktop's (Russian for ru*, else English)\n"
            "  -h, --help        show this help and exit\n"
            "  --version         show the version and exit\n"
            "\n"

@@ -10,6 +10,7 @@ public:
     bool version = false;
     bool windowed = false;   // a window for this run, whatever game.xml says
     std::string dataDir;     // the game's data folder; empty: found as usual
+    std::string language;    // "ru" or "en" for this run; empty: game.xml's or the desktop's
     std::string error;       // what was wrong with the arguments; empty when nothing
 
     // Reads argv[1..argc-1]. An unknown option or one without its value

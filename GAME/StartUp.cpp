@@ -10,6 +10,7 @@
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
 #include "GAME/screens/MenuActions.h"
+#include "ST/app/GAME_CONFIG.h"
 #include "ST/app/GameLock.h"
 #include "ST/app/Globals.h"
 #include "ST/app/JWndProc.h"
@@ -17,6 +18,8 @@
 #include "ST/core/Trace.h"
 #include "ST/files/Config.h"
 #include "ST/files/GameFolder.h"
+#include "ST/files/Language.h"
+#include "ST/files/LoadConfig.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
@@ -104,11 +107,18 @@ int StartUp(int argc, const char* const* argv)
     if (!EnterDataFolder(line.dataDir, program))
         return 1;
 
-    // Init and everything after it read the configuration globals.
+    // Init and everything after it read the configuration globals; the
+    // player files' folder, where game.xml keeps the language, comes from
+    // config.xml.
     LoadEdition();
-    LoadConfig();
+    LoadConfigFiles();
+    const std::string profileFolder = GameProfileFolder();
+    const std::string savedLanguage = GAME_CONFIG::LanguageIn(profileFolder + "game.xml");
+    const QAL::LANGUAGE language = QAL::ChooseLanguage(line.language, savedLanguage, QAL::LocaleFromEnvironment());
+    QAL::Trace(std::string("Texts in ") + QAL::LanguageCode(language));
+    LoadStrings(language);
     // Before anything is made or written: one game per player files.
-    QAL::GameLock lock(GameProfileFolder());
+    QAL::GameLock lock(profileFolder);
     if (lock.Take() == QAL::GameLock::BUSY)
         return AnotherCopy(lock, program);
     lock.Listen([] {
@@ -120,6 +130,9 @@ int StartUp(int argc, const char* const* argv)
     // The one application object, made and bound here.
     QAL::GetGame();
     Game->windowedOnly = line.windowed;
+    Game->textLanguage = language;
+    if (QAL::LANGUAGE saved; QAL::ParseLanguage(savedLanguage, saved) == QAL::LANGUAGE_CODE::KNOWN)
+        Game->languageChoice = savedLanguage;
 
     QAL::Trace("Programm starting ");
     if (!chWND_NAME.empty())

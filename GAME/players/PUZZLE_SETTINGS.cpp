@@ -10,6 +10,8 @@
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
+#include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/files/StringTable.h"
 
 namespace GAME {
@@ -21,7 +23,23 @@ namespace {
 const char* CollectorLabel()
 {
     const char* text = chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
-    return text != nullptr && text[0] != '\0' ? text : "Быстрая сборка";
+    if (text != nullptr && text[0] != '\0')
+        return text;
+    return Game->textLanguage == QAL::LANGUAGE::RUSSIAN ? "Быстрая сборка" : "Quick placement";
+}
+
+// The row of the language boxes, between the check boxes and the buttons.
+constexpr int kLanguageRowY = 96;
+// From a language box to its name, and from that name to the next box.
+constexpr int kLanguageNameGap = 30;
+constexpr int kLanguageSpacing = 50;
+
+QAL::LANGUAGE LanguageShown()
+{
+    QAL::LANGUAGE chosen;
+    if (QAL::ParseLanguage(Game->languageChoice, chosen) == QAL::LANGUAGE_CODE::KNOWN)
+        return chosen;
+    return Game->textLanguage;
 }
 
 // A caption centred on its button.
@@ -56,6 +74,11 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const ch
     cursorBox->checked = cursorOn ? 1 : 0;
     collectorBox = std::make_unique<JBUTTONCHK>(checkBox);
     collectorBox->checked = collectorOn ? 1 : 0;
+    language = LanguageShown();
+    for (int i = 0; i < 2; ++i) {
+        languageBox[i] = std::make_unique<JBUTTONCHK>(checkBox);
+        languageBox[i]->checked = kLanguages[i] == language ? 1 : 0;
+    }
     resolutionButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
     authorsButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
     okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
@@ -83,6 +106,13 @@ void PUZZLE_SETTINGS::Reset()
     soundSlider->SetPos(static_cast<float>(x - 50), y - 0.05f * h);
     cursorBox->SetPos(x - 50, y + 46);
     collectorBox->SetPos(static_cast<int>(x + w / 2 - 115), y + 46);
+    // Each language's name beside its box, the next box after the name.
+    int boxX = x - 50;
+    for (int i = 0; i < 2; ++i) {
+        languageBox[i]->SetPos(boxX, y + kLanguageRowY);
+        const int name = font != nullptr ? font->GetStringLenght(QAL::LanguageName(kLanguages[i])) : 100;
+        boxX += kLanguageNameGap + name + kLanguageSpacing;
+    }
     const int rowY = static_cast<int>(y + 0.25f * h);
     resolutionButton->SetPos(x - QuadW(*resolutionButton) / 8, rowY);
     authorsButton->SetPos(x + QuadW(*authorsButton) / 8, rowY);
@@ -145,6 +175,8 @@ int PUZZLE_SETTINGS::UpdateOwn()
         collectorOn = collectorBox->GetState() != 0;
         return COLLECTOR_TOGGLED;
     }
+    if (const int r = UpdateLanguage(); r != 0)
+        return r;
     if (resolutionButton->Update(0, 0.0f) == 1 && settings != nullptr) {
         PlaySound(eButtonDisabled);
         const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
@@ -164,11 +196,68 @@ int PUZZLE_SETTINGS::UpdateOwn()
             settings->soundVolume = soundVolume;
             settings->fastCollector = collectorOn;
         }
+        ApplyLanguage();
         return 1;
     }
     if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE))
         return -1;
     return 0;
+}
+
+bool PUZZLE_SETTINGS::LanguageWaitsForRestart() const
+{
+    return language != Game->textLanguage;
+}
+
+// The boxes answer as one choice: a click on the checked one keeps it.
+int PUZZLE_SETTINGS::UpdateLanguage()
+{
+    for (int i = 0; i < 2; ++i) {
+        if (languageBox[i]->Update(0, 0.0f) == 0)
+            continue;
+        language = kLanguages[i];
+        languagePicked = true;
+        for (int j = 0; j < 2; ++j)
+            languageBox[j]->checked = j == i ? 1 : 0;
+        PlaySound(eButtonDisabled);
+        return LANGUAGE_CHOSEN;
+    }
+    return 0;
+}
+
+void PUZZLE_SETTINGS::ApplyLanguage() const
+{
+    if (!languagePicked)
+        return;
+    QAL::LANGUAGE kept;
+    const bool same = QAL::ParseLanguage(Game->languageChoice, kept) == QAL::LANGUAGE_CODE::KNOWN && kept == language;
+    if (!same)
+        Game->ChooseLanguage(language);
+}
+
+void PUZZLE_SETTINGS::RenderLanguage(float w) const
+{
+    if (font == nullptr)
+        return;
+    const int y = static_cast<int>(languageBox[0]->pos.y);
+    // Drawing resets the font's alignment.
+    auto text = [&](int x, const char* s) {
+        font->SetColor(C_FONT_MAIN_COLOR);
+        font->align = QAL::JENUM::HOT_LEFT_CENTER;
+        font->Rende(x, y, s);
+    };
+    text(static_cast<int>(pos.x - 0.45f * w), TextOr(chTEXT_SETTINGS_LANGUAGE));
+    for (int i = 0; i < 2; ++i) {
+        languageBox[i]->Render(0);
+        text(static_cast<int>(languageBox[i]->pos.x) + kLanguageNameGap, QAL::LanguageName(kLanguages[i]));
+    }
+    // In the language chosen, which is the one its reader can read.
+    if (LanguageWaitsForRestart() && comix != nullptr) {
+        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->align = QAL::JENUM::HOT_CENTER;
+        comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y + 0.25f * QuadH(*this)) + 52,
+                     BuiltInText("language_next_start", language));
+    }
 }
 
 int PUZZLE_SETTINGS::Render(int)
@@ -222,6 +311,7 @@ void PUZZLE_SETTINGS::RenderOwn()
                      CollectorLabel());
     }
     collectorBox->Render(0);
+    RenderLanguage(w);
     resolutionButton->Render(0);
     Caption(font, *resolutionButton, chTEXT_SETTINGS_MENU_RESOLUTION);
     authorsButton->Render(0);

@@ -10,6 +10,7 @@
 #include "ST/gfx/JSPRITE.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JBUTTONMAP4.h"
+#include "ST/files/Language.h"
 #include "ST/widgets/JSLIDER_E.h"
 
 namespace GAME {
@@ -25,6 +26,7 @@ public:
         SOUND_MOVED = 6,
         CURSOR_TOGGLED = 7,
         COLLECTOR_TOGGLED = 8,
+        LANGUAGE_CHOSEN = 9,
         FULL_SCREEN_TOGGLED = 3,
         APPLY_SCREEN = -15,  // the record's screen is to be applied now
     };
@@ -36,6 +38,8 @@ public:
     QAL::JFONT* font = nullptr;                 // not owned
     std::unique_ptr<QAL::JSLIDER_E> musicSlider, soundSlider;
     std::unique_ptr<JBUTTONCHK> cursorBox, collectorBox;
+    // One box a language, in kLanguages' order; exactly one is checked.
+    std::unique_ptr<JBUTTONCHK> languageBox[2];
     std::unique_ptr<JBUTTONMAP4> resolutionButton, authorsButton;
     std::unique_ptr<JBUTTONMAP4> okButton, cancelButton;
     std::unique_ptr<JSPRITE> gear, piano, violin;
@@ -45,6 +49,12 @@ public:
     float soundVolume = 0.0f;
     bool cursorOn = false;
     bool collectorOn = false;
+    // The language the boxes show: the player's pending choice, else the
+    // texts'. Written into game.xml on OK when the player picked one.
+    QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN;
+    bool languagePicked = false;
+
+    static constexpr QAL::LANGUAGE kLanguages[2] = {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH};
 
     // Of the six names only the fourth, the check box image, is used. The
     // art comes from the current pack (the GUI pack).
@@ -59,11 +69,16 @@ public:
     bool GetCursorState() const { return cursorOn; }
     float GetMusicVolume() const { return musicVolume; }
     float GetSoundVolume() const { return soundVolume; }
+    // The texts are read once at start: another language shows from the next.
+    bool LanguageWaitsForRestart() const;
 
 private:
     int UpdateSubWindow();
     int UpdateOwn();
     void RenderOwn();
+    int UpdateLanguage();
+    void RenderLanguage(float w) const;
+    void ApplyLanguage() const;
 };
 
 } // namespace GAME

@@ -1,5 +1,7 @@
 #include "ST/app/GAME_CONFIG.h"
 
+#include "ST/files/RegularFile.h"
+
 bool GAME_CONFIG::Read(const pugi::xml_document& doc, JST::iPOINT smallest, std::string& why)
 {
     const pugi::xml_node main = doc.first_child().first_child();
@@ -15,5 +17,17 @@ bool GAME_CONFIG::Read(const pugi::xml_document& doc, JST::iPOINT smallest, std:
     resY = h;
     support1024 = main.attribute("support1024").as_bool();
     fullScreen = main.attribute("FullScreen").as_bool();
+    language = main.attribute("language").value();
     return true;
+}
+
+std::string GAME_CONFIG::LanguageIn(const std::string& path)
+{
+    std::string bytes;
+    if (QAL::RegularFile::Read(path, bytes, nullptr) != QAL::RegularFile::READ)
+        return {};
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes.data(), bytes.size()))
+        return {};
+    return doc.first_child().first_child().attribute("language").value();
 }

@@ -183,6 +183,7 @@ bool ST_GAME::ReadGameConfig()
     resY = config.resY;
     support1024 = config.support1024;
     fullScreen = config.fullScreen;
+    languageChoice = config.language;
     return true;
 }
 
@@ -216,6 +217,8 @@ bool ST_GAME::WriteGameConfig(int w, int h, bool full, bool log)
     main.append_attribute("support1024") = support1024;
     main.append_attribute("FullScreen") = full;
     main.append_attribute("Log") = log;
+    if (!languageChoice.empty())
+        main.append_attribute("language") = languageChoice.c_str();
     ifile.CreateDir(GetProfileDirg());
     ifile.CreateDir(GetGameProfileDirg());
     if (!MayWriteGameConfig())
@@ -283,6 +286,15 @@ void ST_GAME::CreateConfig(int w, int h, bool full, bool log)
         Trace("Config created");
     else
         Trace("Settings will not be kept: the choice holds for this run only");
+}
+
+bool ST_GAME::ChooseLanguage(QAL::LANGUAGE language)
+{
+    languageChoice = QAL::LanguageCode(language);
+    if (WriteGameConfig(resX, resY, fullScreen, false))
+        return true;
+    Trace("The language choice is not kept: game.xml not written");
+    return false;
 }
 
 void ST_GAME::ChangeResolution(int w, int h, bool full)

@@ -13,6 +13,7 @@
 #include "ST/core/ST_INPUT.h"
 #include "ST/core/ST_RANDOM.h"
 #include "ST/core/ST_TIMER.h"
+#include "ST/files/Language.h"
 #include "ST/gfx/QALGFX.h"
 #include "ST/gfx/ST.h"
 #include "ST/sound/ST_SS.h"
@@ -52,6 +53,11 @@ public:
     // screen that would not fit the desktop as a window gets the largest
     // offered one that does (FittingWindow).
     bool windowedOnly = false;
+    // The language the texts were read in at start, and the one the player
+    // chose, kept in game.xml ("ru", "en"; empty: the desktop's decides).
+    // Texts are read once: a new choice takes effect at the next start.
+    QAL::LANGUAGE textLanguage = QAL::LANGUAGE::RUSSIAN;
+    std::string languageChoice;
     int screenRes = JENUM::SCREEN_RES_1024x768;
     std::string productName;
     std::string companyName;
@@ -92,6 +98,9 @@ public:
     void Loading(int);
     void CreateDefaultConfig();
     void CreateConfig(int w, int h, bool full, bool log);
+    // Keeps the player's language in game.xml with the configured screen;
+    // false when it could not be written.
+    bool ChooseLanguage(QAL::LANGUAGE language);
     // Makes the window and the renderer and applies the configured screen
     // (resX, resY and fullScreen, as read or made by the two above).
     void LoadGameConfig();

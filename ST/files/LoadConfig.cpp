@@ -17,8 +17,8 @@ namespace {
 // that worked (an installed game may run from a read-only folder). An
 // existing file is never rewritten, not even a broken one: one that cannot be
 // parsed stands for the defaults.
-void Read(const char* path, bool (*saveDefault)(), void (*makeDefault)(pugi::xml_document&),
-          void (*read)(const pugi::xml_document&))
+template <class Save, class Make, class Use>
+void Read(const char* path, Save saveDefault, Make makeDefault, Use read)
 {
     pugi::xml_document doc;
     if (!QAL::ifile.CheckFileExist(path)) {
@@ -34,13 +34,26 @@ void Read(const char* path, bool (*saveDefault)(), void (*makeDefault)(pugi::xml
 
 } // namespace
 
-void LoadConfig()
+void LoadConfigFiles()
 {
     QAL::Trace("RESOURCE LOADING...");
     Read("resource.xml", &SaveDefaultResource, &DefaultResource, &ReadResource);
     QAL::Trace("load config...");
     Read("config.xml", &SaveDefaultConfig, &DefaultConfig, &ReadConfig);
+}
+
+void LoadStrings(QAL::LANGUAGE language)
+{
     QAL::Trace("load strings...");
-    Read("strings.xml", &SaveDefaultStrings, &DefaultStrings, &ReadStrings);
+    Read(
+        QAL::StringsFileName(language), [language] { return SaveDefaultStrings(language); },
+        [language](pugi::xml_document& doc) { DefaultStrings(doc, language); },
+        [language](const pugi::xml_document& doc) { ReadStrings(doc, language); });
     QAL::Trace("RESOURCE LOADING   OK");
+}
+
+void LoadConfig(QAL::LANGUAGE language)
+{
+    LoadConfigFiles();
+    LoadStrings(language);
 }

@@ -1,9 +1,11 @@
 #include "ST/files/StringTable.h"
 #include "ST/files/AtomicFile.h"
 
+#include <cstring>
 #include <string>
 
 #include "ST/core/Trace.h"
+#include "ST/files/EnglishStrings.h"
 #include "ST/files/FormatCheck.h"
 #include "ST/files/XmlValues.h"
 
@@ -113,6 +115,8 @@ char* chTEXT_RECOVERY_FAILED = nullptr;
 char* chTEXT_SETTINGS_FAILED = nullptr;
 char* chTEXT_PICTURE_GONE = nullptr;
 char* chTEXT_ALREADY_RUNNING = nullptr;
+char* chTEXT_SETTINGS_LANGUAGE = nullptr;
+char* chTEXT_LANGUAGE_NEXT_START = nullptr;
 char* chTEXT_PLAYER_NAME_REFUSED = nullptr;
 char* chTEXT_PLAYER_NAME_TAKEN = nullptr;
 char* chTEXT_AUTHORS_SOURCES = nullptr;
@@ -129,6 +133,7 @@ int COPYRIGHT_TITLE_POS_Y = 0;
 
 using QAL::AssignText;
 using QAL::FormatFits;
+using QAL::LANGUAGE;
 using QAL::Trace;
 
 namespace {
@@ -254,11 +259,25 @@ const StringEntry kStrings[] = {
     {"settings_failed", &chTEXT_SETTINGS_FAILED, "Настройки и успехи игрока\nне сохранены: файл не записан\nили не читается.", true},
     {"picture_gone", &chTEXT_PICTURE_GONE, "Картинки этого пазла\nбольше нет в папке.", true},
     {"already_running", &chTEXT_ALREADY_RUNNING, "Игра уже запущена.", true},
+    {"settings_language", &chTEXT_SETTINGS_LANGUAGE, "Язык", true},
+    {"language_next_start", &chTEXT_LANGUAGE_NEXT_START, "Новый язык будет включён\nпри следующем запуске.", true},
     {"fs1", nullptr, "DATA/logo1r.png"},
     {"fs2", nullptr, "DATA/logo2r.png"},
 };
 // What the optional texts are drawn with: nothing.
 const char kNoArguments[] = "";
+
+// The language's built-in text of an entry. The Russian one is also what
+// every text is checked against: it is drawn with the arguments it asks for.
+const char* DefaultText(const StringEntry& e, LANGUAGE language)
+{
+    if (language == LANGUAGE::RUSSIAN)
+        return e.text;
+    for (const QAL::TRANSLATED_TEXT& t : QAL::EnglishStrings())
+        if (std::strcmp(t.key, e.key) == 0)
+            return t.text;
+    return e.text;
+}
 
 // The element's text, or null when it asks for more than model is given.
 const char* FittingText(const pugi::xml_node& node, const char* key, const char* model)
@@ -270,11 +289,12 @@ const char* FittingText(const pugi::xml_node& node, const char* key, const char*
     return nullptr;
 }
 
-void ReadText(const pugi::xml_node& root, const StringEntry& e)
+void ReadText(const pugi::xml_node& root, const StringEntry& e, LANGUAGE language)
 {
     const pugi::xml_node node = root.child(e.key);
-    const char* text = !node && e.defaultWhenMissing ? e.text : FittingText(node, e.key, e.text);
-    AssignText(*e.global, text != nullptr ? text : e.text);
+    const char* fallback = DefaultText(e, language);
+    const char* text = !node && e.defaultWhenMissing ? fallback : FittingText(node, e.key, e.text);
+    AssignText(*e.global, text != nullptr ? text : fallback);
 }
 
 // A positioned line that exists only when its element does.
@@ -294,27 +314,35 @@ void ReadWindowName(const pugi::xml_node& root)
 
 } // namespace
 
-void DefaultStrings(pugi::xml_document& doc)
+const char* BuiltInText(const char* key, LANGUAGE language)
+{
+    for (const StringEntry& e : kStrings)
+        if (std::strcmp(e.key, key) == 0)
+            return DefaultText(e, language);
+    return "";
+}
+
+void DefaultStrings(pugi::xml_document& doc, LANGUAGE language)
 {
     doc.reset();
     pugi::xml_node root = doc.append_child("strings");
     for (const StringEntry& e : kStrings)
-        root.append_child(e.key).append_attribute("var") = e.text;
+        root.append_child(e.key).append_attribute("var") = DefaultText(e, language);
 }
 
-bool SaveDefaultStrings()
+bool SaveDefaultStrings(LANGUAGE language)
 {
     pugi::xml_document doc;
-    DefaultStrings(doc);
-    return QAL::AtomicFile::WriteXml("strings.xml", doc, "\t", pugi::format_default);
+    DefaultStrings(doc, language);
+    return QAL::AtomicFile::WriteXml(QAL::StringsFileName(language), doc, "\t", pugi::format_default);
 }
 
-void ReadStrings(const pugi::xml_document& doc)
+void ReadStrings(const pugi::xml_document& doc, LANGUAGE language)
 {
     const pugi::xml_node root = doc.document_element();
     for (const StringEntry& e : kStrings) {
         if (e.global != nullptr)
-            ReadText(root, e);
+            ReadText(root, e, language);
     }
     AssignText(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, FittingText(root.child("game_fast_collector"),
                                                                "game_fast_collector", kNoArguments));

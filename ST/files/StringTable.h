@@ -1,10 +1,13 @@
 #pragma once
-// strings.xml: every text the player sees, each key read by name from the
-// attribute "var". Many are printf formats; see FormatCheck.h.
+// strings.xml (strings_en.xml in English): every text the player sees,
+// each key read by name from the attribute "var". Many are printf formats;
+// see FormatCheck.h.
 // Filled by LoadConfig; texts are owned copies, null before it runs.
 #include <string>
 
 #include <pugixml.hpp>
+
+#include "ST/files/Language.h"
 
 extern char* chTEXT_MAIN_HEADER;
 extern char* chTEXT_SETTINGS_GAME_HEADER;
@@ -116,6 +119,9 @@ extern char* chTEXT_SETTINGS_FAILED;
 extern char* chTEXT_PICTURE_GONE;
 // Said by a second copy of the game started on the same player files.
 extern char* chTEXT_ALREADY_RUNNING;
+// The settings window's language row, and what it says once another is chosen.
+extern char* chTEXT_SETTINGS_LANGUAGE;
+extern char* chTEXT_LANGUAGE_NEXT_START;
 
 // Read only when present in the file; not in the default file.
 extern char* chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
@@ -139,12 +145,16 @@ extern int COPYRIGHT_TITLE_POS_Y;
 // entry point passes it on before setting the product name.
 extern std::string chWND_NAME;
 
-// The default strings.xml.
-void DefaultStrings(pugi::xml_document& doc);
-// Writes it into the working directory; false when that failed.
-bool SaveDefaultStrings();
-// Fills every global above from a parsed strings.xml; a missing key reads as
-// "". A text asking for arguments its default is not drawn with is replaced
-// by the default (a copyright line is dropped), with a trace.
-void ReadStrings(const pugi::xml_document& doc);
+// The built-in text of key in the language; "" for a key the table lacks.
+const char* BuiltInText(const char* key, QAL::LANGUAGE language);
+// The language's default file (strings.xml for Russian).
+void DefaultStrings(pugi::xml_document& doc, QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN);
+// Writes it into the working directory under the language's file name;
+// false when that failed.
+bool SaveDefaultStrings(QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN);
+// Fills every global above from a parsed file of that language; a missing
+// key reads as "". A text asking for arguments its default is not drawn with
+// is replaced by the language's default (a copyright line is dropped), with
+// a trace.
+void ReadStrings(const pugi::xml_document& doc, QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN);
 

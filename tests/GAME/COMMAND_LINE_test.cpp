@@ -36,6 +36,9 @@ TEST(COMMAND_LINE, ReadsEveryOption)
     EXPECT_EQ(Parsed({"--data-dir=../game"}).dataDir, "../game");
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_EQ(Parsed({"--data-dir", "a", "--data-dir", "b"}).dataDir, "b") << "the last one counts";
+    EXPECT_EQ(none.language, "");
+    EXPECT_EQ(Parsed({"--lang", "en"}).language, "en");
+    EXPECT_EQ(Parsed({"--lang=ru", "--windowed"}).language, "ru");
 }
 
 TEST(COMMAND_LINE, WrongArgumentsAreNamed)
@@ -52,6 +55,11 @@ TEST(COMMAND_LINE, WrongArgumentsAreNamed)
         {{"--data-dir", ""}, "option '--data-dir' needs a folder"},
         {{"--data-dir="}, "option '--data-dir' needs a folder"},
         {{"--data-directory=x"}, "unknown option '--data-directory=x'"},
+        {{"--lang"}, "option '--lang' needs 'ru' or 'en'"},
+        {{"--lang", "de"}, "option '--lang' needs 'ru' or 'en'"},
+        {{"--lang=en_GB"}, "option '--lang' needs 'ru' or 'en'"},
+        {{"--lang="}, "option '--lang' needs 'ru' or 'en'"},
+        {{"--language=en"}, "unknown option '--language=en'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Parsed(c.args).error, c.error) << c.args.front();
@@ -61,7 +69,7 @@ TEST(COMMAND_LINE, TheHelpNamesEveryOption)
 {
     const std::string usage = COMMAND_LINE::Usage("/usr/bin/kusochki");
     EXPECT_TRUE(usage.starts_with("Usage: /usr/bin/kusochki [OPTION]...\n"));
-    for (const char* option : {"--windowed", "--data-dir DIR", "--help", "--version"})
+    for (const char* option : {"--windowed", "--data-dir DIR", "--lang ru|en", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_TRUE(COMMAND_LINE::VersionText().starts_with("kusochki "));
 }

@@ -14,7 +14,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    WriteDefaultSeed("strings.xml", &DefaultStrings);
+    WriteDefaultSeed("strings.xml", [](pugi::xml_document& doc) { DefaultStrings(doc); });
+    WriteDefaultSeed("strings_en.xml", [](pugi::xml_document& doc) { DefaultStrings(doc, QAL::LANGUAGE::ENGLISH); });
     return 0;
 }
 
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pugi::xml_document doc;
     doc.load_buffer(data, size);
     ReadStrings(doc);
+    ReadStrings(doc, QAL::LANGUAGE::ENGLISH);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const size_t cut = bytes.find('\0');
     if (cut != std::string::npos)

@@ -78,7 +78,7 @@ def as_player():
     return {"user": NOBODY, "group": NOBODY, "extra_groups": []}, lambda path: os.chown(path, NOBODY, NOBODY)
 
 
-def play_once(prefix, work, tag):
+def play_once(prefix, work, tag, args=()):
     """Starts the installed game as a player would, from a working folder of
     its own with a fresh data folder, until the book shows; then ends it.
     Returns the game's trace and its folders."""
@@ -93,7 +93,7 @@ def play_once(prefix, work, tag):
                XDG_CACHE_HOME=os.path.join(folders["home"], ".cache"),
                SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     with open(log, "w") as out:
-        game = subprocess.Popen([os.path.join(prefix, "bin", "kusochki")], cwd=folders["cwd"], env=env,
+        game = subprocess.Popen([os.path.join(prefix, "bin", "kusochki"), *args], cwd=folders["cwd"], env=env,
                                 stdout=out, stderr=subprocess.STDOUT, **identity)
         end = time.monotonic() + 120
         while "Book shown" not in open(log, errors="replace").read():
@@ -149,16 +149,21 @@ def run(build):
               f"{len(before)} installed paths unchanged; the player's files in the data folder")
 
         # A default file gone from a folder the game cannot write: the
-        # defaults in memory, traced.
-        make_writable(prefix)
-        os.remove(os.path.join(prefix, "share", "kusochki", "strings.xml"))
-        make_read_only(prefix)
-        before = snapshot(prefix)
-        trace, _ = play_once(prefix, work, "missing")
-        unchanged(prefix, before, "missing")
-        if "strings.xml not written: the built-in defaults are used" not in trace:
-            fail("the missing strings.xml was not traced")
-        print("install: without strings.xml it starts with the built-in texts, traced, and writes nothing")
+        # defaults in memory, traced; in each language, whatever the
+        # machine's locale.
+        for language, name in (("ru", "strings.xml"), ("en", "strings_en.xml")):
+            data = os.path.join(prefix, "share", "kusochki")
+            if not os.path.isfile(os.path.join(data, name)):
+                fail(name + " is not installed")
+            make_writable(prefix)
+            os.remove(os.path.join(data, name))
+            make_read_only(prefix)
+            before = snapshot(prefix)
+            trace, _ = play_once(prefix, work, "missing_" + language, ("--lang", language))
+            unchanged(prefix, before, "missing " + name)
+            if name + " not written: the built-in defaults are used" not in trace:
+                fail(f"the missing {name} was not traced")
+            print(f"install: without {name} it starts with the built-in texts, traced, and writes nothing")
     finally:
         if os.path.exists(prefix):
             make_writable(prefix)
@@ -174,7 +179,9 @@ def png_size(path):
 
 
 def checked(what, command):
-    done = subprocess.run(command, capture_output=True, text=True)
+    # In a locale the machine may lack, man would warn of that and not of the page.
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="")
+    done = subprocess.run(command, capture_output=True, text=True, env=env)
     if done.returncode != 0 or done.stderr.strip():
         fail(f"{what}: exit {done.returncode}\n{done.stdout}{done.stderr}")
     return done.stdout

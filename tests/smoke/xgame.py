@@ -144,10 +144,12 @@ class Game:
     """One run of the game on its own display. Use as a context manager:
     everything it started ends and its folder goes on leaving."""
 
-    def __init__(self, game_folder, width, height, config=None, args=()):
+    def __init__(self, game_folder, width, height, config=None, args=(), env=None):
         self.game_folder = os.path.abspath(game_folder)
         self.width, self.height = width, height
         self.config, self.args = config, list(args)
+        # Added to the environment, e.g. the desktop's locale.
+        self.env = dict(env or {})
         self.work = tempfile.mkdtemp(prefix="kusochki-smoke-")
         self.data_home = os.path.join(self.work, "data")
         self.folder = os.path.join(self.work, "game")
@@ -190,12 +192,22 @@ class Game:
         # never be mapped, and the game would wait for it for ever.
         wait_for("the window manager never started",
                  lambda: xdotool(self.display, "search", "--class", "Openbox") != "", 30)
+        self.launch()
+
+    def launch(self):
         env = dict(os.environ, DISPLAY=self.display, XDG_DATA_HOME=self.data_home, SDL_VIDEODRIVER="x11",
-                   SDL_AUDIODRIVER="dummy")
+                   SDL_AUDIODRIVER="dummy", **self.env)
         # Named, as the executable's own folder would be found first: the
         # link resolves to the build's game folder.
         self.process = subprocess.Popen(["./kusochki", "--data-dir", ".", *self.args], cwd=self.folder, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
+
+    def restart(self):
+        """The game started again on the same display, folders and player
+        files, once the last run has ended; its log goes on in the same file."""
+        self.log.write("\n--- started again ---\n")
+        self.log.flush()
+        self.launch()
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:

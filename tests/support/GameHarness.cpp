@@ -59,7 +59,8 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
         if (!LinkBakedData())
             return;
         CaptureStdout traced;
-        LoadConfig();
+        LoadConfig(options.language);
+        game.textLanguage = options.language;
         loadTraces = traced.Take();
     }
     if (!OpenWindow(options.loader))

@@ -29,6 +29,7 @@ public:
         bool loader = false;    // the game's own loader thread makes all of it, as at start-up
         bool controller = false; // also the game controller, made as the loader's last step makes it
         uint32_t frameMs = 16;  // clock advance per frame
+        QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN;  // of the texts read
     };
 
     TempProfile profile;

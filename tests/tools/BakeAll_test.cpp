@@ -77,7 +77,7 @@ TEST(BakeAll, TheGameFindsWhatItLoadsAndABakeRewritesNothing)
         EXPECT_TRUE(GameFinds(w.pack, w.password, w.name)) << w.pack << " " << w.name;
     for (const char* font : {chFONT_BIG, chFONT_COMIX, chFONT_LOADING, chFONT_EXPENSE})
         EXPECT_TRUE(std::filesystem::exists(font)) << font;
-    for (const char* file : {"pzls.xml", "config.xml", "resource.xml", "strings.xml", "CREDITS"})
+    for (const char* file : {"pzls.xml", "config.xml", "resource.xml", "strings.xml", "strings_en.xml", "CREDITS"})
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
 
     // A second bake of the same sources changes no byte.
@@ -91,10 +91,14 @@ TEST(BakeAll, DefaultFilesAreTheOnesTheGameWrites)
 {
     CaptureStdout quiet;
     const std::string resource = BAKE::DefaultResourceText();
-    const std::string strings = BAKE::DefaultStringsText();
+    const std::string strings = BAKE::DefaultStringsText(QAL::LANGUAGE::RUSSIAN);
+    const std::string english = BAKE::DefaultStringsText(QAL::LANGUAGE::ENGLISH);
     TempDir dir;
     LoadConfig();
+    LoadStrings(QAL::LANGUAGE::ENGLISH);
     EXPECT_EQ(resource, ReadTextFile("resource.xml"));
     EXPECT_EQ(strings, ReadTextFile("strings.xml"));
+    EXPECT_EQ(english, ReadTextFile("strings_en.xml"));
     EXPECT_GT(strings.size(), 1000u);
+    EXPECT_NE(english, strings);
 }

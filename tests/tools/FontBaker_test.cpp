@@ -103,16 +103,20 @@ std::set<int> GlyphIds(const pugi::xml_document& doc)
     return ids;
 }
 
-// The game's own default strings.xml, key -> text.
+// The game's own default strings files of every language, key -> text.
 std::vector<std::pair<std::string, std::wstring>> DefaultTexts()
 {
-    TempDir dir;
-    SaveDefaultStrings();
-    pugi::xml_document doc;
-    doc.load_file("strings.xml");
     std::vector<std::pair<std::string, std::wstring>> texts;
-    for (pugi::xml_node n : doc.document_element().children())
-        texts.emplace_back(n.name(), pugi::as_wide(n.attribute("var").value()));
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH}) {
+        pugi::xml_document doc;
+        DefaultStrings(doc, language);
+        for (pugi::xml_node n : doc.document_element().children())
+            texts.emplace_back(std::string(QAL::LanguageCode(language)) + " " + n.name(),
+                               pugi::as_wide(n.attribute("var").value()));
+    }
+    // What the settings window names the languages by.
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
+        texts.emplace_back("language name", pugi::as_wide(QAL::LanguageName(language)));
     return texts;
 }
 
@@ -209,9 +213,10 @@ TEST(FontBaker, GlyphsStayWithinTheirLine)
 TEST(FontBaker, EveryDefaultTextHasItsGlyphs)
 {
     const auto texts = DefaultTexts();
-    ASSERT_GT(texts.size(), 90u);
-    // Letters of names and typography beyond the default texts.
-    std::wstring extra = L"ЁёЪъ№«»—…|+/x_";
+    ASSERT_GT(texts.size(), 180u);
+    // Letters of names and typography beyond the default texts: a
+    // translator's or player's quotes, dashes and apostrophes too.
+    std::wstring extra = L"ЁёЪъ№«»—–…’“”'\"|+/x_";
     for (wchar_t c = L'А'; c <= L'я'; ++c)
         extra += c;
     for (const char* file : {"Font_big.fnt", "PuzzleComix.fnt", "Tahtah.fnt"}) {
@@ -223,7 +228,7 @@ TEST(FontBaker, EveryDefaultTextHasItsGlyphs)
     const std::set<int> numbers = GlyphIds(*Description({"numbers.fnt", 0, 0}));
     EXPECT_EQ(Missing(numbers, L"+-0123456789 "), "");
     for (const auto& [key, text] : texts) {
-        if (key.rfind("score", 0) == 0) {
+        if (key.find(" score") != std::string::npos) {
             EXPECT_EQ(Missing(numbers, text), "") << "numbers.fnt lacks characters of " << key;
         }
     }

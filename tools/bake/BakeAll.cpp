@@ -17,7 +17,8 @@ BakeOutput BakeAll(const std::string& assetsDir)
     BakeSounds(out, assetsDir);
     out.AddFile("config.xml", DistributionConfig());
     out.AddFile("resource.xml", DefaultResourceText());
-    out.AddFile("strings.xml", DefaultStringsText());
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
+        out.AddFile(QAL::StringsFileName(language), DefaultStringsText(language));
     return out;
 }
 

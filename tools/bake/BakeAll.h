@@ -7,7 +7,7 @@ namespace BAKE {
 
 // Everything the game folder holds that the baker makes: art, fonts,
 // pictures, sounds and the distribution's config.xml, resource.xml and
-// strings.xml.
+// the strings files of every language.
 BakeOutput BakeAll(const std::string& assetsDir);
 
 } // namespace BAKE

@@ -17,7 +17,8 @@ namespace {
 
 // The game's own default file, written where it writes it: the working
 // folder, here a temporary one. Empty when it could not be made.
-std::string WrittenByTheGame(bool (*save)(), const char* name)
+template <class Save>
+std::string WrittenByTheGame(Save save, const char* name)
 {
     char tmpl[] = "/tmp/kusochki-config-XXXXXX";
     if (::mkdtemp(tmpl) == nullptr)
@@ -53,9 +54,9 @@ std::string DefaultResourceText()
     return WrittenByTheGame(&SaveDefaultResource, "resource.xml");
 }
 
-std::string DefaultStringsText()
+std::string DefaultStringsText(QAL::LANGUAGE language)
 {
-    return WrittenByTheGame(&SaveDefaultStrings, "strings.xml");
+    return WrittenByTheGame([language] { return SaveDefaultStrings(language); }, QAL::StringsFileName(language));
 }
 
 } // namespace BAKE

@@ -13,10 +13,13 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/screens/PLAY_PANEL.h"
+#include "ST/app/GAME_CONFIG.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
+#include "ST/files/Language.h"
 #include "ST/files/ResourceFile.h"
+#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JSLIDER_E.h"
@@ -214,4 +217,46 @@ TEST_F(SettingsGame, AnUnknownStoredColourSelectsTheFirstSwatchOnly)
     GAME::PUZZLE_OPTIONS_GAME w(&Settings());
     EXPECT_EQ(w.colourChoice->selected, 0);
     EXPECT_EQ(w.GetColor(), 0xFF123456u);
+}
+
+// The texts are read once at start: a language picked is kept in game.xml on
+// OK and shown from the next start, with a notice in its own words till then.
+TEST_F(SettingsGame, ALanguagePickedIsKeptOnOkForTheNextStart)
+{
+    const QAL::LOCALE_ENV russianDesktop{nullptr, nullptr, nullptr, "ru_RU.UTF-8"};
+    const std::string gameXml = std::string(h.game.GetGameProfileDirg()) + "game.xml";
+    PUZZLE_SETTINGS* s = &Open();
+    ASSERT_EQ(s->languageBox[0]->checked, 1) << "the texts' language";
+    EXPECT_EQ(s->languageBox[1]->checked, 0);
+    ClickAt(*s->languageBox[1]);
+    EXPECT_EQ(s->languageBox[0]->checked, 0);
+    EXPECT_EQ(s->languageBox[1]->checked, 1);
+    EXPECT_TRUE(s->LanguageWaitsForRestart());
+    ClickAt(*s->languageBox[1]);
+    EXPECT_EQ(s->languageBox[1]->checked, 1) << "one of the two stays chosen";
+    ClickAt(*s->cancelButton);
+    EXPECT_EQ(h.game.languageChoice, "");
+    EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "");
+
+    s = &Open();
+    EXPECT_EQ(s->languageBox[0]->checked, 1) << "Cancel kept nothing";
+    ClickAt(*s->languageBox[1]);
+    ClickAt(*s->okButton);
+    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_EQ(h.game.languageChoice, "en");
+    EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "en");
+    EXPECT_EQ(QAL::ChooseLanguage("", GAME_CONFIG::LanguageIn(gameXml), russianDesktop), QAL::LANGUAGE::ENGLISH)
+        << "the next start";
+    EXPECT_STREQ(chTEXT_SETTINGS_MENU_HEADER, "Настройки") << "this run's texts stay";
+    // A later resolution change keeps the choice.
+    h.game.CreateConfig(1024, 768, false, false);
+    EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "en");
+
+    s = &Open();
+    EXPECT_EQ(s->languageBox[1]->checked, 1) << "the choice waiting for the next start";
+    EXPECT_TRUE(s->LanguageWaitsForRestart());
+    ClickAt(*s->languageBox[0]);
+    EXPECT_FALSE(s->LanguageWaitsForRestart());
+    h.Key(VK_RETURN);
+    EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "ru");
 }

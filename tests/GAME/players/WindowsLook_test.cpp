@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "GameHarness.h"
 #include "SpriteClick.h"
@@ -54,24 +56,31 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         int w, h;
         const char* name;
     } screens[] = {{1024, 768, "1024x768"}, {1920, 1080, "1920x1080"}};
-    for (const auto& s : screens) {
-        SCOPED_TRACE(s.name);
+    for (const auto& s : screens)
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH}) {
+        const bool english = language == QAL::LANGUAGE::ENGLISH;
+        SCOPED_TRACE(std::string(s.name) + (english ? " in English" : ""));
         GameHarness::OPTIONS o;
         o.width = s.w;
         o.height = s.h;
         o.controller = true;
+        o.language = language;
         GameHarness h(o);
         ASSERT_TRUE(h.ok);
         GAME::PUZZLE& p = *puzzle;
         h.game.framesPerSecond = 15;
         h.Frames(2);
-        const std::string tag = std::string("_") + s.name;
+        const std::string tag = std::string("_") + s.name + (english ? "_en" : "");
         const float midX = static_cast<float>(s.w / 2), midY = static_cast<float>(s.h / 2);
 
         // The player window with a long name and more players than it shows.
         const fs::path gameDir = h.profile.Root() / "H" / "H";
-        for (const char* name : {"Константин", "Аня", "Борис", "Вера", "Гоша", "Дина", "Ева", "Жора", "Зоя",
-                                 "Игорь", "Катя", "Лёва"})
+        const std::vector<const char*> names =
+            english ? std::vector<const char*>{"Christopher", "Ann", "Bob", "Vera", "George", "Dina", "Eve",
+                                               "Jorge", "Zoe", "Igor", "Kate", "Leo"}
+                    : std::vector<const char*>{"Константин", "Аня", "Борис", "Вера", "Гоша", "Дина", "Ева",
+                                               "Жора", "Зоя", "Игорь", "Катя", "Лёва"};
+        for (const char* name : names)
             fs::create_directory(gameDir / name);
         ClickAt(h, *p.upperPanel);
         ASSERT_TRUE(p.profile->manager);
@@ -84,7 +93,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         EXPECT_GT(players.list->offset, 0) << "scrolled";
         h.Screenshot("look_players_scrolled" + tag);
         ClickAt(h, *players.addButton);
-        Type(h, "Лёва");
+        Type(h, english ? "Leo" : "Лёва");
         h.Key(VK_RETURN);
         EXPECT_NE(players.notice, nullptr);
         h.Screenshot("look_players_name_taken" + tag);
@@ -102,6 +111,12 @@ TEST(WindowsLook, EveryWindowAtEverySize)
                                     static_cast<const JSPRITE*>(settings->gear.get())})
             ExpectOnScreen(h, *part, "settings part");
         h.Screenshot("look_settings" + tag);
+        // The other language picked: its box, and the notice in its words.
+        ClickAt(h, *settings->languageBox[english ? 0 : 1]);
+        EXPECT_TRUE(settings->LanguageWaitsForRestart());
+        h.Screenshot("look_settings_language" + tag);
+        ClickAt(h, *settings->languageBox[english ? 1 : 0]);
+        EXPECT_FALSE(settings->LanguageWaitsForRestart());
         // A desktop larger than every choice; the screen chosen is this one, windowed.
         h.game.systemRes = {2560, 1600};
         p.profile->GetSettings()->screen = s.w * s.h;
@@ -110,6 +125,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ASSERT_TRUE(settings->resolutionWindow);
         h.Screenshot("look_resolution" + tag);
         GAME::PUZZLE_RESOLUTION& res = *settings->resolutionWindow;
+        // The widgets hold the language's texts.
+        EXPECT_EQ(res.optFullScreen->text, english ? "Full screen" : "На весь экран");
         ClickAt(h, *(s.w == 1024 ? res.optMacAir : res.optXga)->box);
         ClickAt(h, *res.okButton);
         ASSERT_TRUE(res.confirm);
@@ -139,6 +156,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ClickAt(h, *p.playPanel->Button(PLAY_PANEL::SETTINGS));
         ASSERT_TRUE(p.optionsWindow);
         ClickAt(h, *p.optionsWindow->colourChoice->swatch[1]);
+        // A moved pointer draws a frame: a still window draws none to read back.
+        h.MoveTo(static_cast<int>(p.optionsWindow->okButton->pos.x), static_cast<int>(p.optionsWindow->okButton->pos.y));
         h.Screenshot("look_options_game" + tag);
         h.Key(VK_ESCAPE);
         ASSERT_FALSE(p.optionsWindow);

@@ -28,6 +28,7 @@
 #include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
+#include "ScreenTexts.h"
 
 namespace fs = std::filesystem;
 using GAME::PUZZLE;
@@ -37,20 +38,21 @@ using R = GAME::TROPHY_RULES;
 namespace {
 
 
-GameHarness::OPTIONS ResultsOptions(int w, int h)
+GameHarness::OPTIONS ResultsOptions(const SCREEN_TEXTS& s, bool controller)
 {
     GameHarness::OPTIONS o;
-    o.width = w;
-    o.height = h;
-    o.controller = true;
+    o.width = s.x;
+    o.height = s.y;
+    o.controller = controller;
+    o.language = s.language;
     return o;
 }
 
-std::string Size(const GameHarness& h) { return std::to_string(h.Width()) + "x" + std::to_string(h.Height()); }
+std::string Size(const GameHarness& h) { return ScreenTextsTag(h.Width(), h.Height(), h.game.textLanguage); }
 
-class Results : public ::testing::TestWithParam<JST::iPOINT> {
+class Results : public ::testing::TestWithParam<SCREEN_TEXTS> {
 protected:
-    GameHarness h{ResultsOptions(GetParam().x, GetParam().y)};
+    GameHarness h{ResultsOptions(GetParam(), true)};
     PUZZLE& p = *puzzle;
 
     void SetUp() override
@@ -240,9 +242,9 @@ TEST_P(Results, TheLeaderboardRanksEveryPlayerWithASettingsFileAndNoOneElse)
 
 // The window alone over a plain background, made as the engine makes it,
 // for records no quick test can win: one new trophy and all seven.
-class CompleteWindow : public ::testing::TestWithParam<JST::iPOINT> {
+class CompleteWindow : public ::testing::TestWithParam<SCREEN_TEXTS> {
 protected:
-    GameHarness h{GameHarness::OPTIONS{.width = GetParam().x, .height = GetParam().y}};
+    GameHarness h{ResultsOptions(GetParam(), false)};
 };
 
 TEST_P(CompleteWindow, OneAndSevenNewTrophiesStandApartWithTheirHints)
@@ -321,9 +323,7 @@ TEST_P(Results, ARestartKeepsTrophyLevelsTotalsAndRecords)
     EXPECT_EQ(scores->items.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CompleteWindow, ::testing::Values(JST::iPOINT{1024, 768}, JST::iPOINT{1920, 1080}),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
-INSTANTIATE_TEST_SUITE_P(Screens, Results, ::testing::Values(JST::iPOINT{1024, 768}, JST::iPOINT{1920, 1080}),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, CompleteWindow, ::testing::ValuesIn(kScreensInBothLanguages), ScreenTextsName);
+INSTANTIATE_TEST_SUITE_P(Screens, Results, ::testing::ValuesIn(kScreensInBothLanguages), ScreenTextsName);
 
 } // namespace

@@ -47,12 +47,15 @@ TEST(GameLook, EveryScreenAtEverySize)
         {1024, 768, "1024x768"},
         {1920, 1080, "1920x1080"},
     };
-    for (const Screen& s : screens) {
-        SCOPED_TRACE(s.name);
+    for (const Screen& s : screens)
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH}) {
+        const bool english = language == QAL::LANGUAGE::ENGLISH;
+        SCOPED_TRACE(std::string(s.name) + (english ? " in English" : ""));
         GameHarness::OPTIONS o;
         o.width = s.w;
         o.height = s.h;
         o.controller = true;
+        o.language = language;
         GameHarness h(o);
         ASSERT_TRUE(h.ok);
         PUZZLE& game = *puzzle;
@@ -61,7 +64,7 @@ TEST(GameLook, EveryScreenAtEverySize)
         // The help pages are looked at with their windows.
         game.profile->GetSettings()->showFaq = false;
         const int w = game.screenWidth, hgt = game.screenHeight;
-        const std::string tag = std::string("_") + s.name;
+        const std::string tag = std::string("_") + s.name + (english ? "_en" : "");
 
         h.Screenshot("look_book" + tag);
         // The play button's tip, after the pointer has rested on it.

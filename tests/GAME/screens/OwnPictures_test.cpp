@@ -30,6 +30,7 @@
 #include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
+#include "ScreenTexts.h"
 
 namespace fs = std::filesystem;
 using GAME::OWN_PICTURES;
@@ -57,7 +58,7 @@ public:
     std::string root;
 };
 
-class OwnPictures : public ::testing::TestWithParam<JST::iPOINT> {
+class OwnPictures : public ::testing::TestWithParam<SCREEN_TEXTS> {
 protected:
     TempCache cache;
     GameHarness h{Options()};
@@ -70,6 +71,7 @@ protected:
         o.controller = true;
         o.width = GetParam().x;
         o.height = GetParam().y;
+        o.language = GetParam().language;
         return o;
     }
 
@@ -166,7 +168,7 @@ protected:
     }
 };
 
-std::string SizeName(const GameHarness& h) { return std::to_string(h.Width()) + "x" + std::to_string(h.Height()); }
+std::string SizeName(const GameHarness& h) { return ScreenTextsTag(h.Width(), h.Height(), h.game.textLanguage); }
 
 } // namespace
 
@@ -380,7 +382,4 @@ TEST_P(OwnPictures, TheEmptyPagesWordsStayOnOnePage)
     EXPECT_TRUE(left == 0 || right == 0) << "on one page: " << left << " left, " << right << " right";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OwnPictures, ::testing::Values(JST::iPOINT{1024, 768}, JST::iPOINT{1920, 1080}),
-                         [](const ::testing::TestParamInfo<JST::iPOINT>& i) {
-                             return std::to_string(i.param.x) + "x" + std::to_string(i.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, OwnPictures, ::testing::ValuesIn(kScreensInBothLanguages), ScreenTextsName);

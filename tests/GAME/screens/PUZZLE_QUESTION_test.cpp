@@ -60,7 +60,18 @@ public:
     GameHarness h;
     std::unique_ptr<PUZZLE_QUESTION> question;
 
-    explicit QuestionScene(const KIND& kind, int w = 1024, int height = 768) : h(GameHarness::OPTIONS{w, height})
+    static GameHarness::OPTIONS Options(int w, int height, QAL::LANGUAGE language)
+    {
+        GameHarness::OPTIONS o;
+        o.width = w;
+        o.height = height;
+        o.language = language;
+        return o;
+    }
+
+    explicit QuestionScene(const KIND& kind, int w = 1024, int height = 768,
+                           QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN)
+        : h(Options(w, height, language))
     {
         if (!h.ok)
             return;
@@ -148,10 +159,12 @@ TEST(PuzzleQuestion, OkClickedWhileEscapeGoesDownSaysYes)
 // the icon stay inside the window and clear of each other and the buttons.
 TEST(PuzzleQuestion, EverythingKeepsInsideTheWindowAtEveryScreenSize)
 {
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
     for (const KIND& kind : kKinds) {
         for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1024, 768}, {1280, 1024}, {1920, 1080}}) {
-            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(w) + "x" + std::to_string(h));
-            QuestionScene s(kind, w, h);
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(w) + "x" + std::to_string(h) +
+                         (language == QAL::LANGUAGE::ENGLISH ? " in English" : ""));
+            QuestionScene s(kind, w, h, language);
             ASSERT_TRUE(s.h.ok);
             const PUZZLE_QUESTION& q = *s.question;
             EXPECT_EQ(q.pos.x, static_cast<float>(w / 2));
@@ -216,9 +229,10 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
     const char* const* texts[] = {&chTEXT_SAVE_FAILED, &chTEXT_RECOVERY_FAILED, &chTEXT_SETTINGS_FAILED,
                                   &chTEXT_PICTURE_GONE};
     int n = 0;
+    for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
     for (const char* const* text : texts) {
         const KIND kind{"notice", [text] { return new PUZZLE_NOTICE(*text); }, text};
-        QuestionScene s(kind);
+        QuestionScene s(kind, 1024, 768, language);
         ASSERT_TRUE(s.h.ok);
         const PUZZLE_QUESTION& q = *s.question;
         EXPECT_EQ(q.cancelButton, nullptr);
@@ -228,7 +242,8 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
         std::string line;
         for (const char* c = *text;; ++c) {
             if (*c == '\n' || *c == '\0') {
-                EXPECT_LE(textLeft + static_cast<float>(big->GetStringLenght(line.c_str())), window.right) << line;
+                // Clear of the frame's corners too.
+                EXPECT_LE(textLeft + static_cast<float>(big->GetStringLenght(line.c_str())), window.right - 40) << line;
                 line.clear();
                 if (*c == '\0')
                     break;
@@ -236,7 +251,7 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
             }
             line += *c;
         }
-        s.h.Screenshot("notice_" + std::to_string(n++));
+        s.h.Screenshot("notice_" + std::to_string(n++ % 4) + (language == QAL::LANGUAGE::ENGLISH ? "_en" : ""));
         s.h.Key(n % 2 == 0 ? 13 : 27);
         EXPECT_NE(s.h.lastResult, 0);
     }

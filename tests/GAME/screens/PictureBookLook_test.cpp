@@ -32,10 +32,19 @@ public:
     std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> groups;
     int page = 1;
 
+    static GameHarness::OPTIONS Options(int w, int hh, QAL::LANGUAGE language)
+    {
+        GameHarness::OPTIONS o;
+        o.width = w;
+        o.height = hh;
+        o.language = language;
+        return o;
+    }
+
     // A logical screen of w x h, letterboxed into a display of
     // displayW x displayH when that is larger.
-    Menu(int w, int hh, int displayW = 0, int displayH = 0)
-        : h(GameHarness::OPTIONS{displayW > 0 ? displayW : w, displayH > 0 ? displayH : hh})
+    Menu(int w, int hh, int displayW = 0, int displayH = 0, QAL::LANGUAGE language = QAL::LANGUAGE::RUSSIAN)
+        : h(Options(displayW > 0 ? displayW : w, displayH > 0 ? displayH : hh, language))
     {
         if (!h.ok)
             return;
@@ -202,6 +211,14 @@ TEST(PictureBookLook, Book1920x1080)
     ShowBook(m, "book_1920x1080");
 }
 
+TEST(PictureBookLook, BookInEnglish)
+{
+    for (const auto& [w, hh] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        Menu m(w, hh, 0, 0, QAL::LANGUAGE::ENGLISH);
+        ShowBook(m, "book_" + std::to_string(w) + "x" + std::to_string(hh) + "_en");
+    }
+}
+
 // Letterboxed at a scale that is no whole number the pages are drawn
 // smoothed; where one tile of a page meets the next, the paper must not
 // take in the far edge of its tile (the border), a line across the page.
@@ -266,7 +283,9 @@ TEST(PictureBookLook, PagesShowNoSeamsWhenLetterboxed)
 // smaller; the picture groups' captions keep the font's own size.
 TEST(PictureBookLook, TabCaptionsFitTheirPlates)
 {
-    Menu m(1024, 768);
+  for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH}) {
+    SCOPED_TRACE(language == QAL::LANGUAGE::ENGLISH ? "English" : "Russian");
+    Menu m(1024, 768, 0, 0, language);
     ASSERT_TRUE(m.h.ok);
     ASSERT_NE(comix, nullptr);
     GAME::PUZZLE_BOOK& b = *m.book;
@@ -280,13 +299,14 @@ TEST(PictureBookLook, TabCaptionsFitTheirPlates)
         for (BUTTONACT* t : tabs)
             t->Render(0);
     });
-    const auto plates = m.Shot("book_tabs");
+    const std::string en = language == QAL::LANGUAGE::ENGLISH ? "_en" : "";
+    const auto plates = m.Shot("book_tabs" + en);
     const int colour = comix->GetColor();
     m.h.Show([] { return 0; }, {}, [&] {
         comix->SetColor(static_cast<int>(0xFFFF0000u));
         b.RenderActiveButtons();
     });
-    const auto captions = m.Shot("book_tab_captions");
+    const auto captions = m.Shot("book_tab_captions" + en);
     comix->SetColor(colour);
     ASSERT_FALSE(plates.empty());
     ASSERT_FALSE(captions.empty());
@@ -314,4 +334,5 @@ TEST(PictureBookLook, TabCaptionsFitTheirPlates)
     }
     for (const char* group : {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3})
         EXPECT_FLOAT_EQ(comix->ScaleWithin(group, b.CaptionRoom()), comix->GetSize()) << group;
+  }
 }

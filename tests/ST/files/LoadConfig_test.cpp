@@ -147,3 +147,30 @@ TEST(LoadConfig, FilesThatCannotBeParsedGiveTheirDefaultsTraced)
         }
     }
 }
+
+// Each language has its file; only the one in use is written when missing,
+// and nothing at all where nothing can be written.
+TEST(LoadConfig, TheEnglishTextsComeFromTheirOwnFile)
+{
+    {
+        TempDir dir;
+        CaptureStdout out;
+        LoadConfig(QAL::LANGUAGE::ENGLISH);
+        EXPECT_TRUE(std::filesystem::exists("strings_en.xml"));
+        EXPECT_FALSE(std::filesystem::exists("strings.xml"));
+        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Player");
+        // A player's or distribution's edit of it is what the game says.
+        WriteTextFile("strings_en.xml", "<strings><default_player_name var=\"Gamer\"/></strings>");
+        WriteTextFile("strings.xml", "<strings><default_player_name var=\"Игрок 1\"/></strings>");
+        LoadConfig(QAL::LANGUAGE::ENGLISH);
+        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Gamer");
+        LoadConfig(QAL::LANGUAGE::RUSSIAN);
+        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок 1");
+    }
+    TempDir gone;
+    std::filesystem::remove(gone.Root());
+    CaptureStdout out;
+    LoadConfig(QAL::LANGUAGE::ENGLISH);
+    EXPECT_NE(out.Take().find("strings_en.xml not written: the built-in defaults are used"), std::string::npos);
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -10,6 +13,8 @@
 #include "TextFile.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
+#include "ST/files/EnglishStrings.h"
+#include "ST/files/FormatCheck.h"
 #include "ST/files/GetXML.h"
 #include "ST/files/StringTable.h"
 #include "ST/files/XmlValues.h"
@@ -168,4 +173,73 @@ TEST(StringTable, LineOffsetsAreClampedToWhatCanBeDrawn)
     EXPECT_EQ(COPYRIGHT_POS_Y, QAL::MAX_DRAWN_SPAN);
     EXPECT_EQ(COPYRIGHT_TITLE_POS_X, QAL::MAX_DRAWN_SPAN);
     EXPECT_EQ(COPYRIGHT_TITLE_POS_Y, -30);
+}
+
+namespace {
+
+// Key -> text of a language's default file.
+std::vector<std::pair<std::string, std::string>> DefaultTable(QAL::LANGUAGE language)
+{
+    pugi::xml_document doc;
+    DefaultStrings(doc, language);
+    std::vector<std::pair<std::string, std::string>> table;
+    for (pugi::xml_node n : doc.document_element().children())
+        table.emplace_back(n.name(), n.attribute("var").value());
+    return table;
+}
+
+} // namespace
+
+// Every key in both tables, in one order, asking for the same arguments in
+// the same order: each is drawn with the Russian text's arguments.
+TEST(StringTable, TheEnglishTableHasEveryKeyWithTheSameArguments)
+{
+    const auto russian = DefaultTable(QAL::LANGUAGE::RUSSIAN);
+    const auto english = DefaultTable(QAL::LANGUAGE::ENGLISH);
+    ASSERT_EQ(english.size(), russian.size());
+    ASSERT_EQ(QAL::EnglishStrings().size(), russian.size()) << "a key the Russian table lacks is never read";
+    size_t translated = 0;
+    for (size_t i = 0; i < russian.size(); ++i) {
+        const auto& [key, ru] = russian[i];
+        SCOPED_TRACE(key);
+        EXPECT_EQ(english[i].first, key);
+        EXPECT_STREQ(QAL::EnglishStrings()[i].key, key.c_str()) << "in the Russian table's order";
+        const std::string& en = english[i].second;
+        EXPECT_TRUE(QAL::FormatFits(en.c_str(), ru.c_str()) && QAL::FormatFits(ru.c_str(), en.c_str()))
+            << "'" << en << "' against '" << ru << "'";
+        EXPECT_FALSE(en.empty());
+        translated += en != ru;
+        // No Cyrillic letter is left in an English text.
+        EXPECT_EQ(en.find("\xD0"), std::string::npos) << en;
+        EXPECT_EQ(en.find("\xD1"), std::string::npos) << en;
+    }
+    EXPECT_GT(translated, russian.size() * 8 / 10);
+}
+
+TEST(StringTable, AnEnglishFileIsReadWithTheEnglishDefaultsAsItsFallback)
+{
+    TempDir dir;
+    ASSERT_TRUE(SaveDefaultStrings(QAL::LANGUAGE::ENGLISH));
+    EXPECT_FALSE(std::filesystem::exists("strings.xml")) << "only the language's own file is written";
+    pugi::xml_document doc;
+    ASSERT_TRUE(QAL::LoadXmlFile(doc, "strings_en.xml"));
+    ReadStrings(doc, QAL::LANGUAGE::ENGLISH);
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
+    EXPECT_STREQ(chTEXT_SCORE_BOARD_ITEM_TIME_H, "Time:\t\t%0*i:%0*i:%0*i");
+    EXPECT_STREQ(chTEXT_PLAYER_NAME_REFUSED, "This name can’t be used");
+    EXPECT_STREQ(BuiltInText("language_next_start", QAL::LANGUAGE::RUSSIAN),
+                 "Новый язык будет включён\nпри следующем запуске.");
+    EXPECT_STREQ(BuiltInText("no_such_key", QAL::LANGUAGE::ENGLISH), "");
+
+    // An older or edited English file: a refused text and a text added later
+    // fall back to the English default, a missing old key reads empty.
+    doc.load_string(
+        "<strings><main_header var=\"Hello, %i\"/><settings_header var=\"Options\"/></strings>");
+    CaptureStdout out;
+    ReadStrings(doc, QAL::LANGUAGE::ENGLISH);
+    EXPECT_EQ(out.Take(), "String \"main_header\" asks for arguments it is not drawn with\n");
+    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
+    EXPECT_STREQ(chTEXT_SETTINGS_GAME_HEADER, "Options");
+    EXPECT_STREQ(chTEXT_FRAME_COLLECTED, "Finished");
+    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "");
 }
