@@ -265,6 +265,8 @@ void PushKey(SDL_Keycode key)
 
 class Player {
 public:
+    std::string screen;  // the logical screen, "<w>x<h>"
+
     explicit Player(FrameWatch& watch) : watch(watch) {}
 
     bool WaitForLoading()
@@ -289,6 +291,7 @@ public:
                 watch.gameUpdate = Game->updFunc;
                 Game->updFunc = &TimedUpdate;
                 SDL_GetWindowSize(Game->GetWindow(), &windowW, &windowH);
+                screen = std::to_string(Game->GetScreenWidth()) + "x" + std::to_string(Game->GetScreenHeight());
                 windowId = SDL_GetWindowID(Game->GetWindow());
             }))
             return false;
@@ -438,6 +441,7 @@ struct FIGURES {
     COST bookStill, bookMoving, paused, playStill, playMoving;
     Player::LATENCY bookLatency, playLatency;
     size_t pieces = 0;
+    std::string screen;
     bool book = false, play = false;
 };
 
@@ -446,6 +450,7 @@ void Watch(FrameWatch* watch, FIGURES* f)
     Player player(*watch);
     if (player.WaitForLoading() && player.Begin()) {
         f->book = true;
+        f->screen = player.screen;
         f->bookStill = player.Still();
         f->bookMoving = player.Moving();
         f->bookLatency = player.InputToFrame();
@@ -507,7 +512,7 @@ int main()
     std::fflush(stdout);
     dup2(out, STDOUT_FILENO);
     fs::remove_all(profile);
-    const std::string screen = std::to_string(Game->GetScreenWidth()) + "x" + std::to_string(Game->GetScreenHeight());
+    const std::string& screen = f.screen;
     if (f.book) {
         PrintCost("idle_menu", screen, f.bookStill);
         PrintCost("mouse_moving_menu", screen, f.bookMoving);
