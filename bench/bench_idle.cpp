@@ -300,7 +300,7 @@ public:
             std::this_thread::sleep_for(200ms);
         }
         MoveTo(windowW / 2, windowH / 2);
-        return !PlayerWindowOpen();
+        return BookClear();
     }
 
     COST Still()
@@ -417,6 +417,21 @@ private:
         c.cpuPerMinute = (ProcessCpuSeconds() - cpuBefore) * 60.0 / seconds;
         c.fps = static_cast<double>(watch.Frames() - framesBefore) / seconds;
         return c;
+    }
+
+    // Nothing over the book: no window, question, help page or notice.
+    bool BookClear()
+    {
+        bool clear = false;
+        watch.OnMainThread([&] {
+            const GAME::PUZZLE& p = *puzzle;
+            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.quitQuestion && !p.faqScreen &&
+                    !p.notice && !p.optionsWindow && !p.settingsWindow && !p.leaderBoard && !p.scoreBoard &&
+                    !p.trophyPanel;
+        });
+        if (!clear)
+            std::fprintf(stderr, "bench_idle: something is open over the book\n");
+        return clear;
     }
 
     bool PlayerWindowOpen()
