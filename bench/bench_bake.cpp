@@ -1,11 +1,13 @@
 // The asset bake: a full bake into an empty folder, a bake with nothing
-// changed, and the size of what it writes.
+// changed, and the size of what it writes. The short mode bakes the art alone.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
 #include <unistd.h>
 
+#include "BenchShort.h"
+#include "tools/bake/ArtBaker.h"
 #include "tools/bake/BakeAll.h"
 #include "tools/bake/BakeWriter.h"
 
@@ -17,7 +19,13 @@ double SecondsToBake(const std::string& assets, const std::string& folder)
 {
     const auto start = Clock::now();
     BAKE::BakeWriter writer(folder);
-    writer.Write(BAKE::BakeAll(assets));
+    if (BenchShort()) {
+        BAKE::BakeOutput art;
+        BAKE::BakeArt(art, assets);
+        writer.Write(art);
+    } else {
+        writer.Write(BAKE::BakeAll(assets));
+    }
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 
 namespace {
@@ -38,7 +39,7 @@ void Bench(int w, int h, int count)
     const std::string path = WriteBenchPicture(w, h, "cut");
     RESULT best{1e30, 0};
     // Best of five: a busy machine only ever makes a run slower.
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < BenchSize(5, 1); ++round) {
         const RESULT r = CutOnce(path, count);
         if (r.ms < best.ms)
             best = r;
@@ -56,6 +57,8 @@ int main()
 {
     return WithGame(1024, 768, [](QAL::ST_GAME&) {
         Bench(800, 600, 3);
+        if (BenchShort())
+            return;
         Bench(800, 600, 15);
         Bench(1920, 1080, 15);
         Bench(1920, 1080, 25);

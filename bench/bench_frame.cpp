@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "BenchShort.h"
 #include "ST/core/ST_INPUT.h"
 #include "ST/gfx/QALGFX.h"
 
@@ -26,7 +27,7 @@ double MicrosPerFrame(int w, int h, int frames)
                 gfx.BeginPostFrame();
                 gfx.EndPostFrame();
             };
-            for (int i = 0; i < 10; ++i)
+            for (int i = 0; i < BenchSize(10, 1); ++i)
                 frame();
             const auto start = Clock::now();
             for (int i = 0; i < frames; ++i)
@@ -55,8 +56,8 @@ double NanosPerInputUpdate(int rounds)
 int main()
 {
     // The key trace of EventKeyDown is not what is measured.
-    std::printf("bench: empty_frame_1024x768 %.1f us\n", MicrosPerFrame(1024, 768, 200));
-    std::printf("bench: empty_frame_1920x1080 %.1f us\n", MicrosPerFrame(1920, 1080, 200));
-    std::printf("bench: input_update %.1f ns\n", NanosPerInputUpdate(1000000));
+    std::printf("bench: empty_frame_1024x768 %.1f us\n", MicrosPerFrame(1024, 768, BenchSize(200, 5)));
+    std::printf("bench: empty_frame_1920x1080 %.1f us\n", MicrosPerFrame(1920, 1080, BenchSize(200, 5)));
+    std::printf("bench: input_update %.1f ns\n", NanosPerInputUpdate(BenchSize(1000000, 1000)));
     return 0;
 }

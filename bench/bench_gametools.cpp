@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "ST/app/ST_GAME.h"
 
@@ -96,14 +97,15 @@ int main()
     return WithGame(64, 64, [](QAL::ST_GAME& game) {
         // Best of three: a busy machine only ever makes a run slower.
         double whole = 1e30, all = 1e30, edges = 1e30;
-        for (int round = 0; round < 3; ++round) {
-            whole = std::min(whole, CopyWholePicture(game.gfx, 2048));
-            all = std::min(all, CopyAllPieces(game.gfx, 1920, 1080, 11, 6));
-            edges = std::min(edges, DrawEdges(1000));
+        const bool brief = BenchShort();
+        for (int round = 0; round < BenchSize(3, 1); ++round) {
+            whole = std::min(whole, CopyWholePicture(game.gfx, brief ? 128 : 2048));
+            all = std::min(all, brief ? CopyAllPieces(game.gfx, 192, 108, 3, 2) : CopyAllPieces(game.gfx, 1920, 1080, 11, 6));
+            edges = std::min(edges, DrawEdges(BenchSize(1000, 10)));
         }
         std::printf("bench: copy_piece_2048x2048 %.1f ms\n", whole);
         std::printf("bench: copy_piece_2048x2048_rate %.1f Mtexel/s\n", 2048.0 * 2048.0 / whole / 1000.0);
         std::printf("bench: copy_all_pieces_1920x1080_66 %.1f ms\n", all);
-        std::printf("bench: draw_bezier7_180px %.2f us/edge\n", edges);
+        std::printf("bench: draw_bezier7_180px %.2f us/edge\n", edges * 1000.0 / BenchSize(1000, 10));
     });
 }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "../tests/support/Photos.h"
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/screens/FRAME.h"
@@ -25,7 +26,10 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kPhotos = 20;
+const int kPhotos = BenchSize(20, 2);
+// Sides of a landscape photo: 12 megapixels (a small one in the short mode).
+const int kLong = BenchSize(4000, 400);
+const int kShort = BenchSize(3000, 300);
 
 double Millis(Clock::time_point since)
 {
@@ -78,8 +82,8 @@ int main()
         const std::string folder = GAME::OWN_PICTURES::Folder();
         for (int i = 0; i < kPhotos; ++i) {
             const bool portrait = i % 4 == 3;
-            MakePhoto(folder + "photo" + std::to_string(100 + i) + ".jpg", portrait ? 3000 : 4000,
-                      portrait ? 4000 : 3000, static_cast<uint32_t>(i));
+            MakePhoto(folder + "photo" + std::to_string(100 + i) + ".jpg", portrait ? kShort : kLong,
+                      portrait ? kLong : kShort, static_cast<uint32_t>(i));
         }
         const RUN fresh = ShowTab(1920, 1080);
         const RUN cached = ShowTab(1920, 1080);

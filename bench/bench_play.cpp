@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/files/LoadConfig.h"
 
@@ -42,14 +43,15 @@ void Frame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
 // Best of five runs of 60 frames: a busy machine only ever makes a run slower.
 double MillisPerFrame(QAL::ST_GAME& game, GAME::PUZZLE_PIECES_SYSTEM& puzzle)
 {
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < BenchSize(10, 1); ++i)
         Frame(game, puzzle);
+    const int frames = BenchSize(60, 2);
     double best = 1e30;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < BenchSize(5, 1); ++round) {
         const auto start = Clock::now();
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < frames; ++i)
             Frame(game, puzzle);
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / 60.0);
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames);
     }
     return best;
 }
@@ -103,6 +105,8 @@ int main()
     }
     const int result = WithGame(1024, 768, [](QAL::ST_GAME& game) {
         Bench(game, 800, 600, 6);
+        if (BenchShort())
+            return;
         Bench(game, 800, 600, 15);
         Bench(game, 1920, 1080, 25);
         // The same count from a picture the set-up would fit on this screen.
@@ -112,6 +116,6 @@ int main()
     // display, which fills twice the pixels.
     return result | WithGame(1920, 1080, [](QAL::ST_GAME& game) {
         game.gfx.SetAdaptScreen(1024, 768);
-        Bench(game, 1000, 562, 25, "_fitting_letterboxed_1920x1080");
+        Bench(game, 1000, 562, BenchSize(25, 3), "_fitting_letterboxed_1920x1080");
     });
 }

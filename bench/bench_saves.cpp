@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 
@@ -40,19 +41,19 @@ void Bench(int w, int h, int count)
     const std::string name = std::to_string(puzzle.pieces.size()) + "_pieces";
 
     double save = 1e30;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < BenchSize(5, 1); ++i) {
         const auto start = Clock::now();
         puzzle.SavePuzzleState("./", 786432);
         save = std::min(save, Millis(start));
     }
     double snapshot = 1e30;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < BenchSize(20, 1); ++i) {
         const auto start = Clock::now();
         const GAME::PUZZLE_STATE s = puzzle.TakeState(786432);
         snapshot = std::min(snapshot, Millis(start));
     }
     double resume = 1e30;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < BenchSize(3, 1); ++i) {
         GAME::PUZZLE_PIECES_SYSTEM again;
         const auto start = Clock::now();
         again.LoadPuzzleState(puzzle.savePath, nullptr, 786432);
@@ -71,6 +72,8 @@ int main()
 {
     return WithGame(1024, 768, [](QAL::ST_GAME&) {
         Bench(800, 600, 6);
+        if (BenchShort())
+            return;
         Bench(800, 600, 15);
         Bench(1000, 562, 25);
     });

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/SharedArt.h"
 #include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/screens/FRAME.h"
@@ -84,10 +85,10 @@ int main()
         GAME::LoadSharedFonts();
         GAME::LoadBlackTranslucent();
         const std::vector<std::string> faces = Faces();
-        for (int n : {10, 1000, 10000}) {
+        for (int n : BenchShort() ? std::vector<int>{10} : std::vector<int>{10, 1000, 10000}) {
             const std::string path = WriteProgress(n, faces);
             std::vector<double> times;
-            for (int i = 0; i < 7; ++i)
+            for (int i = 0; i < BenchSize(7, 1); ++i)
                 times.push_back(OpenOnce(game, path));
             std::remove(path.c_str());
             std::sort(times.begin(), times.end());

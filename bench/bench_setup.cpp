@@ -13,6 +13,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 
 namespace {
@@ -48,9 +49,9 @@ int main()
             GAME::PUZZLE_PIECES_SYSTEM engine;
             engine.Init(path.c_str(), 3, 1080 - 300, nullptr, false, 0.0f, 0);
             engine.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
-            for (const int count : {3, 15, 25}) {
+            for (const int count : BenchShort() ? std::vector<int>{3} : std::vector<int>{3, 15, 25}) {
                 std::vector<double> shown, own;
-                for (int i = 0; i < 16; ++i) {
+                for (int i = 0; i < BenchSize(16, 3); ++i) {
                     // Alternate with a neighbouring count so every request changes the grid.
                     const int wanted = i % 2 == 0 ? count : (count == 3 ? 4 : count - 1);
                     const auto start = Clock::now();

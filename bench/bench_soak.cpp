@@ -1,6 +1,7 @@
 // The random player for a long time: events per second and the resident
 // memory at the start, after a minute, every five minutes and at the end.
-// KUSOCHKI_SOAK_SECONDS sets the length (30 minutes by default),
+// KUSOCHKI_SOAK_SECONDS sets the length (30 minutes by default, a second
+// in the short mode),
 // KUSOCHKI_SOAK_SEED the seed.
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchShort.h"
 #include "GameHarness.h"
 #include "RandomPlayer.h"
 #include "GAME/screens/PUZZLE.h"
@@ -33,7 +35,7 @@ double Setting(const char* name, double fallback)
 
 int main()
 {
-    const double seconds = Setting("KUSOCHKI_SOAK_SECONDS", 1800.0);
+    const double seconds = Setting("KUSOCHKI_SOAK_SECONDS", BenchSize(1800.0, 1.0));
     const auto seed = static_cast<uint32_t>(Setting("KUSOCHKI_SOAK_SEED", 20261214.0));
     GameHarness::OPTIONS options;
     options.controller = true;

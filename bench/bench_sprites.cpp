@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "BenchShort.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/QALGFX.h"
 
@@ -54,7 +55,7 @@ double FramesPerSecond(QAL::QALGFX& gfx, int sprites, int textureCount, float si
         glFinish();
     };
     frame();
-    const int frames = 20;
+    const int frames = BenchSize(20, 2);
     const auto start = Clock::now();
     for (int i = 0; i < frames; ++i)
         frame();
@@ -76,10 +77,11 @@ int main()
         gfx.SetAdaptScreen(1024, 768);
         // Batched and one-draw-per-quad runs alternate, so a busy machine
         // slows both alike; the best of three is kept.
-        for (int sprites : {250, 1000, 4000}) {
-            for (int textures : {1, 8, 250}) {
+        const bool brief = BenchShort();
+        for (int sprites : brief ? std::vector<int>{250} : std::vector<int>{250, 1000, 4000}) {
+            for (int textures : brief ? std::vector<int>{8} : std::vector<int>{1, 8, 250}) {
                 double best[2] = {0.0, 0.0};
-                for (int round = 0; round < 3; ++round) {
+                for (int round = 0; round < BenchSize(3, 1); ++round) {
                     for (int batched = 0; batched < 2; ++batched) {
                         gfx.batchQuads = batched == 1;
                         best[batched] = std::max(best[batched], FramesPerSecond(gfx, sprites, textures));
@@ -92,7 +94,7 @@ int main()
         // 2 x 2 sprites: next to no pixels to fill, so this is the cost of
         // handing quads to the driver.
         double tiny[2] = {0.0, 0.0};
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < BenchSize(3, 1); ++round) {
             for (int batched = 0; batched < 2; ++batched) {
                 gfx.batchQuads = batched == 1;
                 tiny[batched] = std::max(tiny[batched], FramesPerSecond(gfx, 4000, 1, 2.0f));

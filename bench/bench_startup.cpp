@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "BenchDisplay.h"
+#include "BenchShort.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -151,13 +152,16 @@ struct Figures {
     std::string screen;
 };
 
-// Seven warm starts after one uncounted one, on a private display.
+// Seven warm starts after one uncounted one, on a private display (one
+// start alone in the short mode).
 Figures Measure(const fs::path& game, int w, int h, const std::string& marker, int runs = 7)
 {
+    runs = BenchSize(runs, 1);
     BenchDisplay display(w, h);
     const fs::path profile = fs::temp_directory_path() / ("kusochki-bench-startup-" + std::to_string(getpid()));
     fs::create_directories(profile);
-    StartOnce(game, profile, marker);
+    if (!BenchShort())
+        StartOnce(game, profile, marker);
     Figures f;
     for (int i = 0; i < runs; ++i) {
         const Run run = StartOnce(game, profile, marker);

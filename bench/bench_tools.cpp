@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "BenchShort.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 double MillisPer(int reps, const std::function<void()>& call)
 {
     double best = 1e30;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < BenchSize(7, 1); ++round) {
         const auto start = Clock::now();
         for (int i = 0; i < reps; ++i)
             call();
@@ -38,16 +39,16 @@ void Bench(int w, int h, int count)
     for (GAME::PUZZLE_PIECES* p : puzzle.pieces)
         p->SetPos(p->destX, p->destY);
     const std::string n = std::to_string(puzzle.pieces.size());
-    std::printf("bench: tool_sort_%s_pieces %.3f ms\n", n.c_str(), MillisPer(50, [&] { puzzle.Sort(); }));
+    std::printf("bench: tool_sort_%s_pieces %.3f ms\n", n.c_str(), MillisPer(BenchSize(50, 1), [&] { puzzle.Sort(); }));
     int found = 0;
-    const double hint = MillisPer(50, [&] {
+    const double hint = MillisPer(BenchSize(50, 1), [&] {
         puzzle.HelpOff();
         found += puzzle.Help() ? 1 : 0;
     });
     std::printf("bench: tool_hint_%s_pieces %.3f ms\n", n.c_str(), hint);
     for (GAME::PUZZLE_PIECES* p : puzzle.pieces)
         p->group = 1;
-    const double none = MillisPer(5, [&] {
+    const double none = MillisPer(BenchSize(5, 1), [&] {
         puzzle.hint1Row = puzzle.hint1Col = puzzle.hint2Row = puzzle.hint2Col = -1;
         found += puzzle.Help() ? 1 : 0;
     });
@@ -61,6 +62,10 @@ void Bench(int w, int h, int count)
 int main()
 {
     return WithGame(1024, 768, [](QAL::ST_GAME&) {
+        if (BenchShort()) {
+            Bench(800, 600, 3);
+            return;
+        }
         Bench(800, 600, 15);
         Bench(1920, 1080, 25);
     });

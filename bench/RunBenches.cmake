@@ -1,0 +1,20 @@
+# cmake -P RunBenches.cmake <program> ...: runs every benchmark program given,
+# each to its end whatever the ones before it did, and fails at the end
+# naming those that failed (so one broken benchmark hides no other figures).
+set(failed)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE 3 ${last})
+    set(program "${CMAKE_ARGV${i}}")
+    get_filename_component(name "${program}" NAME)
+    message("== ${name}")
+    execute_process(COMMAND "${program}" RESULT_VARIABLE result)
+    if(NOT result STREQUAL "0")
+        list(APPEND failed "${name} (${result})")
+    endif()
+endforeach()
+if(failed)
+    list(LENGTH failed count)
+    list(JOIN failed ", " names)
+    message(FATAL_ERROR "${count} benchmark program(s) failed: ${names}")
+endif()
+message("== every benchmark program ran")
