@@ -58,24 +58,23 @@ void LoadSounds()
     GAME::LoadSounds(&SetProgress);
 }
 
+// One step under cs: once the controller is made the loading screen has
+// nothing left to show, and a frame of it drawn in between would only hold
+// the game back.
 void FinishLoading()
 {
-    {
-        std::lock_guard lock(cs);
-        if (loading != nullptr)
-            loading->progress = 99;
-        // Published only once whole: the frame callbacks start using it at once.
-        auto* made = new GAME::PUZZLE();
-        puzzle = made;
-    }
-    SDL_Delay(100);
+    std::lock_guard lock(cs);
+    if (loading != nullptr)
+        loading->progress = 99;
+    // Published only once whole: the frame callbacks start using it at once.
+    auto* made = new GAME::PUZZLE();
+    puzzle = made;
     SetProgress(100);
     // The puzzle engine makes these when it needs them.
     partHelp = nullptr;
     partGlue = nullptr;
     ePartBullet = nullptr;
     GAME::LoadBlackTranslucent();
-    std::lock_guard lock(cs);
     Game->loadingStage = 0;
     delete loading;
     loading = nullptr;

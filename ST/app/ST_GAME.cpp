@@ -72,6 +72,7 @@ void ST_GAME::SetLoadingScreen(JST::ST* screen)
 {
     gfx.SetBlendMode(JENUM::BLEND_ALPHA);
     loadingScreen = screen;
+    loadingDrawn = false;
 }
 
 ST_A* ST_GAME::GetSound(const char* name)
@@ -403,6 +404,9 @@ void ST_GAME::LoadingFrame()
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
     Loading(1);
+    // The game's frames start at once.
+    if (loadingStage == 0)
+        return;
     const auto now = Clock::now();
     const auto period = std::chrono::microseconds(1000000 / std::max(framesPerSecond, 1));
     nextLoadingFrame = std::max(nextLoadingFrame + period, now);
@@ -487,7 +491,13 @@ void ST_GAME::Loading(int)
         std::lock_guard lock(cs);
         if (loadingScreen == nullptr)
             return;
-        loadingScreen->Update(0, 0.0f);
+        // The screen shows the same until it says otherwise: a frame costs
+        // the loader the processor it needs.
+        const bool changed = loadingScreen->Update(0, 0.0f) != 0;
+        if (!changed && loadingDrawn && !windowExposed)
+            return;
+        loadingDrawn = true;
+        windowExposed = false;
         gfx.BeginFrame();
         gfx.EndFrame();
         if (gfx.BeginPostFrame() != 0)

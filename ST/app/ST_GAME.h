@@ -61,6 +61,8 @@ public:
     ST_INPUT input;
     QALGFX gfx;
     ST_SS sound;
+    // Drawn while loading when its Update returns non-zero (it looks
+    // different), when it is new, and when the window was exposed.
     JST::ST* loadingScreen = nullptr;
     void (*iniFunc)(void*) = nullptr;
     int (*updFunc)() = nullptr;
@@ -105,6 +107,9 @@ public:
     // (letterboxed like a full screen), so no part of it is ever off screen.
     static JST::iPOINT WindowOnDesktop(JST::iPOINT usable, JST::iPOINT frame, int w, int h);
     void SetState(int state);
+    // The window's pixels were lost (uncovered, restored): the next loading
+    // frame is drawn whether or not its screen changed.
+    void OnExposed() { windowExposed = true; }
 
     void SetIni(void (*f)(void*)) { iniFunc = f; }
     void SetUpd(int (*f)()) { updFunc = f; }
@@ -150,6 +155,8 @@ public:
 
 private:
     float renderTime = 0.0f;  // seconds since the last drawn frame
+    bool loadingDrawn = false;   // the current loading screen has been drawn
+    bool windowExposed = false;  // since the last drawn loading frame
     std::thread loaderThread;
     std::chrono::steady_clock::time_point nextLoadingFrame{};
 
