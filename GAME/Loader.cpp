@@ -63,22 +63,26 @@ void LoadSounds()
 // the game back.
 void FinishLoading()
 {
-    std::lock_guard lock(cs);
-    if (loading != nullptr)
-        loading->progress = 99;
-    // Published only once whole: the frame callbacks start using it at once.
-    auto* made = new GAME::PUZZLE();
-    puzzle = made;
-    SetProgress(100);
-    // The puzzle engine makes these when it needs them.
-    partHelp = nullptr;
-    partGlue = nullptr;
-    ePartBullet = nullptr;
-    GAME::LoadBlackTranslucent();
-    Game->loadingStage = 0;
-    delete loading;
-    loading = nullptr;
-    Game->loadingScreen = nullptr;
+    {
+        std::lock_guard lock(cs);
+        if (loading != nullptr)
+            loading->progress = 99;
+        // Published only once whole: the frame callbacks start using it at once.
+        auto* made = new GAME::PUZZLE();
+        puzzle = made;
+        SetProgress(100);
+        // The puzzle engine makes these when it needs them.
+        partHelp = nullptr;
+        partGlue = nullptr;
+        ePartBullet = nullptr;
+        GAME::LoadBlackTranslucent();
+        Game->loadingStage = 0;
+        delete loading;
+        loading = nullptr;
+        Game->loadingScreen = nullptr;
+    }
+    // The game's first frame need not wait for the loading screen's next.
+    QAL::ST_GAME::WakeLoop();
 }
 
 } // namespace

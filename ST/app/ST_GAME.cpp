@@ -73,6 +73,18 @@ void ST_GAME::SetLoadingScreen(JST::ST* screen)
     gfx.SetBlendMode(JENUM::BLEND_ALPHA);
     loadingScreen = screen;
     loadingDrawn = false;
+    // Shown at once, not when the loop next wakes.
+    WakeLoop();
+}
+
+void ST_GAME::WakeLoop()
+{
+    static const Uint32 type = SDL_RegisterEvents(1);
+    if (type == static_cast<Uint32>(-1))
+        return;
+    SDL_Event wake{};
+    wake.type = type;
+    SDL_PushEvent(&wake);
 }
 
 ST_A* ST_GAME::GetSound(const char* name)
@@ -395,7 +407,7 @@ void ST_GAME::WaitForNextFrame()
     WaitForEvents(static_cast<int>(std::ceil(ms)));
 }
 
-// Loading frames are paced like game frames, and after a slow one the loop
+// Loading frames are paced like game frames, if slower, and after a slow one the loop
 // still sleeps as long as it took (a frame's time at most): the loader thread
 // takes cs in between, which it could not if slow frames followed each other
 // at once.
@@ -408,7 +420,7 @@ void ST_GAME::LoadingFrame()
     if (loadingStage == 0)
         return;
     const auto now = Clock::now();
-    const auto period = std::chrono::microseconds(1000000 / std::max(framesPerSecond, 1));
+    const auto period = std::chrono::microseconds(1000000 / std::max(loadingFramesPerSecond, 1));
     nextLoadingFrame = std::max(nextLoadingFrame + period, now);
     const auto wait = std::max(nextLoadingFrame - now, std::min<Clock::duration>(now - began, period));
     WaitForEvents(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));

@@ -35,6 +35,9 @@ public:
     int isRunning = 0;
     char workDir[250] = {};
     int framesPerSecond = 90;            // render cap
+    // The loading screen's: a still picture with a percentage, each of its
+    // frames the loader's processor time. Input wakes the loop at once.
+    int loadingFramesPerSecond = 30;
     bool pacing = true;                  // false: the loop never sleeps (tests drive the clock)
     float frameAccum = 0.0f;             // render accumulator, frames
     int paused = 0;
@@ -119,6 +122,8 @@ public:
     void SetSetFocusFunc(void (*f)()) { setFocusFunc = f; }
     void SetExitFunc(void (*f)()) { exitFunc = f; }
     void SetLoadingScreen(JST::ST* screen);
+    // Ends the loop's wait for its next frame; any thread may call it.
+    static void WakeLoop();
     // One sound, from the current pack when one is set, else from the file;
     // null (traced) when it cannot be had.
     ST_A* GetSound(const char* name);
