@@ -76,10 +76,13 @@ void FinishLoading()
         partGlue = nullptr;
         ePartBullet = nullptr;
         GAME::LoadBlackTranslucent();
-        Game->loadingStage = 0;
         delete loading;
         loading = nullptr;
         Game->loadingScreen = nullptr;
+        // Before the loop can see the end: the game's first frame may follow
+        // at once, and its lines come after this one.
+        QAL::Trace("Init Complete");
+        Game->loadingStage = 0;
     }
     // The game's first frame need not wait for the loading screen's next.
     QAL::ST_GAME::WakeLoop();
@@ -96,5 +99,4 @@ void Initgoizflhgz(void*)
     LoadSounds();
     GAME::LoadSharedFonts();
     FinishLoading();
-    QAL::Trace("Init Complete");
 }
