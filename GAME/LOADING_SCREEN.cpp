@@ -72,23 +72,33 @@ int LOADING_SCREEN::Update(int, float)
 {
     timer->Update();
     logoTime -= timer->GetDelta();
-    if (logoTime <= 0.0f)
-        return 0;
-    // One click skips the logo on show.
-    if (INPUTNAME != nullptr && INPUTNAME->Lkm() == 1)
-        logoTime -= LOGO_SECONDS;
-    // The main loop does not age the input while loading.
-    if (INPUTNAME != nullptr)
-        INPUTNAME->Update(0);
-    return 0;
+    if (logoTime > 0.0f) {
+        // One click skips the logo on show.
+        if (INPUTNAME != nullptr && INPUTNAME->Lkm() == 1)
+            logoTime -= LOGO_SECONDS;
+        // The main loop does not age the input while loading.
+        if (INPUTNAME != nullptr)
+            INPUTNAME->Update(0);
+    }
+    return Shown() != drawn ? 1 : 0;
+}
+
+int LOADING_SCREEN::Shown() const
+{
+    if (logoTime > LOGO_SECONDS && logo1 != nullptr)
+        return -1;
+    if (logoTime > 0.0f)
+        return logo2 != nullptr ? -2 : -1;
+    return progress;
 }
 
 int LOADING_SCREEN::Render(int)
 {
-    if (logoTime > LOGO_SECONDS && logo1 != nullptr)
+    drawn = Shown();
+    if (drawn == -1)
         logo1->Render(0);
-    else if (logoTime > 0.0f)
-        (logo2 != nullptr ? logo2 : logo1)->Render(0);
+    else if (drawn == -2)
+        logo2->Render(0);
     else
         RenderLoadingView();
     return 1;

@@ -28,10 +28,16 @@ public:
     LOADING_SCREEN(const LOADING_SCREEN&) = delete;
     LOADING_SCREEN& operator=(const LOADING_SCREEN&) = delete;
 
+    // Non-zero when the screen would look different from its last Render.
     int Update(int, float) override;
     int Render(int) override;
 
 private:
+    static constexpr int NEVER_DRAWN = -1000;
+    int drawn = NEVER_DRAWN;  // Shown() at the last Render
+
+    // What Render draws: -1 the first logo, -2 the second, else the percentage.
+    int Shown() const;
     JSPRITE* LoadLogo(const char* file);
     void RenderLoadingView();
 };

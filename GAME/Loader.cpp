@@ -58,6 +58,9 @@ void LoadSounds()
     GAME::LoadSounds(&SetProgress);
 }
 
+// One step under cs: once the controller is made the loading screen has
+// nothing left to show, and a frame of it drawn in between would only hold
+// the game back.
 void FinishLoading()
 {
     {
@@ -67,19 +70,22 @@ void FinishLoading()
         // Published only once whole: the frame callbacks start using it at once.
         auto* made = new GAME::PUZZLE();
         puzzle = made;
+        SetProgress(100);
+        // The puzzle engine makes these when it needs them.
+        partHelp = nullptr;
+        partGlue = nullptr;
+        ePartBullet = nullptr;
+        GAME::LoadBlackTranslucent();
+        delete loading;
+        loading = nullptr;
+        Game->loadingScreen = nullptr;
+        // Before the loop can see the end: the game's first frame may follow
+        // at once, and its lines come after this one.
+        QAL::Trace("Init Complete");
+        Game->loadingStage = 0;
     }
-    SDL_Delay(100);
-    SetProgress(100);
-    // The puzzle engine makes these when it needs them.
-    partHelp = nullptr;
-    partGlue = nullptr;
-    ePartBullet = nullptr;
-    GAME::LoadBlackTranslucent();
-    std::lock_guard lock(cs);
-    Game->loadingStage = 0;
-    delete loading;
-    loading = nullptr;
-    Game->loadingScreen = nullptr;
+    // The game's first frame need not wait for the loading screen's next.
+    QAL::ST_GAME::WakeLoop();
 }
 
 } // namespace
@@ -93,5 +99,4 @@ void Initgoizflhgz(void*)
     LoadSounds();
     GAME::LoadSharedFonts();
     FinishLoading();
-    QAL::Trace("Init Complete");
 }

@@ -349,13 +349,9 @@ const std::string& PUZZLE::GetDataDirectory()
 
 // ---- windows -----------------------------------------------------------------
 
+// Called right after SetPrefences, which it need not repeat.
 void PUZZLE::SettingsOff()
 {
-    static bool firstCall = true;
-    if (firstCall) {
-        firstCall = false;
-        SetPrefences();
-    }
     QAL::Trace("Settings off");
     PlaySound(eButton);
     settingsWindow.reset();

@@ -78,6 +78,9 @@ void HandleWindow(ST_GAME& game, const SDL_WindowEvent& w)
     case SDL_WINDOWEVENT_CLOSE:
         game.Exit();
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        game.OnExposed();
+        break;
     default:
         break;
     }

@@ -72,6 +72,19 @@ void ST_GAME::SetLoadingScreen(JST::ST* screen)
 {
     gfx.SetBlendMode(JENUM::BLEND_ALPHA);
     loadingScreen = screen;
+    loadingDrawn = false;
+    // Shown at once, not when the loop next wakes.
+    WakeLoop();
+}
+
+void ST_GAME::WakeLoop()
+{
+    static const Uint32 type = SDL_RegisterEvents(1);
+    if (type == static_cast<Uint32>(-1))
+        return;
+    SDL_Event wake{};
+    wake.type = type;
+    SDL_PushEvent(&wake);
 }
 
 ST_A* ST_GAME::GetSound(const char* name)
@@ -406,7 +419,7 @@ void ST_GAME::WaitForNextFrame()
     WaitForEvents(static_cast<int>(std::ceil(ms)));
 }
 
-// Loading frames are paced like game frames, and after a slow one the loop
+// Loading frames are paced like game frames, if slower, and after a slow one the loop
 // still sleeps as long as it took (a frame's time at most): the loader thread
 // takes cs in between, which it could not if slow frames followed each other
 // at once.
@@ -415,8 +428,11 @@ void ST_GAME::LoadingFrame()
     using Clock = std::chrono::steady_clock;
     const auto began = Clock::now();
     Loading(1);
+    // The game's frames start at once.
+    if (loadingStage == 0)
+        return;
     const auto now = Clock::now();
-    const auto period = std::chrono::microseconds(1000000 / std::max(framesPerSecond, 1));
+    const auto period = std::chrono::microseconds(1000000 / std::max(loadingFramesPerSecond, 1));
     nextLoadingFrame = std::max(nextLoadingFrame + period, now);
     const auto wait = std::max(nextLoadingFrame - now, std::min<Clock::duration>(now - began, period));
     WaitForEvents(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
@@ -499,7 +515,13 @@ void ST_GAME::Loading(int)
         std::lock_guard lock(cs);
         if (loadingScreen == nullptr)
             return;
-        loadingScreen->Update(0, 0.0f);
+        // The screen shows the same until it says otherwise: a frame costs
+        // the loader the processor it needs.
+        const bool changed = loadingScreen->Update(0, 0.0f) != 0;
+        if (!changed && loadingDrawn && !windowExposed)
+            return;
+        loadingDrawn = true;
+        windowExposed = false;
         gfx.BeginFrame();
         gfx.EndFrame();
         if (gfx.BeginPostFrame() != 0)

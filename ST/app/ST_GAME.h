@@ -36,6 +36,9 @@ public:
     int isRunning = 0;
     char workDir[250] = {};
     int framesPerSecond = 90;            // render cap
+    // The loading screen's: a still picture with a percentage, each of its
+    // frames the loader's processor time. Input wakes the loop at once.
+    int loadingFramesPerSecond = 30;
     bool pacing = true;                  // false: the loop never sleeps (tests drive the clock)
     float frameAccum = 0.0f;             // render accumulator, frames
     int paused = 0;
@@ -67,6 +70,8 @@ public:
     ST_INPUT input;
     QALGFX gfx;
     ST_SS sound;
+    // Drawn while loading when its Update returns non-zero (it looks
+    // different), when it is new, and when the window was exposed.
     JST::ST* loadingScreen = nullptr;
     void (*iniFunc)(void*) = nullptr;
     int (*updFunc)() = nullptr;
@@ -114,6 +119,9 @@ public:
     // (letterboxed like a full screen), so no part of it is ever off screen.
     static JST::iPOINT WindowOnDesktop(JST::iPOINT usable, JST::iPOINT frame, int w, int h);
     void SetState(int state);
+    // The window's pixels were lost (uncovered, restored): the next loading
+    // frame is drawn whether or not its screen changed.
+    void OnExposed() { windowExposed = true; }
 
     void SetIni(void (*f)(void*)) { iniFunc = f; }
     void SetUpd(int (*f)()) { updFunc = f; }
@@ -123,6 +131,8 @@ public:
     void SetSetFocusFunc(void (*f)()) { setFocusFunc = f; }
     void SetExitFunc(void (*f)()) { exitFunc = f; }
     void SetLoadingScreen(JST::ST* screen);
+    // Ends the loop's wait for its next frame; any thread may call it.
+    static void WakeLoop();
     // One sound, from the current pack when one is set, else from the file;
     // null (traced) when it cannot be had.
     ST_A* GetSound(const char* name);
@@ -159,6 +169,8 @@ public:
 
 private:
     float renderTime = 0.0f;  // seconds since the last drawn frame
+    bool loadingDrawn = false;   // the current loading screen has been drawn
+    bool windowExposed = false;  // since the last drawn loading frame
     std::thread loaderThread;
     std::chrono::steady_clock::time_point nextLoadingFrame{};
 

@@ -100,12 +100,21 @@ int JC_APP::fInit(std::string name, WNDPROC procedure)
     }
     Trace("Window created\n===========================");
     ApplyStyle();
-    fResizeWindow(width, height, isFull, centred);
-    SDL_ShowWindow(window);
+    // Shown by the first fResizeWindow, already in the mode it gives: shown
+    // here, it would appear as a window first and then wait for the window
+    // manager to move it into full screen.
+    Place(width, height, isFull, centred);
     return 1;
 }
 
 void JC_APP::fResizeWindow(int w, int h, bool fullScreen, bool centre)
+{
+    Place(w, h, fullScreen, centre);
+    if (window != nullptr)
+        SDL_ShowWindow(window);
+}
+
+void JC_APP::Place(int w, int h, bool fullScreen, bool centre)
 {
     width = w;
     height = h;
@@ -120,7 +129,6 @@ void JC_APP::fResizeWindow(int w, int h, bool fullScreen, bool centre)
         SDL_SetWindowSize(window, desktop.x, desktop.y);
         SDL_SetWindowPosition(window, 0, 0);
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        SDL_ShowWindow(window);
         return;
     }
     SDL_SetWindowFullscreen(window, 0);
@@ -132,7 +140,6 @@ void JC_APP::fResizeWindow(int w, int h, bool fullScreen, bool centre)
     SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
     // Always centred on the primary display; positions name the client area.
     SDL_SetWindowPosition(window, desktop.x / 2 - outerW / 2 + left, desktop.y / 2 - outerH / 2 + top);
-    SDL_ShowWindow(window);
 }
 
 void JC_APP::fSetWindowName(const char* utf8)

@@ -41,8 +41,10 @@ public:
     JC_APP& operator=(const JC_APP&) = delete;
     ~JC_APP();
 
-    // Creates the window; returns 1 even when creation fails (traced).
+    // Creates the window, not yet shown; returns 1 even when creation fails
+    // (traced).
     int fInit(std::string name, WNDPROC procedure);
+    // Applies size and mode, and shows the window.
     void fResizeWindow(int w, int h, bool fullScreen, bool centred);
     // Windowed only: recomputes the style from the four style choices.
     void ApplyStyle();
@@ -66,6 +68,10 @@ public:
     static unsigned StyleFor(bool hasBorder, bool canResize, bool hasMinimize, bool hasMaximize);
     // Primary display size, or 1024 x 768 when none can be queried.
     static JST::iPOINT QueryDesktop();
+
+private:
+    // fResizeWindow but for the showing.
+    void Place(int w, int h, bool fullScreen, bool centred);
 };
 
 } // namespace QAL

@@ -6,10 +6,19 @@ namespace QAL {
 
 namespace {
 
-uint32_t Crc32Step(uint32_t crc, uint8_t b)
+// The three keys after one more plain byte; the table is zlib's CRC table,
+// fetched once a call rather than once a byte.
+inline void ZipCryptoStep(uint32_t& k0, uint32_t& k1, uint32_t& k2, const z_crc_t* table, uint8_t plain)
 {
-    static const z_crc_t* table = get_crc_table();
-    return table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+    k0 = table[(k0 ^ plain) & 0xFF] ^ (k0 >> 8);
+    k1 = (k1 + (k0 & 0xFF)) * 134775813u + 1u;
+    k2 = table[(k2 ^ (k1 >> 24)) & 0xFF] ^ (k2 >> 8);
+}
+
+inline uint8_t ZipCryptoStream(uint32_t k2)
+{
+    const uint32_t t = (k2 & 0xFFFF) | 2;
+    return static_cast<uint8_t>(((t * (t ^ 1)) >> 8) & 0xFF);
 }
 
 } // namespace
@@ -22,32 +31,41 @@ ZipCrypto::ZipCrypto(const char* password) : keys{305419896u, 591751049u, 878082
 
 void ZipCrypto::Update(uint8_t plain)
 {
-    keys[0] = Crc32Step(keys[0], plain);
-    keys[1] = (keys[1] + (keys[0] & 0xFF)) * 134775813u + 1u;
-    keys[2] = Crc32Step(keys[2], static_cast<uint8_t>(keys[1] >> 24));
+    ZipCryptoStep(keys[0], keys[1], keys[2], get_crc_table(), plain);
 }
 
 uint8_t ZipCrypto::Stream() const
 {
-    const uint32_t t = (keys[2] & 0xFFFF) | 2;
-    return static_cast<uint8_t>(((t * (t ^ 1)) >> 8) & 0xFF);
+    return ZipCryptoStream(keys[2]);
 }
 
+// The keys live in registers for the whole run: a pack's pictures and
+// sounds pass through here byte by byte.
 void ZipCrypto::Decode(uint8_t* bytes, size_t count)
 {
+    const z_crc_t* table = get_crc_table();
+    uint32_t k0 = keys[0], k1 = keys[1], k2 = keys[2];
     for (size_t i = 0; i < count; ++i) {
-        bytes[i] ^= Stream();
-        Update(bytes[i]);
+        bytes[i] ^= ZipCryptoStream(k2);
+        ZipCryptoStep(k0, k1, k2, table, bytes[i]);
     }
+    keys[0] = k0;
+    keys[1] = k1;
+    keys[2] = k2;
 }
 
 void ZipCrypto::Encode(uint8_t* bytes, size_t count)
 {
+    const z_crc_t* table = get_crc_table();
+    uint32_t k0 = keys[0], k1 = keys[1], k2 = keys[2];
     for (size_t i = 0; i < count; ++i) {
         const uint8_t plain = bytes[i];
-        bytes[i] ^= Stream();
-        Update(plain);
+        bytes[i] ^= ZipCryptoStream(k2);
+        ZipCryptoStep(k0, k1, k2, table, plain);
     }
+    keys[0] = k0;
+    keys[1] = k1;
+    keys[2] = k2;
 }
 
 } // namespace QAL

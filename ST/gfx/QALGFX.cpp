@@ -212,6 +212,7 @@ bool QALGFX::CreateSceneTarget()
         return false;
     }
     sceneTexture = textures.AddTarget(id, backW, backH);
+    sceneClear = false;
     return true;
 }
 
@@ -295,7 +296,11 @@ int QALGFX::BeginFrame()
         pendingBlend = -1;
         SetBlendMode(mode);
     }
-    ClearTarget();
+    if (!sceneClear || sceneClearedWith != clearColor) {
+        ClearTarget();
+        sceneClear = true;
+        sceneClearedWith = clearColor;
+    }
     // Whatever view the last frame ended in, the scene is drawn in
     // logical coordinates, letterboxed like the post pass.
     SetLogicalView();
@@ -351,7 +356,14 @@ int QALGFX::BeginPostFrame()
     glPointParameteri(GL_POINT_SPRITE_COORD_ORIGIN, GL_UPPER_LEFT);
     ClearTarget();
     frameState = FRAME_POST;
-    CopySceneToScreen();
+    // A loading screen, or a menu drawn wholly in this pass, leaves the scene
+    // as cleared: the copy would change nothing but the state it leaves.
+    if (sceneClear && (clearColor >> 24) == 0xFF) {
+        SetBlendMode(JENUM::BLEND_ALPHA);
+        SetDefaultView();
+    } else {
+        CopySceneToScreen();
+    }
     SetLogicalView();
     return 0;
 }
@@ -730,6 +742,10 @@ void QALGFX::UploadMatrix()
     // Rows of the scene texture run top-down like every other texture's.
     if (toScene)
         m = m * QALMATRIX::Scaling(1.0f, -1.0f, 1.0f);
+    // Every draw comes through here: one in the scene pass (or a layer of
+    // it, which is drawn into the scene after) leaves the scene not clear.
+    if (toScene)
+        sceneClear = false;
     glUniformMatrix4fv(shader.uMatrix, 1, GL_FALSE, &m.m[0][0]);
 }
 

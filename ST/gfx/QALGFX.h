@@ -159,6 +159,11 @@ private:
     bool anisoHigh = false;    // the sampler's anisotropy is up
     GLint wrapS = 0, wrapT = 0;  // the sampler's addressing
     bool toScene = false;
+    // The scene target holds nothing but this clear colour (nothing was drawn
+    // into it since): clearing it again or copying it over the screen, just
+    // cleared with the same opaque colour, would change no pixel.
+    bool sceneClear = false;
+    unsigned long sceneClearedWith = 0;
 
     QALSHADER shader;
     GLuint vao = 0, vbo = 0, ibo = 0, pointVbo = 0;

@@ -93,3 +93,35 @@ TEST_F(LoadingScreenTest, OneLogoShowsForTwoSeconds)
     EXPECT_EQ(ShownAfter(screen, 1900), kLogo2);
     EXPECT_NE(ShownAfter(screen, 200), kLogo2);
 }
+
+// The main loop draws the screen again only when Update says it would look
+// different: a new logo, the loading view, a new percentage.
+TEST_F(LoadingScreenTest, UpdateTellsWhenTheScreenLooksDifferent)
+{
+    WritePng("logo1.png", 64, 48, kLogo1);
+    WritePng("logo2.png", 64, 48, kLogo2);
+    GAME::LOADING_SCREEN screen;
+    const auto drawn = [&] { g.Frame(0xFF000000, [&] { screen.Render(0); }); };
+    const struct {
+        uint32_t ms;
+        int progress;
+        int changed;
+        const char* why;
+    } steps[] = {
+        {0, 0, 1, "never drawn"},
+        {500, 0, 0, "the same logo"},
+        {0, 5, 0, "a percentage behind a logo"},
+        {1600, 5, 1, "the second logo"},
+        {2100, 12, 1, "the loading view"},
+        {10, 12, 0, "the same percentage"},
+        {0, 21, 1, "a new percentage"},
+    };
+    for (const auto& step : steps) {
+        clock.Advance(step.ms);
+        screen.progress = step.progress;
+        EXPECT_EQ(screen.Update(0, 0.0f), step.changed) << step.why;
+        EXPECT_EQ(screen.Update(0, 0.0f), step.changed) << step.why << ", asked again before it is drawn";
+        drawn();
+        EXPECT_EQ(screen.Update(0, 0.0f), 0) << step.why << ", once drawn";
+    }
+}

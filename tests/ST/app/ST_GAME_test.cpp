@@ -461,6 +461,51 @@ TEST_F(GameTest, FocusLossPausesEvenTheLoadingScreen)
     EXPECT_EQ(Seen::focusLost + Seen::focusGained, 2) << "unknown states do nothing";
 }
 
+// A loading screen that looks the same is not drawn again: only a new one,
+// one that says it changed, or an exposed window costs a frame.
+TEST_F(GameTest, TheLoadingScreenIsDrawnOnlyWhenItChanged)
+{
+    struct Screen : JST::ST {
+        int changed = 0;
+        int renders = 0;
+        int Update(int, float) override { return changed; }
+        int Render(int) override { return ++renders; }
+    } screen;
+    ST_GAME game;
+    StartWindowed(game, 64, 48);
+    game.SetLoadingScreen(&screen);
+    game.loadingStage = 2;
+    game.PumpMessages();  // whatever showing the window brought
+    std::vector<uint32_t> frame;
+    game.gfx.CaptureFrames(&frame);
+    const struct {
+        int changed;
+        bool exposed;
+        int renders;
+        const char* why;
+    } steps[] = {
+        {0, false, 1, "a new screen is drawn once"},
+        {0, false, 1, "unchanged"},
+        {1, false, 2, "changed"},
+        {0, false, 2, "unchanged again"},
+        {0, true, 3, "the window lost its pixels"},
+        {0, false, 3, "drawn back already"},
+    };
+    for (const auto& step : steps) {
+        screen.changed = step.changed;
+        if (step.exposed)
+            PushEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
+        game.PumpMessages();
+        frame.clear();
+        const int before = screen.renders;
+        game.Loading(1);
+        EXPECT_EQ(screen.renders, step.renders) << step.why;
+        EXPECT_EQ(!frame.empty(), screen.renders > before) << step.why << ": a frame is presented when drawn";
+    }
+    game.gfx.CaptureFrames(nullptr);
+    game.loadingStage = 0;
+}
+
 namespace {
 
 // Ends the game once a tenth of a second of real time has passed.

@@ -413,3 +413,36 @@ TEST_F(DrawTest, SmoothedEdgesKeepTheirOwnTexelsAndTiledQuadsStillRepeat)
     EXPECT_EQ(At(tiled, 10, 40), 0xFFFF0000u);
     EXPECT_EQ(At(tiled, 10, 56), 0xFF0000FFu);
 }
+
+// A frame whose scene pass draws nothing (the loading screen, a menu drawn
+// in the post pass) skips clearing and copying the untouched scene: what
+// the screen shows must be the same as if it did not.
+TEST_F(DrawTest, AnEmptySceneShowsTheClearColourAndNothingOlder)
+{
+    const QAL::QAL4 red = Quad(32, 64, Solid(g, 1, 1, 0xFFFF0000), QAL::JENUM::BLEND_ALPHA, 0xFFFFFFFF);
+    const QAL::QAL4 green = Quad(64, 32, Solid(g, 1, 1, 0xFF00FF00), QAL::JENUM::BLEND_ALPHA, 0xFFFFFFFF);
+    const auto postOnly = [&](uint32_t clear) {
+        std::vector<uint32_t> frame;
+        g.CaptureFrames(&frame);
+        g.SetClearColor(clear);
+        if (g.BeginFrame() == 0) {
+            g.EndFrame();
+            g.BeginPostFrame();
+            g.RenderQAL4(&green);
+            g.EndPostFrame();
+        }
+        g.CaptureFrames(nullptr);
+        return frame;
+    };
+    EXPECT_EQ(At(Frame(g, [&] { g.RenderQAL4(&red); }), 5, 40), 0xFFFF0000u) << "drawn into the scene";
+    auto frame = Frame(g, [] {});
+    EXPECT_EQ(At(frame, 5, 40), kBackground) << "the last frame's scene is gone";
+    EXPECT_EQ(At(Frame(g, [] {}, 0xFF102030), 5, 40), 0xFF102030u) << "a new clear colour";
+    frame = postOnly(0xFF102030);
+    EXPECT_EQ(At(frame, 40, 5), 0xFF00FF00u) << "the post pass over the empty scene";
+    EXPECT_EQ(At(frame, 40, 50), 0xFF102030u);
+    frame = postOnly(kBackground);
+    EXPECT_EQ(At(frame, 40, 50), kBackground) << "cleared again for another colour";
+    EXPECT_EQ(At(Frame(g, [&] { g.RenderQAL4(&red); }), 5, 40), 0xFFFF0000u) << "and drawn into again";
+    EXPECT_EQ(At(Frame(g, [] {}), 5, 40), kBackground);
+}
