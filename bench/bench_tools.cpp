@@ -41,7 +41,7 @@ void Bench(int w, int h, int count)
     std::printf("bench: tool_sort_%s_pieces %.3f ms\n", n.c_str(), MillisPer(50, [&] { puzzle.Sort(); }));
     int found = 0;
     const double hint = MillisPer(50, [&] {
-        puzzle.HelpOff();
+        puzzle.board.HelpOff();
         found += puzzle.Help() ? 1 : 0;
     });
     std::printf("bench: tool_hint_%s_pieces %.3f ms\n", n.c_str(), hint);

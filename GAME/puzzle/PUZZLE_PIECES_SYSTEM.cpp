@@ -127,7 +127,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         if (magnifierSprite)
             magnifierSprite->SetTexture(Game->gfx.GetScreen());
         if (table) {
-            table->SetSizePix(right - left, bottom - top);
+            table->SetSizePix(board.right - board.left, board.bottom - board.top);
             table->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
             table->pos = {static_cast<float>(Game->GetScreenWidth() / 2),
                           static_cast<float>(Game->GetScreenHeight() / 2)};
@@ -266,12 +266,12 @@ int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int index)
     for (int i = index; i > end; --i) {
         PUZZLE_PIECES* p = order[i];
         p->Render();
-        if (group == glowGroup)
-            p->RenderHelp(std::sin(glowTimer));
-        if (waveIndex >= 0 && waveIndex < static_cast<int>(borderRing.size()) && p == borderRing[waveIndex])
-            p->RenderHelp(std::sin(waveTimer * 6.2f));
-        if (flashIndex >= 0 && flashIndex < static_cast<int>(pieces.size()) && p == pieces[flashIndex])
-            p->RenderHelp(std::sin(flashTimer * 6.2f));
+        if (group == board.glowGroup)
+            p->RenderHelp(std::sin(board.glowTimer));
+        if (board.waveIndex >= 0 && board.waveIndex < static_cast<int>(borderRing.size()) && p == borderRing[board.waveIndex])
+            p->RenderHelp(std::sin(board.waveTimer * 6.2f));
+        if (board.flashIndex >= 0 && board.flashIndex < static_cast<int>(pieces.size()) && p == pieces[board.flashIndex])
+            p->RenderHelp(std::sin(board.flashTimer * 6.2f));
     }
     return end;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The puzzle being played: the picture and its cut into piece textures, the
 // play field with its sprites, layers and effects, and the player's hands.
-// The pieces' state and the rules live on the board, which this forwards
-// to under the names the game has always used.
+// The pieces' state and the rules live on the board; callers reach them
+// there.
 //
 // Pieces are addressed two ways: by place (row * columns + column, fixed)
 // and by position in the drawing order (front = topmost). The members of a
@@ -75,45 +75,20 @@ public:
     std::string packName;
     std::unique_ptr<JSPRITE> picture;
     std::unique_ptr<JSPRITE> grid;  // the cut mask, and the cut preview
-    int& columns = board.columns;
-    int& rows = board.rows;
     CUT_LAYOUT layout;  // the cut's geometry, with the outline of every piece
-    int &left = board.left, &top = board.top, &right = board.right, &bottom = board.bottom;  // the play area
     int stage = STAGE_MADE;
 
     const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> pieces{board.pieces};  // by place
     const PUZZLE_PIECES_VIEW<std::deque<BOARD_PIECE*>> order{board.order};     // front = topmost
     const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> borderRing{board.borderRing};
 
-    // Counters of the joins, on the board.
-    int& joinsMissing = board.joinsMissing;
-    int& borderParts = board.borderParts;
-    int& frameSize = board.frameSize;
-    int &partSize1 = board.partSize1, &partSize2 = board.partSize2, &partSum = board.partSum;
-    int& joinsMade = board.joinsMade;
-    int& quickJoins = board.quickJoins;
-    int& speedSum = board.speedSum;
-    int& score = board.score;
-    int& groupCounter = board.groupCounter;
-    float& timeSinceJoin = board.timeSinceJoin;
     float playTime = 0.0f;
 
     // State shared with the play field and its tools.
-    bool& borderOnly = board.borderOnly;
-    bool& borderButtonUp = board.borderButtonUp;
-    float& holdTime = board.holdTime;
-    int& droppedGroup = board.droppedGroup;
-    int& glowGroup = board.glowGroup;
-    float& glowTimer = board.glowTimer;
-    bool& helpActive = board.helpActive;
     int hintsUsed = 0;
     bool pocketUsed = false;
     bool sortUsed = false;
-    int& waveIndex = board.waveIndex;
-    float& waveTimer = board.waveTimer;
     float waveStep = 0.0f;
-    int& flashIndex = board.flashIndex;
-    float& flashTimer = board.flashTimer;
     int flashCount = 0;
     PUZZLE_SCORE scoreView;
 
@@ -194,48 +169,19 @@ public:
     static void SmoothAlpha(unsigned long texture);
     static int GetPowerPixel(const uint32_t* texels, JST::iPOINT size, int y, int x, unsigned char alpha);
     static uint32_t GetAnyPix(const uint32_t* texels, JST::iPOINT size, int y, int x);
-    void CompleteVectorBorder() { board.CompleteVectorBorder(); }
     // The grid for a picture of w x h texels and the current piece count.
     void GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const;
-    const JST::iPOINT* Outline(int column, int row) const { return layout.Outline(column, row); }
 
     // Groups and drawing order; indices are drawing-order positions.
-    void SetNewStrTo(int oldGroup, int newGroup) { board.SetNewStrTo(oldGroup, newGroup); }
-    void MoveStr(int group, float dx, float dy, bool evenFrame = false) { board.MoveStr(group, dx, dy, evenFrame); }
-    void MoveVstr(float dx, float dy) { board.MoveVstr(dx, dy); }
-    void PieceMove(int index, float dx, float dy) { board.PieceMove(index, dx, dy); }
-    void PieceMoveRot(int place, float dx, float dy) { board.PieceMoveRot(place, dx, dy); }
-    void RotStr(int group, float x, float y) { board.RotStr(group, x, y); }
-    void SwapStrDown(int group, int index, bool lift) { board.SwapStrDown(group, index, lift); }
-    void SwapStrUp(int group, bool lower) { board.SwapStrUp(group, lower); }
-    int SwapDown(int index) { return board.SwapDown(index); }
-    void SwapVstr() { board.SwapVstr(); }
-    int VidelStr(int index) { return board.VidelStr(index); }
-    void GlowNstr(int group) { board.GlowNstr(group); }
-    void ChangeShadow(int direction, int group, bool set) { board.ChangeShadow(direction, group, set); }
-    void ChangeShadowVstr(int direction) { board.ChangeShadowVstr(direction); }
-    void ResetAllocation() { board.ResetAllocation(); }
     // Group re-alignment; Update does it every frame of play.
-    void Debug() { board.Debug(); }
-    void HelpOff() { board.HelpOff(); }
-    bool FrameComplete() const { return board.FrameComplete(); }
     // The group of the corner piece once the frame is complete, else -1.
-    int FrameGroup() const { return board.FrameGroup(); }
-    int IndexOf(const PUZZLE_PIECES* piece) const { return board.IndexOf(piece); }
-    int GroupSize(int group) const { return board.GroupSize(group); }
 
     // Joining and scoring: the board's rules, then their sounds and effects.
-    bool RadiusTest(int a, int b) const { return board.RadiusTest(a, b); }
-    int TestTwo(int a, int b) const { return board.TestTwo(a, b); }
-    bool GlueTest(int a, int b) const { return board.GlueTest(a, b); }
-    void GlueTwo(int a, int b) { board.GlueTwo(a, b); }
     void Campai(int a, int b);
     bool Banzai(int index);
     void GlueNstr(int index);
     int CalculateRegistr(int a, int b);
-    void CheckRegistr(int group1, int group2, bool flag) { board.CheckRegistr(group1, group2, flag); }
     bool TestFastCollector(int index);
-    void DisablePieces(int index) { board.DisablePieces(index); }
     void eCreateGlue(int x, int y, const std::string& text);
 
     // The player's hands.
@@ -345,7 +291,6 @@ private:
 
     void PlaceSprites(int availableHeight);
     void ScatterPiece(PIECE_OPT& opt);
-    bool IsFrameMember(const PUZZLE_PIECES& p) const { return board.IsFrameMember(p); }
     // Where the corner piece's centre lies when the picture is complete.
     JST::iPOINT HomeCorner(float cx, float cy) const;
 };

@@ -40,8 +40,8 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long
     if (size.x <= 0 || size.y <= 0 || texture == 0)
         return;
     layout = CUT_LAYOUT::Make(size.x, size.y, pieceCount, distortion);
-    columns = layout.columns;
-    rows = layout.rows;
+    board.columns = layout.columns;
+    board.rows = layout.rows;
     if (uint32_t* texels = gfx.TextureLock(texture)) {
         if (gfx.GetTextureWH(texture) == size)
             GRID_PREVIEW::DrawEdges(layout, texels, size, static_cast<uint32_t>(color), pieceCount);
@@ -79,8 +79,8 @@ bool PUZZLE_PIECES_SYSTEM::TakeGrid()
     if (static_cast<size_t>(size.x) * static_cast<size_t>(size.y) != r->texels.size())
         return false;
     layout = std::move(r->layout);
-    columns = layout.columns;
-    rows = layout.rows;
+    board.columns = layout.columns;
+    board.rows = layout.rows;
     if (uint32_t* texels = gfx.TextureLock(gridTexture)) {
         std::copy(r->texels.begin(), r->texels.end(), texels);
         gfx.TextureUnlock(gridTexture);
@@ -132,8 +132,8 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
     if (copy != 0)
         gfx.TextureFree(copy);
     ResetRegistr();
-    CompleteVectorBorder();
-    waveStep = 0.8f / static_cast<float>(std::max(columns + rows - 2, 1));
+    board.CompleteVectorBorder();
+    waveStep = 0.8f / static_cast<float>(std::max(board.columns + board.rows - 2, 1));
     flashCount = 12;
 }
 
@@ -141,10 +141,10 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
 void PUZZLE_PIECES_SYSTEM::ScatterPiece(PIECE_OPT& opt)
 {
     QAL::ST_RANDOM& random = Game->random;
-    const int x0 = left + opt.cellW / 2;
-    const int y0 = top + opt.cellH / 2;
-    opt.scatterX = random.GetRandomI(x0, std::max(x0, right - opt.cellW / 2), 0);
-    opt.scatterY = random.GetRandomI(y0, std::max(y0, bottom - opt.cellH / 2), 0);
+    const int x0 = board.left + opt.cellW / 2;
+    const int y0 = board.top + opt.cellH / 2;
+    opt.scatterX = random.GetRandomI(x0, std::max(x0, board.right - opt.cellW / 2), 0);
+    opt.scatterY = random.GetRandomI(y0, std::max(y0, board.bottom - opt.cellH / 2), 0);
     const int cx = Game->GetScreenWidth() / 2;
     const int cy = Game->GetScreenHeight() / 2;
     const float radius = static_cast<float>(std::max(cx, cy) + 200);

@@ -181,9 +181,9 @@ void PUZZLE_PIECES_SYSTEM::RenderTableBase()
 // A highlight that changes every frame.
 bool PUZZLE_PIECES_SYSTEM::Pulsing(const PUZZLE_PIECES& p) const
 {
-    return p.glow || (glowGroup != -1 && p.group == glowGroup) ||
-           (waveIndex >= 0 && waveIndex < static_cast<int>(borderRing.size()) && borderRing[waveIndex] == &p) ||
-           (flashIndex >= 0 && flashIndex < static_cast<int>(pieces.size()) && pieces[flashIndex] == &p);
+    return p.glow || (board.glowGroup != -1 && p.group == board.glowGroup) ||
+           (board.waveIndex >= 0 && board.waveIndex < static_cast<int>(borderRing.size()) && borderRing[board.waveIndex] == &p) ||
+           (board.flashIndex >= 0 && board.flashIndex < static_cast<int>(pieces.size()) && pieces[board.flashIndex] == &p);
 }
 
 // Where the pulsing pieces lie among those on the table, counting a group
@@ -453,7 +453,7 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 {
     if (magnifier)
         DrawMagnifier();
-    if (winWindow && flashIndex == -2) {
+    if (winWindow && board.flashIndex == -2) {
         winWindow->Render(0);
         winWindow->RenderTips();
     }

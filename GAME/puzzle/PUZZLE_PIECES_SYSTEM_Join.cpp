@@ -33,7 +33,7 @@ void PUZZLE_PIECES_SYSTEM::TellEvents()
         case BOARD_EVENT::SCORED:
             if (QAL::ST_A* sound = SoundOf(e.sound))
                 PlaySound(sound);
-            scoreView.SetScore(score);
+            scoreView.SetScore(board.score);
             break;
         case BOARD_EVENT::JOINED:
             if (partGlue != nullptr)

@@ -32,18 +32,18 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
     const float dt = Game->GetDt();
     playTime += dt;
-    timeSinceJoin += dt;
+    board.timeSinceJoin += dt;
     scoreView.Update();
     Routin();
-    if (borderButtonUp) {
+    if (board.borderButtonUp) {
         // The frame closed: border-only view is over, its button comes up.
-        borderButtonUp = false;
+        board.borderButtonUp = false;
         OffButtonRenderBorder();
     }
     UpdateEffects();
     if (selecting)
         CheckTheSelection();
-    if (flashIndex == -2) {
+    if (board.flashIndex == -2) {
         if (!winOpen) {
             LevelWin();
             return RESULT_WON;
@@ -55,8 +55,8 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
         const int r = pocket->Update();
         if (r == 1) {
             pocketUsed = true;
-            HelpOff();
-            ResetAllocation();
+            board.HelpOff();
+            board.ResetAllocation();
             selecting = false;
             return 0;
         }
@@ -66,7 +66,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     const int r = PlayerActivity();
     if (r == RESULT_POCKET_HELP || r == RESULT_HINT_ENDED || r == RESULT_FRAME_CLOSED || r == RESULT_MAGNIFIER_OFF)
         return r;
-    return joinsMissing == 1 ? 1 : 0;
+    return board.joinsMissing == 1 ? 1 : 0;
 }
 
 void PUZZLE_PIECES_SYSTEM::Routin()
@@ -75,7 +75,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
     const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
     board.Upkeep(dt, pocket ? &pocketSize : nullptr);
     EmitHintSparkles();
-    if (FrameComplete())
+    if (board.FrameComplete())
         BorderToCenter();
     RunTimers(dt);
     hintTimer += dt;
@@ -86,7 +86,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
 {
     const float every = static_cast<float>(pieces.size()) * 0.003f;
-    if (!helpActive || partHelp == nullptr || hintTimer < every)
+    if (!board.helpActive || partHelp == nullptr || hintTimer < every)
         return;
     hintTimer = 0.0f;
     for (const PUZZLE_PIECES* p : pieces) {
@@ -101,29 +101,29 @@ void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
 
 void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
 {
-    if (glowTimer > kPi) {
-        glowTimer = 0.0f;
-        glowGroup = -1;
+    if (board.glowTimer > kPi) {
+        board.glowTimer = 0.0f;
+        board.glowGroup = -1;
     }
-    if (glowGroup != -1)
-        glowTimer += kPi * dt;
-    if (waveIndex >= 0) {
-        waveTimer += dt;
-        if (waveTimer > waveStep) {
-            waveTimer = 0.0f;
-            if (++waveIndex >= static_cast<int>(borderRing.size()))
-                waveIndex = -2;
+    if (board.glowGroup != -1)
+        board.glowTimer += kPi * dt;
+    if (board.waveIndex >= 0) {
+        board.waveTimer += dt;
+        if (board.waveTimer > waveStep) {
+            board.waveTimer = 0.0f;
+            if (++board.waveIndex >= static_cast<int>(borderRing.size()))
+                board.waveIndex = -2;
         }
     }
-    if (flashIndex >= 0) {
-        flashTimer += dt;
-        if (flashTimer > kFlashEvery) {
-            flashTimer = 0.0f;
+    if (board.flashIndex >= 0) {
+        board.flashTimer += dt;
+        if (board.flashTimer > kFlashEvery) {
+            board.flashTimer = 0.0f;
             if (flashCount > 0 && !pieces.empty()) {
                 --flashCount;
-                flashIndex = Game->random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
+                board.flashIndex = Game->random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
             } else {
-                flashIndex = -2;
+                board.flashIndex = -2;
             }
         }
     }
@@ -138,11 +138,11 @@ void PUZZLE_PIECES_SYSTEM::BorderToCenter()
     PUZZLE_PIECES& corner = *pieces[0];
     if (corner.rotation != 0 && !corner.IsTurning()) {
         const JST::fPOINT c = corner.GetPos();
-        RotStr(corner.group, c.x, c.y);
+        board.RotStr(corner.group, c.x, c.y);
     }
     const JST::iPOINT home = HomeCorner(picture->pos.x, picture->pos.y);
     const JST::fPOINT at = corner.GetPos();
-    MoveStr(corner.group, static_cast<float>(home.x) - at.x, static_cast<float>(home.y) - at.y, true);
+    board.MoveStr(corner.group, static_cast<float>(home.x) - at.x, static_cast<float>(home.y) - at.y, true);
 }
 
 void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
@@ -157,9 +157,9 @@ void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
     r[REG::HOURS] = seconds / 3600;
     r[REG::MINUTES] = seconds / 60 % 60;
     r[REG::SECONDS] = seconds % 60;
-    r[REG::PIECES] = columns * rows;
-    r[REG::SCORE] = score;
-    r[REG::SPEED_SUM] = speedSum;
+    r[REG::PIECES] = board.columns * board.rows;
+    r[REG::SCORE] = board.score;
+    r[REG::SPEED_SUM] = board.speedSum;
     r[REG::HINTS] = hintsUsed;
     r[REG::ROTATION] = rotationAllowed ? 1 : 0;
 }
@@ -174,11 +174,11 @@ void PUZZLE_PIECES_SYSTEM::LevelWin()
     winRecord = std::make_unique<REG>();
     if (player != nullptr) {
         TROPHY_RULES::GAME_FIGURES game;
-        game.frameSize = frameSize;
-        game.pieces = columns * rows;
-        game.score = score;
+        game.frameSize = board.frameSize;
+        game.pieces = board.columns * board.rows;
+        game.score = board.score;
         game.playTime = playTime;
-        game.quickJoins = quickJoins;
+        game.quickJoins = board.quickJoins;
         game.pocketUsed = pocketUsed;
         game.hintUsed = hintsUsed > 0;
         game.sortUsed = sortUsed;

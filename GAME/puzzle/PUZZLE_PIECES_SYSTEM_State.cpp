@@ -53,21 +53,21 @@ PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
     s.extraOption = extraOption;
     s.floating = litleFrameShown;
     s.pictureView = pictureView;
-    s.timeSinceJoin = timeSinceJoin;
+    s.timeSinceJoin = board.timeSinceJoin;
     s.playTime = playTime;
     s.hintsUsed = hintsUsed;
-    s.joinsMade = joinsMade;
-    s.score = score;
-    s.speedSum = speedSum;
-    s.borderParts = borderParts;
-    s.joinsMissing = joinsMissing;
+    s.joinsMade = board.joinsMade;
+    s.score = board.score;
+    s.speedSum = board.speedSum;
+    s.borderParts = board.borderParts;
+    s.joinsMissing = board.joinsMissing;
     s.rotation = rotationAllowed;
     s.pocketUsed = pocketUsed;
     s.sortUsed = sortUsed;
-    s.quickJoins = quickJoins;
-    s.frameSize = frameSize;
+    s.quickJoins = board.quickJoins;
+    s.frameSize = board.frameSize;
     s.resolution = resolution;
-    s.groupCounter = groupCounter;
+    s.groupCounter = board.groupCounter;
     s.pieces.reserve(pieces.size());
     for (const PUZZLE_PIECES* p : pieces)
         s.pieces.push_back({p->pos.x, p->pos.y, p->rotation, p->group, p->inPocket != 0});
@@ -162,7 +162,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
         resolutionMessage = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
     }
     stage = STAGE_PLAY;
-    scoreView.SetScore(score);
+    scoreView.SetScore(board.score);
     return true;
 }
 
@@ -181,8 +181,8 @@ void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
             x = Clamp(x, 0, pocket->pocketWidth);
             y = Clamp(y, 0, pocket->pocketHeight);
         } else if (!saved.inPocket) {
-            x = Clamp(x, left, right);
-            y = Clamp(y, top, bottom);
+            x = Clamp(x, board.left, board.right);
+            y = Clamp(y, board.top, board.bottom);
         }
         p.pos = {x, y};
         p.destX = static_cast<int>(x);
@@ -200,36 +200,36 @@ void PUZZLE_PIECES_SYSTEM::PlacementPuzzle()
 {
     for (PUZZLE_PIECES* p : pieces)
         if (p->group != 0)
-            SwapStrUp(p->group, true);
+            board.SwapStrUp(p->group, true);
 }
 
 void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
 {
-    timeSinceJoin = s.timeSinceJoin;
+    board.timeSinceJoin = s.timeSinceJoin;
     playTime = s.playTime;
-    borderParts = s.borderParts;
+    board.borderParts = s.borderParts;
     // Each join makes one of two parts: the parts on the table say how
     // many joins are missing, whatever the file claims.
-    joinsMissing = board.Parts();
-    if (joinsMissing != s.joinsMissing)
+    board.joinsMissing = board.Parts();
+    if (board.joinsMissing != s.joinsMissing)
         QAL::Trace("Joins missing " + std::to_string(s.joinsMissing) + " in the save, " +
-                   std::to_string(joinsMissing) + " on the table");
+                   std::to_string(board.joinsMissing) + " on the table");
     hintsUsed = s.hintsUsed;
-    joinsMade = s.joinsMade;
-    score = s.score;
-    speedSum = s.speedSum;
-    groupCounter = s.groupCounter;
+    board.joinsMade = s.joinsMade;
+    board.score = s.score;
+    board.speedSum = s.speedSum;
+    board.groupCounter = s.groupCounter;
     // A new group must never take the number of one already on the table.
     for (const PUZZLE_PIECES* p : pieces)
-        groupCounter = std::max(groupCounter, p->group);
+        board.groupCounter = std::max(board.groupCounter, p->group);
     pocketUsed = s.pocketUsed;
     sortUsed = s.sortUsed;
-    quickJoins = s.quickJoins;
-    frameSize = s.frameSize;
+    board.quickJoins = s.quickJoins;
+    board.frameSize = s.frameSize;
     savedResolution = s.resolution;
-    if (borderParts <= 1 && !pieces.empty() && pieces[0]->group != 0) {
-        SwapStrUp(pieces[0]->group, false);
-        waveIndex = -2;
+    if (board.borderParts <= 1 && !pieces.empty() && pieces[0]->group != 0) {
+        board.SwapStrUp(pieces[0]->group, false);
+        board.waveIndex = -2;
     }
 }
 

@@ -23,7 +23,7 @@ void ToolSound(bool on)
 
 bool PUZZLE_PIECES_SYSTEM::ShownInMode(const PUZZLE_PIECES& p) const
 {
-    return !borderOnly || p.border || p.group != 0;
+    return !board.borderOnly || p.border || p.group != 0;
 }
 
 bool PUZZLE_PIECES_SYSTEM::Reachable(const PUZZLE_PIECES& p) const
@@ -35,10 +35,10 @@ bool PUZZLE_PIECES_SYSTEM::Reachable(const PUZZLE_PIECES& p) const
 // the frame, which stays the bottom layer. It is not lifted: nobody holds it.
 void PUZZLE_PIECES_SYSTEM::HintToFront(PUZZLE_PIECES& p)
 {
-    const int index = IndexOf(&p);
+    const int index = board.IndexOf(&p);
     if (p.group != 0) {
         if (!p.border)
-            SwapStrDown(p.group, index, false);
+            board.SwapStrDown(p.group, index, false);
         return;
     }
     board.order.erase(board.order.begin() + index);
@@ -48,32 +48,32 @@ void PUZZLE_PIECES_SYSTEM::HintToFront(PUZZLE_PIECES& p)
 bool PUZZLE_PIECES_SYSTEM::Help()
 {
     const int n = static_cast<int>(order.size());
-    if (n == 0 || joinsMissing <= 1)
+    if (n == 0 || board.joinsMissing <= 1)
         return false;
     PlaySound(eToolHint);
-    for (int attempt = 0; attempt < 2 * columns * rows; ++attempt) {
+    for (int attempt = 0; attempt < 2 * board.columns * board.rows; ++attempt) {
         PUZZLE_PIECES& first = *order[Game->random.GetRandomI(0, n - 1, 0)];
-        if ((borderOnly && !first.border) || !Reachable(first) || first.row == hint1Row || first.row == hint2Row ||
+        if ((board.borderOnly && !first.border) || !Reachable(first) || first.row == hint1Row || first.row == hint2Row ||
             first.column == hint1Col || first.column == hint2Col)
             continue;
         hint1Row = first.row;
         hint1Col = first.column;
         HintToFront(first);
-        HelpOff();
+        board.HelpOff();
         first.glow = true;
         if (PUZZLE_PIECES* second = HintPartner(first)) {
             second->glow = true;
             HintToFront(*second);
             hint2Row = second->row;
             hint2Col = second->column;
-            helpActive = true;
+            board.helpActive = true;
             hintTimer = 0.0f;
             ++hintsUsed;
             return true;
         }
         first.glow = false;
     }
-    HelpOff();
+    board.HelpOff();
     return false;
 }
 
@@ -87,12 +87,12 @@ PUZZLE_PIECES* PUZZLE_PIECES_SYSTEM::HintPartner(const PUZZLE_PIECES& first) con
     int bestIndex = 0;
     for (const auto& d : steps) {
         const int c = first.column + d[0], r = first.row + d[1];
-        if (c < 0 || c >= columns || r < 0 || r >= rows)
+        if (c < 0 || c >= board.columns || r < 0 || r >= board.rows)
             continue;
-        PUZZLE_PIECES* p = pieces[r * columns + c];
+        PUZZLE_PIECES* p = pieces[r * board.columns + c];
         if (!ShownInMode(*p) || (first.group != 0 && p->group == first.group) || !Reachable(*p))
             continue;
-        const int index = IndexOf(p);
+        const int index = board.IndexOf(p);
         if (best == nullptr || index < bestIndex) {
             best = p;
             bestIndex = index;
@@ -121,10 +121,10 @@ void PUZZLE_PIECES_SYSTEM::Sort()
     struct SPAN {
         int x0, x1, y0, y1;
     };
-    const SPAN quarters[4] = {{left + cw, cx - cw, top + cw, cy - cw},
-                              {cx + cw, right - cw, top + cw, cy - cw},
-                              {left + cw, cx - cw, cy + cw, bottom - cw},
-                              {cx + cw, right - cw, cy + cw, bottom - cw}};
+    const SPAN quarters[4] = {{board.left + cw, cx - cw, board.top + cw, cy - cw},
+                              {cx + cw, board.right - cw, board.top + cw, cy - cw},
+                              {board.left + cw, cx - cw, cy + cw, board.bottom - cw},
+                              {cx + cw, board.right - cw, cy + cw, board.bottom - cw}};
     QAL::ST_RANDOM& random = Game->random;
     for (int k = 0; k < q; ++k) {
         for (int j = 0; j < 4; ++j) {
@@ -138,9 +138,12 @@ void PUZZLE_PIECES_SYSTEM::Sort()
         }
     }
     const int count = static_cast<int>(pieces.size());
-    const int corners[4] = {0, columns - 1, count - columns, count - 1};
+    const int corners[4] = {0, board.columns - 1, count - board.columns, count - 1};
     const JST::iPOINT spots[4] = {
-        {left + cw, top + cw}, {right - cw, top + cw}, {left + cw, bottom - cw}, {right - cw, bottom - cw}};
+        {board.left + cw, board.top + cw},
+        {board.right - cw, board.top + cw},
+        {board.left + cw, board.bottom - cw},
+        {board.right - cw, board.bottom - cw}};
     for (int j = 0; j < 4; ++j)
         if (corners[j] >= 0 && corners[j] < count && movable(*pieces[corners[j]]))
             pieces[corners[j]]->SetDestPoint(spots[j]);
@@ -161,11 +164,11 @@ bool PUZZLE_PIECES_SYSTEM::bShowFrame()
 // Once the frame is done there is nothing left to show on its own.
 bool PUZZLE_PIECES_SYSTEM::SetBorder()
 {
-    if (FrameComplete())
-        return borderOnly;
-    borderOnly = !borderOnly;
-    ToolSound(borderOnly);
-    return borderOnly;
+    if (board.FrameComplete())
+        return board.borderOnly;
+    board.borderOnly = !board.borderOnly;
+    ToolSound(board.borderOnly);
+    return board.borderOnly;
 }
 
 bool PUZZLE_PIECES_SYSTEM::bShowLitleFrame()

@@ -120,7 +120,7 @@ bool PUZZLE::UpdateQuitQuestion()
     if (!KeepSettings())
         return true;
     if (mode == MODE_PLAY) {
-        if (engine != nullptr && engine->score != 0) {
+        if (engine != nullptr && engine->board.score != 0) {
             const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
             saveQuestion = std::make_unique<PUZZLE_SAVE_QUEST>();
             return true;
@@ -197,7 +197,7 @@ bool PUZZLE::UpdateSaveQuestion()
     if (r == 1) {
         // A save that failed keeps the puzzle in play, told, with its
         // recovery file; the next way out tries again.
-        if (engine != nullptr && engine->joinsMade != 0 && !KeepPuzzle())
+        if (engine != nullptr && engine->board.joinsMade != 0 && !KeepPuzzle())
             return true;
         LeavePuzzle("Puzzle quit +1");
         ReloadSaves();
@@ -223,7 +223,7 @@ bool PUZZLE::UpdatePlay()
     if (r == PLAY_PANEL::HELD)
         return true;
     if (r != PLAY_PANEL::NONE) {
-        engine->HelpOff();
+        engine->board.HelpOff();
         UseTool(r);
         return true;
     }

@@ -24,7 +24,7 @@ public:
         for (int r = 0; r < piece.cellW / 2; r += 3)
             for (int dy = -r; dy <= r; dy += 3)
                 for (int dx = -r; dx <= r; dx += 3)
-                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.IndexOf(&piece) + 1) {
+                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.board.IndexOf(&piece) + 1) {
                         at = {cx + dx, cy + dy};
                         return true;
                     }
@@ -51,7 +51,7 @@ public:
         ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
         h.MoveTo(at.x, at.y);
         h.Press();
-        ASSERT_EQ(puzzle.held, puzzle.IndexOf(&piece) + 1) << "picked up";
+        ASSERT_EQ(puzzle.held, puzzle.board.IndexOf(&piece) + 1) << "picked up";
         EXPECT_EQ(puzzle.held, 1) << "brought to the front";
         const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
         int mx = at.x, my = at.y;
@@ -72,9 +72,9 @@ public:
     {
         GAME::PUZZLE_PIECES& n = At(neighbour);
         TurnUpright(At(place));
-        const int joinsBefore = puzzle.joinsMade;
+        const int joinsBefore = puzzle.board.joinsMade;
         Drag(At(place), n.GetPosX() + dx * n.cellW + 3, n.GetPosY() + dy * n.cellH - 4);
-        EXPECT_GT(puzzle.joinsMade, joinsBefore) << "place " << place << " joined";
+        EXPECT_GT(puzzle.board.joinsMade, joinsBefore) << "place " << place << " joined";
         EXPECT_EQ(At(place).group, At(neighbour).group);
     }
 
@@ -83,7 +83,7 @@ public:
     // its group are left where they are.
     void AssembleAll()
     {
-        const int cols = puzzle.columns, rows = puzzle.rows;
+        const int cols = puzzle.board.columns, rows = puzzle.board.rows;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 const GAME::PUZZLE_PIECES& piece = At(r * cols + c);

@@ -203,9 +203,9 @@ private:
         if (right == nullptr || !Upright(e, *left) || !Upright(e, *right) ||
             !Carry(e, *left, h.Width() / 2, h.Height() / 2))
             return;
-        const int before = e.joinsMade;
+        const int before = e.board.joinsMade;
         Carry(e, *right, left->GetPosX() + left->cellW + 3, left->GetPosY() - 4);
-        if (p.engine != &e || e.joinsMade == before)
+        if (p.engine != &e || e.board.joinsMade == before)
             return;
         ++seen.joins;
         // Sometimes the player then leaves and keeps the puzzle for later.

@@ -38,7 +38,7 @@ TEST(PuzzleCut, PlainGridWithoutDistortion)
     ASSERT_EQ(puzzle.pieces.size(), 12u);
     const GAME::PUZZLE_PIECES& piece = *puzzle.pieces[5];
     EXPECT_EQ(p.gfx.gfx.GetTextureW(piece.sprite->GetTexture()), 100 + 2 * 30 + 1);
-    EXPECT_EQ(puzzle.Outline(1, 1)[0], JST::iPOINT(-50, -50));
+    EXPECT_EQ(puzzle.layout.Outline(1, 1)[0], JST::iPOINT(-50, -50));
     EXPECT_EQ(puzzle.borderRing.size(), 10u);
     for (const GAME::PUZZLE_PIECES* each : puzzle.pieces)
         EXPECT_EQ(each->rotation, 0);
@@ -84,14 +84,14 @@ TEST(PuzzleCut, PiecesStartOffScreenAndRestInPlayArea)
     for (const GAME::PUZZLE_PIECES* piece : puzzle.pieces) {
         const int x = piece->GetPosX(), y = piece->GetPosY();
         EXPECT_TRUE(x < 0 || x > 1024 || y < 0 || y > 768) << x << "," << y;
-        EXPECT_GE(piece->destX, puzzle.left + piece->cellW / 2);
-        EXPECT_LE(piece->destX, puzzle.right - piece->cellW / 2);
-        EXPECT_GE(piece->destY, puzzle.top + piece->cellH / 2);
-        EXPECT_LE(piece->destY, puzzle.bottom - piece->cellH / 2);
+        EXPECT_GE(piece->destX, puzzle.board.left + piece->cellW / 2);
+        EXPECT_LE(piece->destX, puzzle.board.right - piece->cellW / 2);
+        EXPECT_GE(piece->destY, puzzle.board.top + piece->cellH / 2);
+        EXPECT_LE(piece->destY, puzzle.board.bottom - piece->cellH / 2);
     }
-    EXPECT_FLOAT_EQ(puzzle.waveStep, 0.8f / (puzzle.columns + puzzle.rows - 2));
+    EXPECT_FLOAT_EQ(puzzle.waveStep, 0.8f / (puzzle.board.columns + puzzle.board.rows - 2));
     EXPECT_EQ(puzzle.flashCount, 12);
-    EXPECT_EQ(puzzle.joinsMissing, puzzle.columns * puzzle.rows);
+    EXPECT_EQ(puzzle.board.joinsMissing, puzzle.board.columns * puzzle.board.rows);
 }
 
 // Where texel (u, v) of a piece texture lies in the picture.

@@ -56,8 +56,8 @@ TEST(PuzzleLook, PiecesAtHomeShowThePictureTexelForPixel)
     ASSERT_TRUE(p.gfx.ok);
     GAME::PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
     const int cw = puzzle.pieces[0]->cellW, ch = puzzle.pieces[0]->cellH;
-    const int x0 = (screenW - kW - gap * (puzzle.columns - 1)) / 2;
-    const int y0 = (screenH - kH - gap * (puzzle.rows - 1)) / 2;
+    const int x0 = (screenW - kW - gap * (puzzle.board.columns - 1)) / 2;
+    const int y0 = (screenH - kH - gap * (puzzle.board.rows - 1)) / 2;
     const auto home = [&](const GAME::PUZZLE_PIECES& piece) {
         return JST::iPOINT{x0 + piece.column * (cw + gap) + cw / 2, y0 + piece.row * (ch + gap) + ch / 2};
     };
@@ -88,7 +88,7 @@ TEST(PuzzleLook, PiecesAtHomeShowThePictureTexelForPixel)
     if (const char* dir = std::getenv("KUSOCHKI_SHOTS")) {
         const std::string folder = dir;
         EXPECT_TRUE(WritePng(folder + "/cut_home.png", screenW, screenH, frame));
-        const GAME::PUZZLE_PIECES& corner = *puzzle.pieces[static_cast<size_t>(puzzle.columns) + 1];
+        const GAME::PUZZLE_PIECES& corner = *puzzle.pieces[static_cast<size_t>(puzzle.board.columns) + 1];
         const JST::iPOINT at = home(corner);
         EXPECT_TRUE(WritePng(folder + "/cut_zoom.png", 400, 400,
                              Zoom(frame, screenW, at.x + cw / 2 - 50, at.y - 50, 100, 4)));

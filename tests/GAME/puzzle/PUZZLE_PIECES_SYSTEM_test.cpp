@@ -184,20 +184,20 @@ TEST(PuzzleCounters, LoadedPuzzleRecountsFromItsGroups)
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
         puzzle.pieces[place]->group = 3;
-    puzzle.joinsMade = 14;
-    puzzle.score = 321;
+    puzzle.board.joinsMade = 14;
+    puzzle.board.score = 321;
     puzzle.playTime = 60.0f;
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
     puzzle.ResetRegistr();
-    EXPECT_EQ(puzzle.joinsMissing, 20 - 14);
-    EXPECT_EQ(puzzle.borderParts, 1);
-    EXPECT_EQ(puzzle.score, 321);
+    EXPECT_EQ(puzzle.board.joinsMissing, 20 - 14);
+    EXPECT_EQ(puzzle.board.borderParts, 1);
+    EXPECT_EQ(puzzle.board.score, 321);
     EXPECT_EQ(puzzle.playTime, 60.0f);
 
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_MADE;
     puzzle.ResetRegistr();
-    EXPECT_EQ(puzzle.joinsMissing, 20);
-    EXPECT_EQ(puzzle.score, 0);
+    EXPECT_EQ(puzzle.board.joinsMissing, 20);
+    EXPECT_EQ(puzzle.board.score, 0);
     EXPECT_EQ(puzzle.playTime, 0.0f);
 }
 

@@ -83,9 +83,9 @@ public:
             At(place).group = group;
             At(place).SetPos(x + 100 * At(place).column, y + 100 * At(place).row);
         }
-        puzzle->groupCounter = std::max(puzzle->groupCounter, group);
-        puzzle->SwapStrUp(group, false);
-        puzzle->joinsMade += static_cast<int>(places.size()) - 1;
+        puzzle->board.groupCounter = std::max(puzzle->board.groupCounter, group);
+        puzzle->board.SwapStrUp(group, false);
+        puzzle->board.joinsMade += static_cast<int>(places.size()) - 1;
         puzzle->board.ResetRegistr(true);
     }
 };
@@ -104,12 +104,12 @@ TEST_F(Tools, HintMarksTwoLooseNeighboursThatJoinWhenDroppedTogether)
     EXPECT_EQ(front, (std::set<const PUZZLE_PIECES*>{&a, &b})) << "both brought to the front";
 
     Frames(3);
-    EXPECT_TRUE(puzzle->helpActive) << "the hint lasts until something ends it";
+    EXPECT_TRUE(puzzle->board.helpActive) << "the hint lasts until something ends it";
 
     PieceHands hands(h, *puzzle);
     const int first = a.row * 5 + a.column, second = b.row * 5 + b.column;
     hands.PlaceBeside(second, first, b.column - a.column, b.row - a.row);
-    EXPECT_FALSE(puzzle->helpActive) << "the join ends the hint";
+    EXPECT_FALSE(puzzle->board.helpActive) << "the join ends the hint";
     EXPECT_TRUE(Glowing().empty());
 }
 
@@ -118,7 +118,7 @@ TEST_F(Tools, NextHintStartsOffTheLastOnesRowsAndColumns)
     for (int i = 0; i < 6; ++i) {
         const std::set<int> rows{puzzle->hint1Row, puzzle->hint2Row};
         const std::set<int> cols{puzzle->hint1Col, puzzle->hint2Col};
-        puzzle->HelpOff();
+        puzzle->board.HelpOff();
         if (!puzzle->Help())
             continue;
         EXPECT_EQ(rows.count(puzzle->hint1Row), 0u) << i;
@@ -137,11 +137,11 @@ TEST_F(Tools, HintWithoutAPairToShowFindsNothing)
              for (PUZZLE_PIECES* p : t.puzzle->pieces)
                  p->inPocket = 1;
          }},
-        {"one join missing", [](Tools& t) { t.puzzle->joinsMissing = 1; }},
+        {"one join missing", [](Tools& t) { t.puzzle->board.joinsMissing = 1; }},
         {"border only, the border joined, inner pieces hidden",
          [](Tools& t) {
              t.Group({0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19}, 3, 300, 200);
-             t.puzzle->borderOnly = true;
+             t.puzzle->board.borderOnly = true;
          }},
     };
     for (const auto& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(Tools, HintWithoutAPairToShowFindsNothing)
         c.make(*this);
         const int before = puzzle->hintsUsed;
         EXPECT_FALSE(puzzle->Help()) << c.what;
-        EXPECT_FALSE(puzzle->helpActive) << c.what;
+        EXPECT_FALSE(puzzle->board.helpActive) << c.what;
         EXPECT_TRUE(Glowing().empty()) << c.what;
         EXPECT_EQ(puzzle->hintsUsed, before) << c.what;
     }
@@ -195,20 +195,20 @@ TEST_P(Sorting, LoosePiecesLandInTheirQuarterAndNothingElseMoves)
             continue;
         }
         // A flight may end up to 5 pixels short.
-        EXPECT_GE(at.x, puzzle->left + cw - 5) << place;
-        EXPECT_LE(at.x, puzzle->right - cw + 5) << place;
-        EXPECT_GE(at.y, puzzle->top + cw - 5) << place;
-        EXPECT_LE(at.y, puzzle->bottom - cw + 5) << place;
+        EXPECT_GE(at.x, puzzle->board.left + cw - 5) << place;
+        EXPECT_LE(at.x, puzzle->board.right - cw + 5) << place;
+        EXPECT_GE(at.y, puzzle->board.top + cw - 5) << place;
+        EXPECT_LE(at.y, puzzle->board.bottom - cw + 5) << place;
         if (std::find(std::begin(corners), std::end(corners), place) != std::end(corners))
             continue;  // in its corner, below
         const int quarter = i / q;
         EXPECT_EQ(at.x >= cx, quarter % 2 == 1) << place;
         EXPECT_EQ(at.y >= cy, quarter >= 2) << place;
     }
-    EXPECT_NEAR(At(0).GetPosX(), puzzle->left + cw, 5);
-    EXPECT_NEAR(At(0).GetPosY(), puzzle->top + cw, 5);
-    EXPECT_NEAR(At(19).GetPosX(), puzzle->right - cw, 5);
-    EXPECT_NEAR(At(19).GetPosY(), puzzle->bottom - cw, 5);
+    EXPECT_NEAR(At(0).GetPosX(), puzzle->board.left + cw, 5);
+    EXPECT_NEAR(At(0).GetPosY(), puzzle->board.top + cw, 5);
+    EXPECT_NEAR(At(19).GetPosX(), puzzle->board.right - cw, 5);
+    EXPECT_NEAR(At(19).GetPosY(), puzzle->board.bottom - cw, 5);
     for (int place : {8, 13}) {
         EXPECT_EQ(At(place).GetPos().x, before[place].x) << "in the pocket";
         EXPECT_EQ(At(place).GetPos().y, before[place].y) << "in the pocket";
@@ -242,16 +242,16 @@ TEST_F(Tools, BorderOnlyHidesInnerPiecesAndEndsWhenTheFrameCloses)
     Group({0, 1, 2, 3, 4, 5, 9, 10, 15, 16, 17, 18, 19}, 3, 250, 120);
     At(14).SetPos(850, 200);
     Frames(1);
-    ASSERT_FALSE(puzzle->FrameComplete());
+    ASSERT_FALSE(puzzle->board.FrameComplete());
     hands.PlaceBeside(14, 9, 0, 1);
     Frames(1);
-    EXPECT_TRUE(puzzle->FrameComplete());
-    EXPECT_FALSE(puzzle->borderOnly) << "ended by itself";
-    EXPECT_FALSE(puzzle->borderButtonUp) << "the panel was told";
+    EXPECT_TRUE(puzzle->board.FrameComplete());
+    EXPECT_FALSE(puzzle->board.borderOnly) << "ended by itself";
+    EXPECT_FALSE(puzzle->board.borderButtonUp) << "the panel was told";
     Wait(1.2f);
     EXPECT_EQ(inner.alpha, 1.0f) << "inner pieces back";
     EXPECT_FALSE(puzzle->SetBorder()) << "no border view once the frame is done";
-    EXPECT_FALSE(puzzle->borderOnly);
+    EXPECT_FALSE(puzzle->board.borderOnly);
 }
 
 TEST_F(Tools, EveryToggleSwitchesOffWhenPressedAgain)
@@ -274,7 +274,7 @@ TEST_F(Tools, EveryToggleSwitchesOffWhenPressedAgain)
     }
     EXPECT_TRUE(puzzle->SetBorder());
     EXPECT_FALSE(puzzle->SetBorder());
-    EXPECT_FALSE(puzzle->borderOnly);
+    EXPECT_FALSE(puzzle->board.borderOnly);
 }
 
 TEST_F(Tools, DuringTheWinSequenceToolsLeaveThePiecesAlone)
@@ -283,7 +283,7 @@ TEST_F(Tools, DuringTheWinSequenceToolsLeaveThePiecesAlone)
     for (int i = 0; i < 20; ++i)
         all[i] = i;
     Group(all, 1, 312, 234);
-    ASSERT_EQ(puzzle->joinsMissing, 1);
+    ASSERT_EQ(puzzle->board.joinsMissing, 1);
     std::vector<JST::iPOINT> dest;
     for (PUZZLE_PIECES* p : puzzle->pieces)
         dest.push_back({p->destX, p->destY});
@@ -355,7 +355,7 @@ TEST_F(Tools, ToolsLook)
     ASSERT_TRUE(puzzle->Help());
     Frames(8);
     h.Screenshot("tool_hint");
-    puzzle->HelpOff();
+    puzzle->board.HelpOff();
     puzzle->Sort();
     Wait(1.5f);
     h.Screenshot("tool_sort");
@@ -412,7 +412,7 @@ TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
         for (int i = 0; i < static_cast<int>(puzzle.pieces.size()); ++i) {
             PUZZLE_PIECES& piece = *puzzle.pieces[i];
             piece.SetPos(x0 + piece.column * cw + cw / 2 + 4, y0 + piece.row * ch + ch / 2 - 3);
-            ASSERT_TRUE(puzzle.TestFastCollector(puzzle.IndexOf(&piece))) << name;
+            ASSERT_TRUE(puzzle.TestFastCollector(puzzle.board.IndexOf(&piece))) << name;
         }
         std::vector<JST::iPOINT> home;
         for (PUZZLE_PIECES* piece : puzzle.pieces)
@@ -427,7 +427,7 @@ TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
         });
         int differ = 0;
         for (const PUZZLE_PIECES* piece : puzzle.pieces) {
-            const JST::iPOINT at = home[piece->row * puzzle.columns + piece->column];
+            const JST::iPOINT at = home[piece->row * puzzle.board.columns + piece->column];
             for (int d = -cw / 5; d <= cw / 5; ++d) {
                 const size_t i = static_cast<size_t>(at.y + d) * c.screenW + at.x + d;
                 differ += under[i] != over[i];
@@ -440,11 +440,11 @@ TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
             piece->group = 1;
             piece->locked = false;
         }
-        puzzle.borderParts = 1;
-        puzzle.MoveStr(1, 37.0f, -23.0f, true);
+        puzzle.board.borderParts = 1;
+        puzzle.board.MoveStr(1, 37.0f, -23.0f, true);
         puzzle.BorderToCenter();
         for (const PUZZLE_PIECES* piece : puzzle.pieces) {
-            const JST::iPOINT at = home[piece->row * puzzle.columns + piece->column];
+            const JST::iPOINT at = home[piece->row * puzzle.board.columns + piece->column];
             EXPECT_EQ(piece->GetPosX(), at.x) << name;
             EXPECT_EQ(piece->GetPosY(), at.y) << name;
         }

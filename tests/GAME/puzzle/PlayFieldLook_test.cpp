@@ -84,10 +84,10 @@ TEST(PlayFieldLook, PuzzleInPlay)
     a.angle = n.angle = 0.0f;
     a.SetPos(300, 420);
     n.SetPos(300 + n.cellW + 2, 423);
-    puzzle.timeSinceJoin = 3.0f;
+    puzzle.board.timeSinceJoin = 3.0f;
     {
         CaptureStdout quiet;
-        ASSERT_TRUE(puzzle.Banzai(puzzle.IndexOf(&a)));
+        ASSERT_TRUE(puzzle.Banzai(puzzle.board.IndexOf(&a)));
     }
     t.Frames(0.2f);
     PUZZLE_PIECES& lifted = t.At(7);
@@ -97,7 +97,7 @@ TEST(PlayFieldLook, PuzzleInPlay)
     for (int i = 0; i < 35; ++i)
         t.h.MoveTo(static_cast<int>(at.x) + 4 * i, static_cast<int>(at.y) + 2 * i);
     EXPECT_EQ(lifted.lift, 1.0f);
-    EXPECT_GE(puzzle.glowGroup, 1);
+    EXPECT_GE(puzzle.board.glowGroup, 1);
     t.Shot("play_lifted_and_glow");
     t.h.Release();
     t.Frames(0.8f);
@@ -140,19 +140,19 @@ TEST(PlayFieldLook, WinFlashes)
         if (piece != puzzle.pieces[last])
             piece->group = 5;
     }
-    puzzle.groupCounter = 5;
-    puzzle.joinsMissing = 2;
-    puzzle.borderParts = 1;
-    puzzle.frameSize = last;
-    puzzle.waveIndex = -2;
+    puzzle.board.groupCounter = 5;
+    puzzle.board.joinsMissing = 2;
+    puzzle.board.borderParts = 1;
+    puzzle.board.frameSize = last;
+    puzzle.board.waveIndex = -2;
     puzzle.pieces[last]->Move(3.0f, -2.0f);
     {
         CaptureStdout quiet;
-        ASSERT_TRUE(puzzle.Banzai(puzzle.IndexOf(puzzle.pieces[last])));
+        ASSERT_TRUE(puzzle.Banzai(puzzle.board.IndexOf(puzzle.pieces[last])));
     }
-    ASSERT_EQ(puzzle.joinsMissing, 1);
+    ASSERT_EQ(puzzle.board.joinsMissing, 1);
     t.Frames(1.45f);  // the join glow is over; a flash at its brightest
-    ASSERT_GE(puzzle.flashIndex, 0);
+    ASSERT_GE(puzzle.board.flashIndex, 0);
     t.Shot("play_win_flash");
 }
 

@@ -96,7 +96,7 @@ TEST_F(PlayField, PressPicksTheFrontPieceOfTwo)
 {
     At(3).SetPos(500, 400);
     At(12).SetPos(520, 400);
-    const PUZZLE_PIECES* front = puzzle.IndexOf(&At(3)) < puzzle.IndexOf(&At(12)) ? &At(3) : &At(12);
+    const PUZZLE_PIECES* front = puzzle.board.IndexOf(&At(3)) < puzzle.board.IndexOf(&At(12)) ? &At(3) : &At(12);
     Press(510, 400);
     EXPECT_EQ(puzzle.held, 1);
     EXPECT_EQ(puzzle.order.front(), front);
@@ -133,7 +133,7 @@ TEST_F(PlayField, RubberBandSelectsTwoUnitsOrNothing)
     EXPECT_TRUE(At(0).selected && At(1).selected);
     // Around one group: nothing; the group and a piece: all three.
     At(5).group = At(6).group = 9;
-    puzzle.SwapStrUp(9, false);
+    puzzle.board.SwapStrUp(9, false);
     Band(80, 230, 370, 360);
     EXPECT_EQ(Selected(), 0);
     Band(80, 230, 520, 360);
@@ -150,7 +150,7 @@ TEST_F(PlayField, DroppedSelectionDoesNotJoin)
     DragTo(450 + 150 - 100 + 3, 150);  // place 2 one cell left of place 3
     Release();
     EXPECT_EQ(At(3).GetPosX() - At(2).GetPosX(), 97) << "right beside its neighbour";
-    EXPECT_EQ(puzzle.joinsMade, 0);
+    EXPECT_EQ(puzzle.board.joinsMade, 0);
     EXPECT_EQ(At(2).group, 0);
     EXPECT_EQ(At(1).GetPosX(), 300 + 53) << "the selection moved together";
 }
@@ -171,7 +171,7 @@ TEST_F(PlayField, PieceDroppedOnTheClosedPocketGoesInside)
     EXPECT_EQ(puzzle.WhoIn(600, 150), 0);
     // Closed, the pocket hides it from the pointer.
     const JST::fPOINT shown{At(3).GetPos().x + puzzle.pocket->SlideX(), At(3).GetPos().y + puzzle.pocket->SlideY()};
-    EXPECT_NE(puzzle.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y)), puzzle.IndexOf(&At(3)) + 1);
+    EXPECT_NE(puzzle.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y)), puzzle.board.IndexOf(&At(3)) + 1);
 }
 
 TEST_F(PlayField, PieceOffTheTableDriftsBack)
@@ -233,16 +233,16 @@ TEST(PlayTimers, BorderWaveStepsOverTheRing)
     ASSERT_EQ(puzzle.borderRing.size(), 32u);
     EXPECT_FLOAT_EQ(puzzle.waveStep, 0.05f);
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
-    puzzle.waveIndex = 0;
+    puzzle.board.waveIndex = 0;
     p.gfx.game.timer.delta = 0.01f;
     int updates = 0;
     std::vector<int> startedAt(32, -1);
-    while (puzzle.waveIndex != -2 && updates < 1000) {
+    while (puzzle.board.waveIndex != -2 && updates < 1000) {
         CaptureStdout quiet;
         puzzle.Update(0, 0.0f);
         ++updates;
-        if (puzzle.waveIndex >= 0 && startedAt[puzzle.waveIndex] == -1)
-            startedAt[puzzle.waveIndex] = updates;
+        if (puzzle.board.waveIndex >= 0 && startedAt[puzzle.board.waveIndex] == -1)
+            startedAt[puzzle.board.waveIndex] = updates;
     }
     // Each piece lights for just over a step: 6 updates of 10 ms.
     EXPECT_EQ(startedAt[1], 6);
@@ -354,16 +354,16 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     EXPECT_TRUE(puzzle.TableFromLayer()) << "the rest still from the layer";
     puzzle.order.front()->glow = false;
     puzzle.order[puzzle.order.size() - 1]->group = puzzle.order[puzzle.order.size() - 2]->group = 9;
-    puzzle.glowGroup = 9;  // a glowing group at the bottom, half way through its glow
-    puzzle.glowTimer = 1.5f;
+    puzzle.board.glowGroup = 9;  // a glowing group at the bottom, half way through its glow
+    puzzle.board.glowTimer = 1.5f;
     EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_TRUE(puzzle.TableFromLayer());
     puzzle.order[5]->glow = true;  // and one in between: all drawn directly
     EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_FALSE(puzzle.TableFromLayer());
     puzzle.order[5]->glow = false;
-    puzzle.glowGroup = -1;
-    puzzle.glowTimer = 0.0f;
+    puzzle.board.glowGroup = -1;
+    puzzle.board.glowTimer = 0.0f;
 
     // The open pocket with pieces in it, likewise.
     PUZZLE_POCKET& pocket = *puzzle.pocket;
@@ -431,15 +431,15 @@ TEST_F(Turning, RightClickTurnsOnlyWhatMayTurn)
 
     // A hinted piece keeps the hint; any other ends it.
     Frames(30);
-    puzzle.helpActive = true;
+    puzzle.board.helpActive = true;
     puzzle.hint1Row = 0;
     puzzle.hint1Col = 1;
     puzzle.hint2Row = 0;
     puzzle.hint2Col = 2;
     EXPECT_EQ(RightClick(300, 150), 0);
-    EXPECT_TRUE(puzzle.helpActive);
+    EXPECT_TRUE(puzzle.board.helpActive);
     EXPECT_EQ(RightClick(600, 150), 1004);
-    EXPECT_FALSE(puzzle.helpActive);
+    EXPECT_FALSE(puzzle.board.helpActive);
 }
 
 TEST_F(Turning, FinishedFrameCannotBeTakenOrTurned)
@@ -447,8 +447,8 @@ TEST_F(Turning, FinishedFrameCannotBeTakenOrTurned)
     puzzle.rotationAllowed = true;
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
         At(place).group = 3;
-    puzzle.borderParts = 1;
-    puzzle.groupCounter = 3;
+    puzzle.board.borderParts = 1;
+    puzzle.board.groupCounter = 3;
     Frames(2);  // the frame goes to the picture's place
     const int x = At(0).GetPosX(), y = At(0).GetPosY();
     EXPECT_EQ(x, 512 - 250 + 50);

@@ -57,10 +57,10 @@ public:
         const int previousFlashes = puzzle.flashCount;
         const int r = puzzle.Update(0, 0.0f);
         codes.push_back(r);
-        maxWave = std::max(maxWave, puzzle.waveIndex);
-        waveDone |= puzzle.waveIndex == -2;
+        maxWave = std::max(maxWave, puzzle.board.waveIndex);
+        waveDone |= puzzle.board.waveIndex == -2;
         flashesSeen += std::max(0, previousFlashes - puzzle.flashCount);
-        flashFrames += puzzle.flashIndex >= 0;
+        flashFrames += puzzle.board.flashIndex >= 0;
         return r;
     }
     int Frame()
@@ -88,9 +88,9 @@ public:
         PlaceBeside(8, 5, 0, 1);
         PlaceBeside(7, 8, -1, 0);
         PlaceBeside(6, 7, -1, 0);
-        EXPECT_EQ(puzzle.waveIndex, -1);
+        EXPECT_EQ(puzzle.board.waveIndex, -1);
         PlaceBeside(3, 6, 0, -1);
-        EXPECT_TRUE(puzzle.FrameComplete());
+        EXPECT_TRUE(puzzle.board.FrameComplete());
         Frames(2.0f);  // the frame settles home, the border wave runs
         EXPECT_EQ(maxWave, 7);
         EXPECT_TRUE(waveDone);
@@ -99,9 +99,9 @@ public:
 
     void CheckWin()
     {
-        EXPECT_EQ(puzzle.joinsMissing, 1);
-        EXPECT_EQ(puzzle.joinsMade, 8);
-        EXPECT_GE(puzzle.flashIndex, 0) << "the win flashes run";
+        EXPECT_EQ(puzzle.board.joinsMissing, 1);
+        EXPECT_EQ(puzzle.board.joinsMade, 8);
+        EXPECT_GE(puzzle.board.flashIndex, 0) << "the win flashes run";
         int frames = 0;
         while (Frame() != 54 && frames++ < 1000) {
         }
@@ -111,7 +111,7 @@ public:
         EXPECT_TRUE(puzzle.winOpen);
         ASSERT_TRUE(puzzle.winRecord);
         EXPECT_EQ((*puzzle.winRecord)[GAME::REG::PIECES], 9);
-        EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.score);
+        EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.board.score);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), 54), 1);
         // Nothing lost: one group, every piece exactly at its place.
         const PUZZLE_PIECES& corner = At(0);
@@ -139,11 +139,11 @@ TEST(PlayThrough, AssembleWithoutTurning)
     t.puzzle.savePath = t.h.dir.Path("resumed.sav");
     WritePng(t.puzzle.savePath, 1, 1, 0u);
     t.Assemble();
-    EXPECT_GT(t.puzzle.score, 8 * 12);
+    EXPECT_GT(t.puzzle.board.score, 8 * 12);
     t.CheckWin();
     // The player's lifetime totals, and the save it was resumed from is gone.
     EXPECT_EQ(player.piecesCollected, 9);
-    EXPECT_EQ(player.totalScore, 1000 + t.puzzle.score);
+    EXPECT_EQ(player.totalScore, 1000 + t.puzzle.board.score);
     EXPECT_EQ(player.puzzlesCompleted, 1);
     EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.playTime));
     EXPECT_FALSE(std::filesystem::exists(t.puzzle.savePath));

@@ -72,16 +72,16 @@ protected:
 TEST_F(PlayTools, AHintShowsTwoLoosePiecesThatFitAndTheyJoin)
 {
     Press(PLAY_PANEL::HINT);
-    ASSERT_TRUE(E().helpActive);
+    ASSERT_TRUE(E().board.helpActive);
     EXPECT_EQ(E().hintsUsed, 1);
     EXPECT_EQ(std::abs(E().hint1Row - E().hint2Row) + std::abs(E().hint1Col - E().hint2Col), 1)
         << "grid neighbours";
-    const int first = E().hint1Row * E().columns + E().hint1Col;
-    const int second = E().hint2Row * E().columns + E().hint2Col;
+    const int first = E().hint1Row * E().board.columns + E().hint1Col;
+    const int second = E().hint2Row * E().board.columns + E().hint2Col;
     PieceHands hands(h, E());
     hands.TurnUpright(hands.At(first));
     hands.PlaceBeside(second, first, E().hint2Col - E().hint1Col, E().hint2Row - E().hint1Row);
-    EXPECT_FALSE(E().helpActive) << "the join ends the hint";
+    EXPECT_FALSE(E().board.helpActive) << "the join ends the hint";
 }
 
 TEST_F(PlayTools, SortingPutsEveryLoosePieceOnTheTableLosingNone)
@@ -93,10 +93,10 @@ TEST_F(PlayTools, SortingPutsEveryLoosePieceOnTheTableLosingNone)
     std::set<const GAME::PUZZLE_PIECES*> seen;
     for (const GAME::PUZZLE_PIECES* piece : E().pieces) {
         seen.insert(piece);
-        EXPECT_GE(piece->GetPosX(), E().left);
-        EXPECT_LE(piece->GetPosX(), E().right);
-        EXPECT_GE(piece->GetPosY(), E().top);
-        EXPECT_LE(piece->GetPosY(), E().bottom);
+        EXPECT_GE(piece->GetPosX(), E().board.left);
+        EXPECT_LE(piece->GetPosX(), E().board.right);
+        EXPECT_GE(piece->GetPosY(), E().board.top);
+        EXPECT_LE(piece->GetPosY(), E().board.bottom);
     }
     EXPECT_EQ(seen.size(), count);
     EXPECT_EQ(E().order.size(), count);
@@ -124,16 +124,16 @@ TEST_F(PlayTools, EachToggleSwitchesOnAndOffWithItsButton)
 TEST_F(PlayTools, TheBorderViewHidesInnerPiecesUntilPressedAgain)
 {
     Press(PLAY_PANEL::BORDER_VIEW);
-    ASSERT_TRUE(E().borderOnly);
+    ASSERT_TRUE(E().board.borderOnly);
     EXPECT_TRUE(Pushed(PLAY_PANEL::BORDER_VIEW));
     h.Wait(1.0f);
     h.Screenshot("tool_border_on_1024x768");
     PieceHands hands(h, E());
-    const int inner = E().columns + 1;  // second row, second column
+    const int inner = E().board.columns + 1;  // second row, second column
     JST::iPOINT at{};
     EXPECT_FALSE(hands.Grip(hands.At(inner), at)) << "an inner piece cannot be taken";
     Press(PLAY_PANEL::BORDER_VIEW);
-    EXPECT_FALSE(E().borderOnly);
+    EXPECT_FALSE(E().board.borderOnly);
     EXPECT_FALSE(Pushed(PLAY_PANEL::BORDER_VIEW));
 }
 

@@ -101,7 +101,7 @@ protected:
         hands.TurnUpright(hands.At(0));
         hands.Drag(hands.At(0), h.Width() / 2, h.Height() / 2);
         hands.PlaceBeside(1, 0, 1, 0);
-        ASSERT_EQ(E().joinsMade, 1);
+        ASSERT_EQ(E().board.joinsMade, 1);
     }
     // Escape, yes to leaving, then the answer to the save question.
     void Leave(bool save)
@@ -444,10 +444,10 @@ TEST_F(Saves, ShortLongAndStrayPieceListsResumeSoundly)
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
     ASSERT_EQ(E().pieces.size(), n);
     const GAME::PUZZLE_PIECES& stray = *E().pieces[2];
-    EXPECT_GE(stray.pos.x, E().left);
-    EXPECT_LE(stray.pos.x, E().right);
-    EXPECT_GE(stray.pos.y, E().top);
-    EXPECT_LE(stray.pos.y, E().bottom);
+    EXPECT_GE(stray.pos.x, E().board.left);
+    EXPECT_LE(stray.pos.x, E().board.right);
+    EXPECT_GE(stray.pos.y, E().board.top);
+    EXPECT_LE(stray.pos.y, E().board.bottom);
     Leave(true);
 
     ASSERT_TRUE(s.Read(file.string(), why)) << why;
@@ -531,7 +531,7 @@ TEST_F(Saves, AResumedSaveClosedInPlayIsReplacedNotDuplicated)
         PieceHands hands(h, E());
         hands.PlaceBeside(2, 1, 1, 0);
     }
-    ASSERT_EQ(E().joinsMade, 2);
+    ASSERT_EQ(E().board.joinsMade, 2);
     const PUZZLE_STATE later = E().TakeState(p.curRes);
     const fs::path folder = Folder();
     CloseWindow();
@@ -773,7 +773,7 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
         expectNotice(chTEXT_SAVE_FAILED);
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
         ASSERT_NE(p.engine, nullptr);
-        EXPECT_EQ(E().joinsMade, 1);
+        EXPECT_EQ(E().board.joinsMade, 1);
         h.game.isRunning = 1;
         p.GoodCloseGame();  // Ctrl+Q
         expectNotice(chTEXT_SAVE_FAILED);
@@ -833,13 +833,13 @@ TEST_F(Saves, HostileCountersStayWithinWhatACutCanHave)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    const int cut = E().columns * E().rows;
-    EXPECT_LE(E().joinsMade, cut - 1);
-    EXPECT_EQ(E().joinsMissing, cut) << "every piece lies loose";
-    EXPECT_LE(E().groupCounter, cut);
+    const int cut = E().board.columns * E().board.rows;
+    EXPECT_LE(E().board.joinsMade, cut - 1);
+    EXPECT_EQ(E().board.joinsMissing, cut) << "every piece lies loose";
+    EXPECT_LE(E().board.groupCounter, cut);
     EXPECT_LE(E().playTime, PUZZLE_STATE::MOST_SECONDS);
-    EXPECT_LE(E().score, PUZZLE_STATE::MostScore(cut));
-    EXPECT_LE(E().speedSum, PUZZLE_STATE::MOST_SPEED * (cut - 1));
+    EXPECT_LE(E().board.score, PUZZLE_STATE::MostScore(cut));
+    EXPECT_LE(E().board.speedSum, PUZZLE_STATE::MOST_SPEED * (cut - 1));
     Win();
     const std::string progress = ReadTextFile(folder / "Progress.xml");
     EXPECT_EQ(progress.find("score=\"-"), std::string::npos) << progress;
