@@ -97,6 +97,8 @@ void PUZZLE_BOARD::ResetRegistr(bool loaded)
     partSize1 = partSize2 = partSum = 0;
     speedSum = 0;
     quickJoins = 0;
+    pocketUsed = false;
+    sortUsed = false;
     if (loaded) {
         RecountLoaded();
         return;
@@ -104,6 +106,30 @@ void PUZZLE_BOARD::ResetRegistr(bool loaded)
     timeSinceJoin = 0.0f;
     joinsMade = 0;
     score = 0;
+    playTime = 0.0f;
+    hintsUsed = 0;
+}
+
+void PUZZLE_BOARD::RunClock(float dt)
+{
+    playTime += dt;
+    timeSinceJoin += dt;
+}
+
+BOARD_TOOLS::HINT PUZZLE_BOARD::Hint(QAL::ST_RANDOM& random, bool pocketOpen)
+{
+    return BOARD_TOOLS(*this).Hint(random, pocketOpen);
+}
+
+void PUZZLE_BOARD::Sort(QAL::ST_RANDOM& random, JST::iPOINT centre)
+{
+    BOARD_TOOLS(*this).Sort(random, centre);
+}
+
+bool PUZZLE_BOARD::IsHinted(const BOARD_PIECE& p) const
+{
+    return helpActive &&
+           ((p.row == hint1Row && p.column == hint1Col) || (p.row == hint2Row && p.column == hint2Col));
 }
 
 // A loaded puzzle already has its groups: the border count and the frame

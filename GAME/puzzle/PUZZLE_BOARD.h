@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GAME/puzzle/BOARD_EVENT.h"
+#include "GAME/puzzle/BOARD_TOOLS.h"
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/PIECE_SET.h"
 
@@ -49,6 +50,14 @@ public:
     int flashIndex = -1;          // win flashes: -1 idle, -2 done
     float flashTimer = 0.0f;
 
+    // The time played and the tools used, for the win's record.
+    float playTime = 0.0f;
+    int hintsUsed = 0;
+    bool pocketUsed = false;
+    bool sortUsed = false;
+    // The places of the hint's two pieces; -1 before the first hint.
+    int hint1Row = -1, hint1Col = -1, hint2Row = -1, hint2Col = -1;
+
     std::vector<BOARD_EVENT> events;  // since the owner last took them
 
     // Set-up.
@@ -60,7 +69,8 @@ public:
     // Plain pieces for every place of the layout, each at home in the
     // picture, unturned and still; then the counters and the border ring.
     void Lay(const CUT_LAYOUT& layout);
-    // The counters of a new puzzle, or of a loaded one from its groups.
+    // The counters of a new puzzle, or of a loaded one from its groups; a
+    // loaded one keeps its play time, hints and points.
     void ResetRegistr(bool loaded);
     void CompleteVectorBorder();
     std::vector<BOARD_EVENT> TakeEvents();
@@ -91,6 +101,10 @@ public:
     void ResetAllocation();
     void HelpOff();
 
+    // The picture is complete: every join is made.
+    bool Complete() const { return joinsMissing == 1; }
+    // Every frame of play: the play time and the time since the last join.
+    void RunClock(float dt);
     // Every frame: the pieces move on, lose their hover and drift back onto
     // the table, or into the pocket of that size (null: none); a dropped
     // group that has landed goes to the back.
@@ -111,6 +125,12 @@ public:
     // corner: where place 0's centre lies when the picture is complete.
     bool TestFastCollector(int index, JST::iPOINT corner);
     void DisablePieces(int index);
+
+    // The play panel's tools (BOARD_TOOLS).
+    BOARD_TOOLS::HINT Hint(QAL::ST_RANDOM& random, bool pocketOpen);
+    void Sort(QAL::ST_RANDOM& random, JST::iPOINT centre);
+    // Whether p is one of the two pieces the hint shows.
+    bool IsHinted(const BOARD_PIECE& p) const;
 
 private:
     void RecountLoaded();

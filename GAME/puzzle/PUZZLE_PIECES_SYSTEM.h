@@ -17,7 +17,6 @@
 #include "GAME/puzzle/GRID_PREVIEW.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
-#include "GAME/puzzle/PUZZLE_PIECES_VIEW.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 #include "GAME/puzzle/REG.h"
 #include "GAME/screens/FLUING_FRAME.h"
@@ -61,7 +60,7 @@ public:
         RESULT_MAGNIFIER_OFF = 1007,
     };
 
-    // The pieces' state and the rules. Every piece on it is a PUZZLE_PIECES.
+    // The pieces' state and the rules.
     PUZZLE_BOARD board;
 
     // Set-up.
@@ -78,16 +77,14 @@ public:
     CUT_LAYOUT layout;  // the cut's geometry, with the outline of every piece
     int stage = STAGE_MADE;
 
-    const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> pieces{board.pieces};  // by place
-    const PUZZLE_PIECES_VIEW<std::deque<BOARD_PIECE*>> order{board.order};     // front = topmost
-    const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> borderRing{board.borderRing};
+    // The drawn pieces, by place: each shows the board's piece of its place.
+    // The cut lays both; nothing else replaces the board's pieces.
+    std::vector<std::unique_ptr<PUZZLE_PIECES>> drawn;
+    // The drawn piece that shows p, or null when the cut made none.
+    PUZZLE_PIECES* Drawn(const BOARD_PIECE& p) const;
 
-    float playTime = 0.0f;
 
-    // State shared with the play field and its tools.
-    int hintsUsed = 0;
-    bool pocketUsed = false;
-    bool sortUsed = false;
+    // The pace of the frame's wave and the count of the win's flashes.
     float waveStep = 0.0f;
     int flashCount = 0;
     PUZZLE_SCORE scoreView;
@@ -96,8 +93,7 @@ public:
     bool pictureView = false;
     bool litleFrameShown = false;
     bool magnifier = false;
-    int hint1Row = -1, hint1Col = -1, hint2Row = -1, hint2Col = -1;
-    float hintTimer = 0.0f;
+    float hintTimer = 0.0f;  // since the hint's last sparkles
 
     // The player's hands.
     int held = 0;                 // 1-based drawing-order position; 0 = none
@@ -192,7 +188,6 @@ public:
     void CheckCountAllocation();
     void VK(bool into);
     void VKoffNSTR(int group);
-    bool IsHinted(const PUZZLE_PIECES& p) const;
 
     // The play panel's tools. Each toggle answers whether its tool is now on.
     bool Help();  // true: two loose pieces that fit now glow
@@ -207,7 +202,7 @@ public:
     // leaves the file as it is.
     PUZZLE_STATE TakeState(int resolution) const;
     // Whether there is anything to save: the pieces are cut.
-    bool HasCut() const { return stage == STAGE_PLAY && !pieces.empty(); }
+    bool HasCut() const { return stage == STAGE_PLAY && !board.pieces.empty(); }
     bool SavePuzzleState(const std::string& folder, int resolution);
     bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
     void PlacementPuzzle();
@@ -255,13 +250,13 @@ private:
     int UpdatePlay();
     void RenderPlay();
     void RenderTableBase();
-    bool Pulsing(const PUZZLE_PIECES& p) const;
+    bool Pulsing(const BOARD_PIECE& p) const;
     PULSE FindPulse(int& split) const;
     uint64_t TableLook(int from, int to, bool withBase) const;
     void RenderPocket();
     bool PocketAnimated() const;
     uint64_t PocketLook() const;
-    void AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const;
+    void AddPieceLook(QAL::LOOK_HASH& h, const BOARD_PIECE& p) const;
     void TellEvents();
     void RunTimers(float dt);
     void EmitHintSparkles();
@@ -274,16 +269,11 @@ private:
     void LeftHeld(int x, int y);
     int LeftRelease(bool overPocket);
     void Hover(int x, int y, bool overPocket);
-    int DropSingle(PUZZLE_PIECES& p, bool overPocket);
-    void IntoPocket(PUZZLE_PIECES& p);
+    int DropSingle(BOARD_PIECE& p, bool overPocket);
+    void IntoPocket(BOARD_PIECE& p);
     bool PocketOpen() const { return pocket && pocket->open; }
-    JST::fPOINT ShownAt(const PUZZLE_PIECES& p) const;
+    JST::fPOINT ShownAt(const BOARD_PIECE& p) const;
     void FillRecord(REG& r) const;
-
-    bool ShownInMode(const PUZZLE_PIECES& p) const;
-    bool Reachable(const PUZZLE_PIECES& p) const;
-    void HintToFront(PUZZLE_PIECES& p);
-    PUZZLE_PIECES* HintPartner(const PUZZLE_PIECES& first) const;
 
     std::string SaveFileName(const std::string& folder) const;
     void PutPiecesBack(const PUZZLE_STATE& s);

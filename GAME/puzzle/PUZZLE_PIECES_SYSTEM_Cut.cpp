@@ -92,6 +92,7 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
 {
     QAL::Trace("narezator ");
     QAL::QALGFX& gfx = Game->gfx;
+    drawn.clear();
     board.Clear();
     Game->random.Seed(0.0f);
     const unsigned long source = picture ? picture->GetTexture() : 0;
@@ -123,9 +124,11 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
             ScatterPiece(opt);
             auto* outline = new QAL::QALCUTVECTOR;
             GAMETOOLS::IpointToCutVector(l.Outline(c, r), outline, OUTLINE_POINTS);
-            auto piece = std::make_unique<PUZZLE_PIECES>();
+            auto piece = std::make_unique<BOARD_PIECE>();
             piece->SetPoints(outline);
-            piece->InitPiece(opt);
+            piece->Start(opt, Game->random.GetRandomF(0.5f, 0.8f, 0));
+            drawn.push_back(std::make_unique<PUZZLE_PIECES>(*piece));
+            drawn.back()->InitPiece(opt.texture);
             board.Add(std::move(piece));
         }
     }

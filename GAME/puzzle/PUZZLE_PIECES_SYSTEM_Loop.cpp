@@ -31,8 +31,7 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
     const float dt = Game->GetDt();
-    playTime += dt;
-    board.timeSinceJoin += dt;
+    board.RunClock(dt);
     scoreView.Update();
     Routin();
     if (board.borderButtonUp) {
@@ -54,7 +53,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     if (pocket) {
         const int r = pocket->Update();
         if (r == 1) {
-            pocketUsed = true;
+            board.pocketUsed = true;
             board.HelpOff();
             board.ResetAllocation();
             selecting = false;
@@ -66,7 +65,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     const int r = PlayerActivity();
     if (r == RESULT_POCKET_HELP || r == RESULT_HINT_ENDED || r == RESULT_FRAME_CLOSED || r == RESULT_MAGNIFIER_OFF)
         return r;
-    return board.joinsMissing == 1 ? 1 : 0;
+    return board.Complete() ? RESULT_COMPLETE : 0;
 }
 
 void PUZZLE_PIECES_SYSTEM::Routin()
@@ -85,12 +84,12 @@ void PUZZLE_PIECES_SYSTEM::Routin()
 
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
 {
-    const float every = static_cast<float>(pieces.size()) * 0.003f;
+    const float every = static_cast<float>(board.pieces.size()) * 0.003f;
     if (!board.helpActive || partHelp == nullptr || hintTimer < every)
         return;
     hintTimer = 0.0f;
-    for (const PUZZLE_PIECES* p : pieces) {
-        if (!IsHinted(*p))
+    for (const BOARD_PIECE* p : board.pieces) {
+        if (!board.IsHinted(*p))
             continue;
         const JST::fPOINT at = ShownAt(*p);
         partHelp->zoneRadius = static_cast<int>(std::min(0.7f * static_cast<float>(p->cellW),
@@ -111,7 +110,7 @@ void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
         board.waveTimer += dt;
         if (board.waveTimer > waveStep) {
             board.waveTimer = 0.0f;
-            if (++board.waveIndex >= static_cast<int>(borderRing.size()))
+            if (++board.waveIndex >= static_cast<int>(board.borderRing.size()))
                 board.waveIndex = -2;
         }
     }
@@ -119,9 +118,9 @@ void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
         board.flashTimer += dt;
         if (board.flashTimer > kFlashEvery) {
             board.flashTimer = 0.0f;
-            if (flashCount > 0 && !pieces.empty()) {
+            if (flashCount > 0 && !board.pieces.empty()) {
                 --flashCount;
-                board.flashIndex = Game->random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
+                board.flashIndex = Game->random.GetRandomI(0, static_cast<int>(board.pieces.size()) - 1, 0);
             } else {
                 board.flashIndex = -2;
             }
@@ -133,9 +132,9 @@ void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
 void PUZZLE_PIECES_SYSTEM::BorderToCenter()
 {
     SetFrame();
-    if (pieces.empty() || !picture || pieces[0]->group == 0)
+    if (board.pieces.empty() || !picture || board.pieces[0]->group == 0)
         return;
-    PUZZLE_PIECES& corner = *pieces[0];
+    BOARD_PIECE& corner = *board.pieces[0];
     if (corner.rotation != 0 && !corner.IsTurning()) {
         const JST::fPOINT c = corner.GetPos();
         board.RotStr(corner.group, c.x, c.y);
@@ -153,14 +152,14 @@ void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
     r[REG::DAY] = local.tm_mday;
     r[REG::MONTH] = local.tm_mon + 1;
     r[REG::YEAR] = local.tm_year + 1900;
-    const int seconds = static_cast<int>(TROPHY_RULES::WholeSeconds(playTime));
+    const int seconds = static_cast<int>(TROPHY_RULES::WholeSeconds(board.playTime));
     r[REG::HOURS] = seconds / 3600;
     r[REG::MINUTES] = seconds / 60 % 60;
     r[REG::SECONDS] = seconds % 60;
     r[REG::PIECES] = board.columns * board.rows;
     r[REG::SCORE] = board.score;
     r[REG::SPEED_SUM] = board.speedSum;
-    r[REG::HINTS] = hintsUsed;
+    r[REG::HINTS] = board.hintsUsed;
     r[REG::ROTATION] = rotationAllowed ? 1 : 0;
 }
 
@@ -177,11 +176,11 @@ void PUZZLE_PIECES_SYSTEM::LevelWin()
         game.frameSize = board.frameSize;
         game.pieces = board.columns * board.rows;
         game.score = board.score;
-        game.playTime = playTime;
+        game.playTime = board.playTime;
         game.quickJoins = board.quickJoins;
-        game.pocketUsed = pocketUsed;
-        game.hintUsed = hintsUsed > 0;
-        game.sortUsed = sortUsed;
+        game.pocketUsed = board.pocketUsed;
+        game.hintUsed = board.hintsUsed > 0;
+        game.sortUsed = board.sortUsed;
         TROPHY_RULES::Award(*player, game, *winRecord);
     }
     FillRecord(*winRecord);

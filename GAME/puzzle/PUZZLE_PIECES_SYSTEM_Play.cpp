@@ -12,17 +12,11 @@
 
 namespace GAME {
 
-bool PUZZLE_PIECES_SYSTEM::IsHinted(const PUZZLE_PIECES& p) const
-{
-    return board.helpActive &&
-           ((p.row == hint1Row && p.column == hint1Col) || (p.row == hint2Row && p.column == hint2Col));
-}
-
 // Pieces in the pocket are tested where they are shown.
 int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) const
 {
-    for (size_t i = 0; i < order.size(); ++i) {
-        const PUZZLE_PIECES& p = *order[i];
+    for (size_t i = 0; i < board.order.size(); ++i) {
+        const BOARD_PIECE& p = *board.order[i];
         if (board.borderOnly && !p.border && p.group == 0)
             continue;
         if (p.inPocket != 0 && !PocketOpen())
@@ -107,13 +101,13 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
         board.HelpOff();
         return RESULT_HINT_ENDED;
     }
-    PUZZLE_PIECES& p = *order[index - 1];
+    BOARD_PIECE& p = *board.order[index - 1];
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     if (p.inPocket != 0 && !PocketOpen()) {
         PlaySound(eElRotationWrong);
     } else if (p.selected) {
         PlaySound(eElRotation);
-        for (PUZZLE_PIECES* s : pieces)
+        for (BOARD_PIECE* s : board.pieces)
             if (s->selected && !s->IsTurning())
                 s->ChangeRot(px, py);
     } else if (board.IsFrameMember(p)) {
@@ -129,7 +123,7 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
         PlaySound(eElRotation);
         p.ChangeRot(px, py);
     }
-    if (IsHinted(p))
+    if (board.IsHinted(p))
         return 0;
     board.HelpOff();
     return RESULT_HINT_ENDED;
@@ -149,7 +143,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
             SelectionStart();
         return 0;
     }
-    PUZZLE_PIECES& p = *order[index - 1];
+    BOARD_PIECE& p = *board.order[index - 1];
     if (player != nullptr && player->showFaq && firstHelpClosed)
         return RESULT_POCKET_HELP;
     if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || board.IsFrameMember(p)) {
@@ -174,7 +168,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
         if (PocketOpen())
             p.inPocket = 1;
         PlaySound(eElPickUp);
-        if (board.helpActive && !IsHinted(p)) {
+        if (board.helpActive && !board.IsHinted(p)) {
             board.HelpOff();
             result = RESULT_HINT_ENDED;
         }
@@ -188,7 +182,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
 void PUZZLE_PIECES_SYSTEM::LeftHeld(int x, int y)
 {
     if (held != 0) {
-        PUZZLE_PIECES& p = *order[held - 1];
+        BOARD_PIECE& p = *board.order[held - 1];
         if (p.group != 0)
             board.GlowNstr(p.group);
         else
@@ -217,7 +211,7 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
     }
     if (held == 0)
         return 0;
-    PUZZLE_PIECES& p = *order[held - 1];
+    BOARD_PIECE& p = *board.order[held - 1];
     PlaySound(eElPut);
     selection->SetSizePix(0, 0);
     const bool placed = player != nullptr && player->fastCollector && !overPocket && TestFastCollector(held - 1);
@@ -238,8 +232,8 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
         board.SwapStrDown(p.group, held - 1, true);
         board.ChangeShadow(-1, p.group, false);
         GlueNstr(board.IndexOf(&p));
-        if (!order.empty())
-            board.GlowNstr(order.front()->group);
+        if (!board.order.empty())
+            board.GlowNstr(board.order.front()->group);
     } else {
         result = DropSingle(p, overPocket);
     }
@@ -251,7 +245,7 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
 }
 
 // A single piece joins what it can; failing that, over the pocket it goes in.
-int PUZZLE_PIECES_SYSTEM::DropSingle(PUZZLE_PIECES& p, bool overPocket)
+int PUZZLE_PIECES_SYSTEM::DropSingle(BOARD_PIECE& p, bool overPocket)
 {
     p.inPocket = 0;
     p.liftDir = -1;
@@ -271,12 +265,12 @@ int PUZZLE_PIECES_SYSTEM::DropSingle(PUZZLE_PIECES& p, bool overPocket)
 }
 
 // Into the pocket layer; a closed pocket takes it at a random place inside.
-void PUZZLE_PIECES_SYSTEM::IntoPocket(PUZZLE_PIECES& p)
+void PUZZLE_PIECES_SYSTEM::IntoPocket(BOARD_PIECE& p)
 {
     p.inPocket = 1;
-    if (PocketOpen() || pieces.empty() || !pocket)
+    if (PocketOpen() || board.pieces.empty() || !pocket)
         return;
-    const int cw = pieces[0]->cellW;
+    const int cw = board.pieces[0]->cellW;
     QAL::ST_RANDOM& random = Game->random;
     const int x = random.GetRandomI(0, std::max(0, pocket->pocketWidth - cw), 0);
     const int y = random.GetRandomI(0, std::max(0, pocket->pocketHeight - cw), 0);
@@ -290,7 +284,7 @@ void PUZZLE_PIECES_SYSTEM::Hover(int x, int y, bool overPocket)
     const int index = WhoIn(x, y);
     if (index == 0)
         return;
-    PUZZLE_PIECES& p = *order[index - 1];
+    BOARD_PIECE& p = *board.order[index - 1];
     if (p.group != 0) {
         if (!board.IsFrameMember(p) && p.group != board.glowGroup && !(overPocket && p.inPocket == 0))
             board.GlowNstr(p.group);
@@ -314,8 +308,8 @@ void PUZZLE_PIECES_SYSTEM::SelectionStart()
 void PUZZLE_PIECES_SYSTEM::CheckTheSelection()
 {
     board.ResetAllocation();
-    for (size_t i = 0; i < order.size(); ++i) {
-        PUZZLE_PIECES& p = *order[i];
+    for (size_t i = 0; i < board.order.size(); ++i) {
+        BOARD_PIECE& p = *board.order[i];
         if (p.selected || board.IsFrameMember(p) || p.locked || (p.inPocket != 0 && !PocketOpen()))
             continue;
         if ((p.inPocket != 0) != bandInPocket)
@@ -334,7 +328,7 @@ void PUZZLE_PIECES_SYSTEM::CheckCountAllocation()
 {
     std::set<int> groups;
     int singles = 0;
-    for (const PUZZLE_PIECES* p : pieces) {
+    for (const BOARD_PIECE* p : board.pieces) {
         if (!p->selected)
             continue;
         if (p->group != 0)
@@ -348,7 +342,7 @@ void PUZZLE_PIECES_SYSTEM::CheckCountAllocation()
 
 void PUZZLE_PIECES_SYSTEM::VK(bool into)
 {
-    for (PUZZLE_PIECES* p : pieces) {
+    for (BOARD_PIECE* p : board.pieces) {
         if (!p->selected || p->group != 0)
             continue;
         if (into)
@@ -360,7 +354,7 @@ void PUZZLE_PIECES_SYSTEM::VK(bool into)
 
 void PUZZLE_PIECES_SYSTEM::VKoffNSTR(int group)
 {
-    for (PUZZLE_PIECES* p : pieces)
+    for (BOARD_PIECE* p : board.pieces)
         if (p->group == group)
             p->inPocket = 0;
 }

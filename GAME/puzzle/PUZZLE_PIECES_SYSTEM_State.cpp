@@ -54,22 +54,22 @@ PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
     s.floating = litleFrameShown;
     s.pictureView = pictureView;
     s.timeSinceJoin = board.timeSinceJoin;
-    s.playTime = playTime;
-    s.hintsUsed = hintsUsed;
+    s.playTime = board.playTime;
+    s.hintsUsed = board.hintsUsed;
     s.joinsMade = board.joinsMade;
     s.score = board.score;
     s.speedSum = board.speedSum;
     s.borderParts = board.borderParts;
     s.joinsMissing = board.joinsMissing;
     s.rotation = rotationAllowed;
-    s.pocketUsed = pocketUsed;
-    s.sortUsed = sortUsed;
+    s.pocketUsed = board.pocketUsed;
+    s.sortUsed = board.sortUsed;
     s.quickJoins = board.quickJoins;
     s.frameSize = board.frameSize;
     s.resolution = resolution;
     s.groupCounter = board.groupCounter;
-    s.pieces.reserve(pieces.size());
-    for (const PUZZLE_PIECES* p : pieces)
+    s.pieces.reserve(board.pieces.size());
+    for (const BOARD_PIECE* p : board.pieces)
         s.pieces.push_back({p->pos.x, p->pos.y, p->rotation, p->group, p->inPocket != 0});
     return s;
 }
@@ -150,7 +150,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     SetSmImg(s.thumbnail.c_str());
     Narezator();
     // Counters no cut of this many pieces can have would overflow in play.
-    s.KeepInRange(static_cast<int>(pieces.size()));
+    s.KeepInRange(static_cast<int>(board.pieces.size()));
     rotationAllowed = s.rotation;
     savePath = path;
     PutPiecesBack(s);
@@ -170,12 +170,12 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
 // table come back onto it.
 void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
 {
-    const size_t n = std::min(s.pieces.size(), pieces.size());
-    for (size_t i = n; i < pieces.size(); ++i)
-        pieces[i]->SetPos(pieces[i]->destX, pieces[i]->destY);
+    const size_t n = std::min(s.pieces.size(), board.pieces.size());
+    for (size_t i = n; i < board.pieces.size(); ++i)
+        board.pieces[i]->SetPos(board.pieces[i]->destX, board.pieces[i]->destY);
     for (size_t i = 0; i < n; ++i) {
         const PUZZLE_STATE::PIECE& saved = s.pieces[i];
-        PUZZLE_PIECES& p = *pieces[i];
+        BOARD_PIECE& p = *board.pieces[i];
         float x = saved.x, y = saved.y;
         if (saved.inPocket && pocket) {
             x = Clamp(x, 0, pocket->pocketWidth);
@@ -198,7 +198,7 @@ void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
 
 void PUZZLE_PIECES_SYSTEM::PlacementPuzzle()
 {
-    for (PUZZLE_PIECES* p : pieces)
+    for (BOARD_PIECE* p : board.pieces)
         if (p->group != 0)
             board.SwapStrUp(p->group, true);
 }
@@ -206,7 +206,7 @@ void PUZZLE_PIECES_SYSTEM::PlacementPuzzle()
 void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
 {
     board.timeSinceJoin = s.timeSinceJoin;
-    playTime = s.playTime;
+    board.playTime = s.playTime;
     board.borderParts = s.borderParts;
     // Each join makes one of two parts: the parts on the table say how
     // many joins are missing, whatever the file claims.
@@ -214,21 +214,21 @@ void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
     if (board.joinsMissing != s.joinsMissing)
         QAL::Trace("Joins missing " + std::to_string(s.joinsMissing) + " in the save, " +
                    std::to_string(board.joinsMissing) + " on the table");
-    hintsUsed = s.hintsUsed;
+    board.hintsUsed = s.hintsUsed;
     board.joinsMade = s.joinsMade;
     board.score = s.score;
     board.speedSum = s.speedSum;
     board.groupCounter = s.groupCounter;
     // A new group must never take the number of one already on the table.
-    for (const PUZZLE_PIECES* p : pieces)
+    for (const BOARD_PIECE* p : board.pieces)
         board.groupCounter = std::max(board.groupCounter, p->group);
-    pocketUsed = s.pocketUsed;
-    sortUsed = s.sortUsed;
+    board.pocketUsed = s.pocketUsed;
+    board.sortUsed = s.sortUsed;
     board.quickJoins = s.quickJoins;
     board.frameSize = s.frameSize;
     savedResolution = s.resolution;
-    if (board.borderParts <= 1 && !pieces.empty() && pieces[0]->group != 0) {
-        board.SwapStrUp(pieces[0]->group, false);
+    if (board.borderParts <= 1 && !board.pieces.empty() && board.pieces[0]->group != 0) {
+        board.SwapStrUp(board.pieces[0]->group, false);
         board.waveIndex = -2;
     }
 }

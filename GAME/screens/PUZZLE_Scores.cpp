@@ -44,7 +44,7 @@ void PUZZLE::SaveComplitePuzzle()
     entry.score = engine->board.score;
     entry.count = engine->board.columns * engine->board.rows;
     entry.rotation = engine->rotationAllowed;
-    entry.time = engine->playTime;
+    entry.time = engine->board.playTime;
     profile->CreateProfileDir();
     const bool recorded = PROGRESS_FILE::Append(path, entry);
     // The tools are put away for the win.

@@ -8,17 +8,17 @@
 #include <algorithm>
 
 #include "GameHarness.h"
-#include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/BOARD_PIECE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 
 class PieceHands {
 public:
     PieceHands(GameHarness& harness, GAME::PUZZLE_PIECES_SYSTEM& puzzle) : h(harness), puzzle(puzzle) {}
 
-    GAME::PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+    GAME::BOARD_PIECE& At(int place) { return *puzzle.board.pieces[place]; }
 
     // A point where this piece is the topmost under the pointer.
-    bool Grip(const GAME::PUZZLE_PIECES& piece, JST::iPOINT& at)
+    bool Grip(const GAME::BOARD_PIECE& piece, JST::iPOINT& at)
     {
         const int cx = piece.GetPosX(), cy = piece.GetPosY();
         for (int r = 0; r < piece.cellW / 2; r += 3)
@@ -31,7 +31,7 @@ public:
         return false;
     }
 
-    void TurnUpright(GAME::PUZZLE_PIECES& piece)
+    void TurnUpright(GAME::BOARD_PIECE& piece)
     {
         for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
             JST::iPOINT at{};
@@ -45,7 +45,7 @@ public:
     }
 
     // Press on the piece, move in steps to put its centre at (x, y), let go.
-    void Drag(GAME::PUZZLE_PIECES& piece, int x, int y)
+    void Drag(GAME::BOARD_PIECE& piece, int x, int y)
     {
         JST::iPOINT at{};
         ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
@@ -70,7 +70,7 @@ public:
     // Next to a placed neighbour (dx, dy cells away from it), a few pixels off.
     void PlaceBeside(int place, int neighbour, int dx, int dy)
     {
-        GAME::PUZZLE_PIECES& n = At(neighbour);
+        GAME::BOARD_PIECE& n = At(neighbour);
         TurnUpright(At(place));
         const int joinsBefore = puzzle.board.joinsMade;
         Drag(At(place), n.GetPosX() + dx * n.cellW + 3, n.GetPosY() + dy * n.cellH - 4);
@@ -86,7 +86,7 @@ public:
         const int cols = puzzle.board.columns, rows = puzzle.board.rows;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
-                const GAME::PUZZLE_PIECES& piece = At(r * cols + c);
+                const GAME::BOARD_PIECE& piece = At(r * cols + c);
                 if ((r == 0 && c == 0) || (piece.group != 0 && piece.group == At(0).group))
                     continue;
                 if (c > 0)

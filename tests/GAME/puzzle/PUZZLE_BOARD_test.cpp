@@ -7,11 +7,13 @@
 
 #include "CaptureStdout.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
+#include "ST/core/ST_RANDOM.h"
 
 namespace {
 
 using GAME::BOARD_EVENT;
 using GAME::BOARD_PIECE;
+using GAME::BOARD_TOOLS;
 using GAME::CUT_LAYOUT;
 using GAME::PUZZLE_BOARD;
 
@@ -234,8 +236,10 @@ TEST_F(Board, LastJoinCompletesThePicture)
     Wait(100.0f);
     const int before = board.score;
     Put(19, 700, 603);
+    EXPECT_FALSE(board.Complete());
     EXPECT_TRUE(Drop(19));
     EXPECT_EQ(board.joinsMissing, 1);
+    EXPECT_TRUE(board.Complete());
     EXPECT_EQ(board.score - before, int(0.02f * 20 + 12) + 20);
     const std::vector<BOARD_EVENT> events = board.TakeEvents();
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
@@ -445,6 +449,144 @@ TEST_F(Board, RefitKeepsPiecesWhereTheyLayOnTheTable)
     EXPECT_EQ(At(7).GetPos().x - At(6).GetPos().x, 100.0f) << "the group as one";
     EXPECT_NEAR((At(6).GetPos().x + At(7).GetPos().x) / 2.0f, 50.0f + 1300.0f * 924.0f / 1820.0f, 1.0f);
     EXPECT_EQ(At(2).GetPosX(), 30) << "the pocket's piece stays";
+}
+
+// The places of the pieces that glow.
+std::vector<int> Glowing(const PUZZLE_BOARD& b)
+{
+    std::vector<int> places;
+    for (const BOARD_PIECE* p : b.pieces)
+        if (p->glow)
+            places.push_back(p->row * b.columns + p->column);
+    return places;
+}
+
+bool GridNeighbours(const BOARD_PIECE& a, const BOARD_PIECE& b)
+{
+    return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
+}
+
+TEST_F(Board, HintShowsTwoLooseNeighboursAtTheFront)
+{
+    QAL::ST_RANDOM random;
+    random.Seed(7.0f);
+    ASSERT_EQ(board.Hint(random, false), BOARD_TOOLS::HINT_FOUND);
+    const std::vector<int> glowing = Glowing(board);
+    ASSERT_EQ(glowing.size(), 2u);
+    const BOARD_PIECE& first = At(board.hint1Row * 5 + board.hint1Col);
+    const BOARD_PIECE& second = At(board.hint2Row * 5 + board.hint2Col);
+    EXPECT_TRUE(GridNeighbours(first, second));
+    EXPECT_TRUE(first.glow && second.glow);
+    EXPECT_TRUE(board.IsHinted(first) && board.IsHinted(second));
+    EXPECT_EQ(board.order[0], &second) << "both at the front, the partner on top";
+    EXPECT_EQ(board.order[1], &first);
+    EXPECT_EQ(board.hintsUsed, 1);
+    // The next one starts off the last first piece's row and column.
+    ASSERT_EQ(board.Hint(random, false), BOARD_TOOLS::HINT_FOUND);
+    const BOARD_PIECE& next = *board.order[1];
+    EXPECT_NE(next.row, first.row);
+    EXPECT_NE(next.column, first.column);
+    EXPECT_EQ(Glowing(board).size(), 2u) << "the last hint's glow is gone";
+    EXPECT_EQ(board.hintsUsed, 2);
+    board.HelpOff();
+    EXPECT_FALSE(board.IsHinted(next));
+}
+
+// What the hint must never show, each case on a fresh board.
+TEST(BoardHint, NeverShowsWhatCannotJoinNow)
+{
+    struct CASE {
+        const char* what;
+        void (*set)(PUZZLE_BOARD&);
+        bool pocketOpen;
+        BOARD_TOOLS::HINT want;
+    };
+    const CASE cases[] = {
+        {"the picture is complete", [](PUZZLE_BOARD& b) { b.joinsMissing = 1; }, false,
+         BOARD_TOOLS::HINT_NOTHING_LEFT},
+        {"all in the closed pocket",
+         [](PUZZLE_BOARD& b) {
+             for (BOARD_PIECE* p : b.pieces)
+                 p->inPocket = 1;
+         },
+         false, BOARD_TOOLS::HINT_NONE_FOUND},
+        {"all in the open pocket",
+         [](PUZZLE_BOARD& b) {
+             for (BOARD_PIECE* p : b.pieces)
+                 p->inPocket = 1;
+         },
+         true, BOARD_TOOLS::HINT_FOUND},
+        {"all joined in one group but the last",
+         [](PUZZLE_BOARD& b) {
+             for (BOARD_PIECE* p : b.pieces)
+                 p->group = p == b.pieces.back() ? 0 : 3;
+         },
+         false, BOARD_TOOLS::HINT_FOUND},
+    };
+    for (const CASE& c : cases) {
+        PUZZLE_BOARD b = Prototype();
+        c.set(b);
+        QAL::ST_RANDOM random;
+        random.Seed(3.0f);
+        EXPECT_EQ(b.Hint(random, c.pocketOpen), c.want) << c.what;
+        const std::vector<int> glowing = Glowing(b);
+        EXPECT_EQ(glowing.size(), c.want == BOARD_TOOLS::HINT_FOUND ? 2u : 0u) << c.what;
+        EXPECT_EQ(b.hintsUsed, c.want == BOARD_TOOLS::HINT_FOUND ? 1 : 0) << c.what;
+        if (glowing.size() == 2) {
+            EXPECT_TRUE(GridNeighbours(*b.pieces[glowing[0]], *b.pieces[glowing[1]])) << c.what;
+            EXPECT_TRUE(b.pieces[glowing[0]]->group == 0 || b.pieces[glowing[1]]->group == 0) << c.what;
+        }
+    }
+}
+
+TEST(BoardHint, BorderOnlyShowsOnlyBorderPieces)
+{
+    for (float seed = 1.0f; seed < 20.0f; seed += 1.0f) {
+        PUZZLE_BOARD b = Prototype();
+        b.borderOnly = true;
+        QAL::ST_RANDOM random;
+        random.Seed(seed);
+        if (b.Hint(random, false) != BOARD_TOOLS::HINT_FOUND)
+            continue;
+        for (int place : Glowing(b))
+            EXPECT_TRUE(b.pieces[place]->border) << "seed " << seed << ", place " << place;
+    }
+}
+
+// Sorting deals the loose pieces into the quarters around the centre and
+// the corner pieces into the corners; groups and the pocket's stay put.
+TEST_F(Board, SortDealsLoosePiecesIntoTheQuartersAndCornersIntoTheCorners)
+{
+    Group({6, 7}, 2);
+    At(8).inPocket = 1;
+    const int stay[3] = {6, 7, 8};
+    std::vector<std::pair<int, int>> before;
+    for (int place : stay)
+        before.push_back({At(place).destX, At(place).destY});
+    QAL::ST_RANDOM random;
+    random.Seed(5.0f);
+    const JST::iPOINT centre{512, 384};
+    board.Sort(random, centre);
+    EXPECT_TRUE(board.sortUsed);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((std::pair<int, int>{At(stay[i]).destX, At(stay[i]).destY}), before[i]) << stay[i];
+    const int cw = 100;
+    int quarters[4] = {0, 0, 0, 0};
+    for (const BOARD_PIECE* p : board.pieces) {
+        const int place = p->row * 5 + p->column;
+        if (place == 6 || place == 7 || place == 8)
+            continue;
+        EXPECT_GE(p->destX, board.left + cw) << place;
+        EXPECT_LE(p->destX, board.right - cw) << place;
+        EXPECT_GE(p->destY, board.top + cw) << place;
+        EXPECT_LE(p->destY, board.bottom - cw) << place;
+        ++quarters[(p->destX > centre.x ? 1 : 0) + (p->destY > centre.y ? 2 : 0)];
+    }
+    for (int q : quarters)
+        EXPECT_GE(q, 3) << "every quarter gets its share";
+    EXPECT_EQ((std::pair<int, int>{At(0).destX, At(0).destY}), (std::pair<int, int>{board.left + cw, board.top + cw}));
+    EXPECT_EQ((std::pair<int, int>{At(19).destX, At(19).destY}),
+              (std::pair<int, int>{board.right - cw, board.bottom - cw}));
 }
 
 TEST(BoardCounters, LoadedPuzzleRecountsFromItsGroups)

@@ -11,7 +11,7 @@
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 
 // A 5 x 4 puzzle of 100 px cells, its pieces put wherever a test wants them,
 // and the join sounds as real (silent) sounds that remember being played.
@@ -30,7 +30,7 @@ protected:
         p.Cut();
         ASSERT_EQ(puzzle.board.columns, 5);
         ASSERT_EQ(puzzle.board.rows, 4);
-        for (PUZZLE_PIECES* piece : puzzle.pieces)
+        for (BOARD_PIECE* piece : puzzle.board.pieces)
             piece->SetPos(-1000 - 200 * piece->column, -1000 - 200 * piece->row);  // far apart
         puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
         hi = Sound();
@@ -51,8 +51,8 @@ protected:
     }
     std::unique_ptr<QAL::ST_A> Sound() { return std::make_unique<QAL::ST_A>(wav.data(), static_cast<unsigned>(wav.size())); }
 
-    PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
-    int Index(int place) { return puzzle.board.IndexOf(puzzle.pieces[place]); }
+    BOARD_PIECE& At(int place) { return *puzzle.board.pieces[place]; }
+    int Index(int place) { return puzzle.board.IndexOf(puzzle.board.pieces[place]); }
     void Put(int place, int x, int y) { At(place).SetPos(x, y); }
     // As the play field drops a piece: joins until nothing more joins.
     bool Drop(int place)
@@ -67,7 +67,7 @@ protected:
     void Wait(float seconds)
     {
         puzzle.board.timeSinceJoin += seconds;
-        puzzle.playTime += seconds;
+        puzzle.board.playTime += seconds;
     }
     // Places joined beforehand into one group, laid out exactly.
     void Group(std::initializer_list<int> places, int group)
@@ -162,20 +162,26 @@ TEST_F(Joining, EveryFrameOfPlayRealignsGroups)
 
 TEST_F(Joining, PiecesReadAsTheBoardHasThem)
 {
-    ASSERT_EQ(puzzle.pieces.size(), puzzle.board.pieces.size());
-    EXPECT_EQ(puzzle.pieces[3], puzzle.board.pieces[3]);
+    // One drawn piece for each of the board's, by place.
+    ASSERT_EQ(puzzle.drawn.size(), puzzle.board.pieces.size());
+    for (const BOARD_PIECE* piece : puzzle.board.pieces) {
+        ASSERT_NE(puzzle.Drawn(*piece), nullptr);
+        EXPECT_EQ(&puzzle.Drawn(*piece)->Shown(), piece);
+    }
+    const BOARD_PIECE stranger = At(3);  // the same state, but not the board's
+    EXPECT_EQ(puzzle.Drawn(stranger), nullptr);
     Group({12, 13}, 6);
     puzzle.board.SwapStrDown(6, 0, true);
-    EXPECT_EQ(puzzle.order.front(), &At(12));
-    EXPECT_EQ(puzzle.order[1], &At(13));
-    EXPECT_EQ(*puzzle.order.rbegin(), puzzle.board.order.back());
-    EXPECT_EQ(std::count_if(puzzle.order.begin(), puzzle.order.end(),
-                            [](const PUZZLE_PIECES* piece) { return piece->group == 6; }),
+    EXPECT_EQ(puzzle.board.order.front(), &At(12));
+    EXPECT_EQ(puzzle.board.order[1], &At(13));
+    EXPECT_EQ(*puzzle.board.order.rbegin(), puzzle.board.order.back());
+    EXPECT_EQ(std::count_if(puzzle.board.order.begin(), puzzle.board.order.end(),
+                            [](const BOARD_PIECE* piece) { return piece->group == 6; }),
               2);
     // What the board moves, the sprite shows when drawn.
     puzzle.board.PieceMove(0, 7.0f, 0.0f);
-    p.gfx.Frame(0xFF000000, [&] { At(12).Render(); });
-    EXPECT_EQ(At(12).sprite->pos.x, At(12).GetPos().x);
+    p.gfx.Frame(0xFF000000, [&] { puzzle.Drawn(At(12))->Render(); });
+    EXPECT_EQ(puzzle.Drawn(At(12))->sprite->pos.x, At(12).GetPos().x);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
 // A 3 x 3 puzzle of 100 px cells from a test picture, run by the game's
@@ -72,9 +72,9 @@ public:
 
     PieceHands hands{h, puzzle};
 
-    PUZZLE_PIECES& At(int place) { return hands.At(place); }
-    void TurnUpright(PUZZLE_PIECES& piece) { hands.TurnUpright(piece); }
-    void Drag(PUZZLE_PIECES& piece, int x, int y) { hands.Drag(piece, x, y); }
+    BOARD_PIECE& At(int place) { return hands.At(place); }
+    void TurnUpright(BOARD_PIECE& piece) { hands.TurnUpright(piece); }
+    void Drag(BOARD_PIECE& piece, int x, int y) { hands.Drag(piece, x, y); }
     void PlaceBeside(int place, int neighbour, int dx, int dy) { hands.PlaceBeside(place, neighbour, dx, dy); }
 
     void Assemble()
@@ -114,8 +114,8 @@ public:
         EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.board.score);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), 54), 1);
         // Nothing lost: one group, every piece exactly at its place.
-        const PUZZLE_PIECES& corner = At(0);
-        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
+        const BOARD_PIECE& corner = At(0);
+        for (const BOARD_PIECE* piece : puzzle.board.pieces) {
             EXPECT_EQ(piece->group, corner.group);
             EXPECT_EQ(piece->GetPosX() - corner.GetPosX(), 100 * piece->column);
             EXPECT_EQ(piece->GetPosY() - corner.GetPosY(), 100 * piece->row);
@@ -130,8 +130,8 @@ TEST(PlayThrough, AssembleWithoutTurning)
 {
     PlayTable t(false);
     ASSERT_TRUE(t.h.ok);
-    ASSERT_EQ(t.puzzle.pieces.size(), 9u);
-    for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
+    ASSERT_EQ(t.puzzle.board.pieces.size(), 9u);
+    for (const BOARD_PIECE* piece : t.puzzle.board.pieces)
         EXPECT_EQ(piece->rotation, 0);
     GAME::PUZZLE_PLAYER_PROFILE player;
     player.totalScore = 1000;
@@ -145,7 +145,7 @@ TEST(PlayThrough, AssembleWithoutTurning)
     EXPECT_EQ(player.piecesCollected, 9);
     EXPECT_EQ(player.totalScore, 1000 + t.puzzle.board.score);
     EXPECT_EQ(player.puzzlesCompleted, 1);
-    EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.playTime));
+    EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.board.playTime));
     EXPECT_FALSE(std::filesystem::exists(t.puzzle.savePath));
 }
 
@@ -154,7 +154,7 @@ TEST(PlayThrough, AssembleTurningPiecesWithTheRightButton)
     PlayTable t(true);
     ASSERT_TRUE(t.h.ok);
     int turned = 0;
-    for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
+    for (const BOARD_PIECE* piece : t.puzzle.board.pieces)
         turned += piece->rotation != 0;
     EXPECT_GE(turned, 3);
     t.Assemble();

@@ -127,7 +127,7 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     EXPECT_GT(r[REG::SCORE], 0);
     EXPECT_EQ(r[REG::PIECES], pieces);
     EXPECT_EQ(r[REG::ROTATION], 0);
-    const int seconds = static_cast<int>(p.engine->playTime);
+    const int seconds = static_cast<int>(p.engine->board.playTime);
     EXPECT_EQ(r[REG::HOURS] * 3600 + r[REG::MINUTES] * 60 + r[REG::SECONDS], seconds);
     // A first win: collector, endurance and inconstancy at level 1, and the
     // sage for the hands' quick joins; nothing else.

@@ -73,25 +73,25 @@ TEST_F(PlayTools, AHintShowsTwoLoosePiecesThatFitAndTheyJoin)
 {
     Press(PLAY_PANEL::HINT);
     ASSERT_TRUE(E().board.helpActive);
-    EXPECT_EQ(E().hintsUsed, 1);
-    EXPECT_EQ(std::abs(E().hint1Row - E().hint2Row) + std::abs(E().hint1Col - E().hint2Col), 1)
+    EXPECT_EQ(E().board.hintsUsed, 1);
+    EXPECT_EQ(std::abs(E().board.hint1Row - E().board.hint2Row) + std::abs(E().board.hint1Col - E().board.hint2Col), 1)
         << "grid neighbours";
-    const int first = E().hint1Row * E().board.columns + E().hint1Col;
-    const int second = E().hint2Row * E().board.columns + E().hint2Col;
+    const int first = E().board.hint1Row * E().board.columns + E().board.hint1Col;
+    const int second = E().board.hint2Row * E().board.columns + E().board.hint2Col;
     PieceHands hands(h, E());
     hands.TurnUpright(hands.At(first));
-    hands.PlaceBeside(second, first, E().hint2Col - E().hint1Col, E().hint2Row - E().hint1Row);
+    hands.PlaceBeside(second, first, E().board.hint2Col - E().board.hint1Col, E().board.hint2Row - E().board.hint1Row);
     EXPECT_FALSE(E().board.helpActive) << "the join ends the hint";
 }
 
 TEST_F(PlayTools, SortingPutsEveryLoosePieceOnTheTableLosingNone)
 {
-    const size_t count = E().pieces.size();
+    const size_t count = E().board.pieces.size();
     Press(PLAY_PANEL::SORT);
-    EXPECT_TRUE(E().sortUsed);
+    EXPECT_TRUE(E().board.sortUsed);
     h.Wait(1.5f);  // the pieces fly to their places
-    std::set<const GAME::PUZZLE_PIECES*> seen;
-    for (const GAME::PUZZLE_PIECES* piece : E().pieces) {
+    std::set<const GAME::BOARD_PIECE*> seen;
+    for (const GAME::BOARD_PIECE* piece : E().board.pieces) {
         seen.insert(piece);
         EXPECT_GE(piece->GetPosX(), E().board.left);
         EXPECT_LE(piece->GetPosX(), E().board.right);
@@ -99,7 +99,7 @@ TEST_F(PlayTools, SortingPutsEveryLoosePieceOnTheTableLosingNone)
         EXPECT_LE(piece->GetPosY(), E().board.bottom);
     }
     EXPECT_EQ(seen.size(), count);
-    EXPECT_EQ(E().order.size(), count);
+    EXPECT_EQ(E().board.order.size(), count);
 }
 
 TEST_F(PlayTools, EachToggleSwitchesOnAndOffWithItsButton)

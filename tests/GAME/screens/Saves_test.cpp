@@ -210,10 +210,10 @@ TEST_F(Saves, ASavedPuzzleIsListedWithItsShareAndResumesExactlyAsItWas)
     StartSmallPuzzle();
     MakeOneJoin();
     // A loose piece parked in the pocket and one turned: both must come back so.
-    const int n = static_cast<int>(E().pieces.size());
-    E().pieces[n - 1]->inPocket = 1;
-    E().pieces[n - 1]->SetPos(30, 40);  // pocket coordinates
-    E().pieces[n - 2]->rotation = 2;
+    const int n = static_cast<int>(E().board.pieces.size());
+    E().board.pieces[n - 1]->inPocket = 1;
+    E().board.pieces[n - 1]->SetPos(30, 40);  // pocket coordinates
+    E().board.pieces[n - 2]->rotation = 2;
     const PUZZLE_STATE before = E().TakeState(p.curRes);
     Leave(true);
     EXPECT_TRUE(fs::is_regular_file(Folder() / "1.pzl"));
@@ -442,8 +442,8 @@ TEST_F(Saves, ShortLongAndStrayPieceListsResumeSoundly)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    ASSERT_EQ(E().pieces.size(), n);
-    const GAME::PUZZLE_PIECES& stray = *E().pieces[2];
+    ASSERT_EQ(E().board.pieces.size(), n);
+    const GAME::BOARD_PIECE& stray = *E().board.pieces[2];
     EXPECT_GE(stray.pos.x, E().board.left);
     EXPECT_LE(stray.pos.x, E().board.right);
     EXPECT_GE(stray.pos.y, E().board.top);
@@ -457,7 +457,7 @@ TEST_F(Saves, ShortLongAndStrayPieceListsResumeSoundly)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_EQ(E().pieces.size(), n) << "the missing pieces keep their cut places";
+    EXPECT_EQ(E().board.pieces.size(), n) << "the missing pieces keep their cut places";
 }
 
 TEST_F(Saves, TheRecoveryFileFollowsPlayAndANormalLeaveRemovesIt)
@@ -837,7 +837,7 @@ TEST_F(Saves, HostileCountersStayWithinWhatACutCanHave)
     EXPECT_LE(E().board.joinsMade, cut - 1);
     EXPECT_EQ(E().board.joinsMissing, cut) << "every piece lies loose";
     EXPECT_LE(E().board.groupCounter, cut);
-    EXPECT_LE(E().playTime, PUZZLE_STATE::MOST_SECONDS);
+    EXPECT_LE(E().board.playTime, PUZZLE_STATE::MOST_SECONDS);
     EXPECT_LE(E().board.score, PUZZLE_STATE::MostScore(cut));
     EXPECT_LE(E().board.speedSum, PUZZLE_STATE::MOST_SPEED * (cut - 1));
     Win();
