@@ -1,8 +1,10 @@
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 
 #include "GAME/puzzle/BOARD_JOINS.h"
+#include "ST/core/ST_RANDOM.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <cstdlib>
 #include <map>
@@ -87,6 +89,29 @@ void PUZZLE_BOARD::Lay(const CUT_LAYOUT& layout)
     }
     ResetRegistr(false);
     CompleteVectorBorder();
+}
+
+void PUZZLE_BOARD::Scatter(QAL::ST_RANDOM& random, bool turns, JST::iPOINT screen)
+{
+    const int cx = screen.x / 2, cy = screen.y / 2;
+    const float radius = static_cast<float>(std::max(cx, cy) + 200);
+    for (BOARD_PIECE* p : pieces) {
+        PIECE_OPT opt;
+        opt.column = p->column;
+        opt.row = p->row;
+        opt.cellW = p->cellW;
+        opt.cellH = p->cellH;
+        opt.border = p->border;
+        opt.rotation = turns ? random.GetRandomI(0, 3, 0) : 0;
+        const int x0 = left + opt.cellW / 2;
+        const int y0 = top + opt.cellH / 2;
+        opt.scatterX = random.GetRandomI(x0, std::max(x0, right - opt.cellW / 2), 0);
+        opt.scatterY = random.GetRandomI(y0, std::max(y0, bottom - opt.cellH / 2), 0);
+        const float a = random.GetRandomF(0.0f, 6.2831855f, 0);
+        opt.startX = cx + static_cast<int>(std::cos(a) * radius);
+        opt.startY = cy + static_cast<int>(std::sin(a) * radius);
+        p->Start(opt, random.GetRandomF(0.5f, 0.8f, 0));
+    }
 }
 
 void PUZZLE_BOARD::ResetRegistr(bool loaded)

@@ -69,6 +69,11 @@ public:
     // Plain pieces for every place of the layout, each at home in the
     // picture, unturned and still; then the counters and the border ring.
     void Lay(const CUT_LAYOUT& layout);
+    // Sends freshly laid pieces into play, in the order of their places:
+    // each turned at random when turns are allowed, given a resting place
+    // in the play area and a start on a circle outside the screen of that
+    // size, from where it flies in at 0.5 to 0.8 of the way per second.
+    void Scatter(QAL::ST_RANDOM& random, bool turns, JST::iPOINT screen);
     // The counters of a new puzzle, or of a loaded one from its groups; a
     // loaded one keeps its play time, hints and points.
     void ResetRegistr(bool loaded);

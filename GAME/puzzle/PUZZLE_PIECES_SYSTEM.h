@@ -280,7 +280,6 @@ private:
     void RestoreCounters(const PUZZLE_STATE& s);
 
     void PlaceSprites(int availableHeight);
-    void ScatterPiece(PIECE_OPT& opt);
     // Where the corner piece's centre lies when the picture is complete.
     JST::iPOINT HomeCorner(float cx, float cy) const;
 };

@@ -109,51 +109,23 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
     GAMETOOLS::PillAll(0xFFFFFFFF, gridTexture);
     DrawGrid(0x00FFFFFF, 0, gridTexture);
     extraOption = 0;
+    // The board lays the pieces out; each gets its texture, then play scatters them.
+    if (copy != 0)
+        board.Lay(layout);
     const CUT_LAYOUT& l = layout;
-    for (int r = 0; r < l.rows && copy != 0; ++r) {
-        for (int c = 0; c < l.columns; ++c) {
-            const JST::iPOINT seed = l.Seed(c, r);
-            PIECE_OPT opt;
-            opt.texture = CutGrid(seed.x, seed.y, copy, l.pieceW, l.pieceH, l.cellW, l.cellH, c, r);
-            opt.column = c;
-            opt.row = r;
-            opt.cellW = l.cellW;
-            opt.cellH = l.cellH;
-            opt.border = l.Border(c, r);
-            opt.rotation = rotationAllowed ? Game->random.GetRandomI(0, 3, 0) : 0;
-            ScatterPiece(opt);
-            auto* outline = new QAL::QALCUTVECTOR;
-            GAMETOOLS::IpointToCutVector(l.Outline(c, r), outline, OUTLINE_POINTS);
-            auto piece = std::make_unique<BOARD_PIECE>();
-            piece->SetPoints(outline);
-            piece->Start(opt, Game->random.GetRandomF(0.5f, 0.8f, 0));
-            drawn.push_back(std::make_unique<PUZZLE_PIECES>(*piece));
-            drawn.back()->InitPiece(opt.texture);
-            board.Add(std::move(piece));
-        }
+    for (BOARD_PIECE* piece : board.pieces) {
+        const int c = piece->column, r = piece->row;
+        const JST::iPOINT seed = l.Seed(c, r);
+        drawn.push_back(std::make_unique<PUZZLE_PIECES>(*piece));
+        drawn.back()->InitPiece(CutGrid(seed.x, seed.y, copy, l.pieceW, l.pieceH, l.cellW, l.cellH, c, r));
     }
+    board.Scatter(Game->random, rotationAllowed, {Game->GetScreenWidth(), Game->GetScreenHeight()});
     if (copy != 0)
         gfx.TextureFree(copy);
     ResetRegistr();
     board.CompleteVectorBorder();
     waveStep = 0.8f / static_cast<float>(std::max(board.columns + board.rows - 2, 1));
     flashCount = 12;
-}
-
-// A resting place on the table, and a start outside the screen.
-void PUZZLE_PIECES_SYSTEM::ScatterPiece(PIECE_OPT& opt)
-{
-    QAL::ST_RANDOM& random = Game->random;
-    const int x0 = board.left + opt.cellW / 2;
-    const int y0 = board.top + opt.cellH / 2;
-    opt.scatterX = random.GetRandomI(x0, std::max(x0, board.right - opt.cellW / 2), 0);
-    opt.scatterY = random.GetRandomI(y0, std::max(y0, board.bottom - opt.cellH / 2), 0);
-    const int cx = Game->GetScreenWidth() / 2;
-    const int cy = Game->GetScreenHeight() / 2;
-    const float radius = static_cast<float>(std::max(cx, cy) + 200);
-    const float a = random.GetRandomF(0.0f, 6.2831855f, 0);
-    opt.startX = cx + static_cast<int>(std::cos(a) * radius);
-    opt.startY = cy + static_cast<int>(std::sin(a) * radius);
 }
 
 unsigned long PUZZLE_PIECES_SYSTEM::CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height,

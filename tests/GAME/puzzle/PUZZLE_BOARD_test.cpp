@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -632,6 +633,45 @@ TEST(BoardLay, PiecesAtHomeAndTheBorderRingClockwise)
     EXPECT_EQ(board.joinsMissing, 12);
     EXPECT_EQ(board.borderParts, 10);
     EXPECT_EQ(board.order.front(), board.pieces.front());
+}
+
+// Scattered for play: every piece rests inside the play area, waits outside
+// the screen, flies in, and turns only when turns are allowed; a seed gives
+// the same scatter again.
+TEST(BoardLay, ScatterSendsEveryPieceFromOutsideTheScreenOntoTheTable)
+{
+    const auto scatter = [](bool turns, float seed) {
+        PUZZLE_BOARD b;
+        b.SetClip(1024, 768);
+        b.Lay(CUT_LAYOUT::Make(500, 400, 4, 0.3f));
+        QAL::ST_RANDOM random;
+        random.Seed(seed);
+        b.Scatter(random, turns, {1024, 768});
+        return b;
+    };
+    for (bool turns : {false, true}) {
+        const PUZZLE_BOARD b = scatter(turns, 0.0f);
+        int turned = 0;
+        for (const BOARD_PIECE* p : b.pieces) {
+            EXPECT_GE(p->destX, b.left + p->cellW / 2);
+            EXPECT_LE(p->destX, b.right - p->cellW / 2);
+            EXPECT_GE(p->destY, b.top + p->cellH / 2);
+            EXPECT_LE(p->destY, b.bottom - p->cellH / 2);
+            const float dx = p->GetPos().x - 512.0f, dy = p->GetPos().y - 384.0f;
+            EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 512.0f + 200.0f, 2.0f) << "waits on the circle";
+            EXPECT_TRUE(p->speedX != 0 || p->speedY != 0) << "flies in";
+            EXPECT_NEAR(p->angle, static_cast<float>(p->rotation) * BOARD_PIECE::QUARTER, 1e-4);
+            turned += p->rotation != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(turned > 0, turns);
+        EXPECT_EQ(b.joinsMissing, 20) << "laid, not played";
+    }
+    const PUZZLE_BOARD once = scatter(true, 9.0f), again = scatter(true, 9.0f);
+    for (size_t i = 0; i < once.pieces.size(); ++i) {
+        EXPECT_EQ(once.pieces[i]->destX, again.pieces[i]->destX);
+        EXPECT_EQ(once.pieces[i]->rotation, again.pieces[i]->rotation);
+        EXPECT_EQ(once.pieces[i]->outline->head->x, again.pieces[i]->outline->head->x);
+    }
 }
 
 TEST(BoardCopy, IsTheSameStateOnItsOwnPieces)
