@@ -39,7 +39,7 @@ public:
 
     // What joins set off and the play field reads.
     bool borderOnly = false;
-    bool borderButtonUp = false;  // the frame is done: the panel releases its border button
+    bool borderButtonUp = false;  // the frame is done: the controller releases the border button
     float holdTime = 0.0f;        // seconds the dropped piece was held
     int droppedGroup = -1;
     int glowGroup = -1;

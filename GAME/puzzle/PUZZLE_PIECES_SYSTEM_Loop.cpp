@@ -10,7 +10,6 @@
 #include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/scores/TROPHY_RULES.h"
 #include "GAME/SharedArt.h"
-#include "GAME/screens/MenuActions.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -34,11 +33,6 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     board.RunClock(dt);
     scoreView.Update();
     Routin();
-    if (board.borderButtonUp) {
-        // The frame closed: border-only view is over, its button comes up.
-        board.borderButtonUp = false;
-        OffButtonRenderBorder();
-    }
     UpdateEffects();
     if (selecting)
         CheckTheSelection();

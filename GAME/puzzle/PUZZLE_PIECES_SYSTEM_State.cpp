@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "GAME/OWN_PICTURES.h"
+#include "GAME/SCREEN_CHOICE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"

@@ -2,6 +2,8 @@
 // each answer leads to.
 #include "GAME/screens/PUZZLE.h"
 
+#include <utility>
+
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 #include "GAME/players/PROFILE.h"
@@ -228,8 +230,12 @@ bool PUZZLE::UpdatePlay()
         return true;
     }
     UpdateEngineResult(engine->Update(0, 0.0f));
-    if (engine != nullptr)
-        UpdateRecovery();
+    if (engine == nullptr)
+        return true;
+    // The frame closed: the border-only view is over, its button comes up.
+    if (std::exchange(engine->board.borderButtonUp, false) && playPanel)
+        playPanel->DropButton(PLAY_PANEL::BORDER_VIEW);
+    UpdateRecovery();
     return true;
 }
 

@@ -247,7 +247,7 @@ TEST_F(Tools, BorderOnlyHidesInnerPiecesAndEndsWhenTheFrameCloses)
     Frames(1);
     EXPECT_TRUE(puzzle->board.FrameComplete());
     EXPECT_FALSE(puzzle->board.borderOnly) << "ended by itself";
-    EXPECT_FALSE(puzzle->board.borderButtonUp) << "the panel was told";
+    EXPECT_TRUE(puzzle->board.borderButtonUp) << "left for the controller, which releases the button";
     Wait(1.2f);
     EXPECT_EQ(inner.alpha, 1.0f) << "inner pieces back";
     EXPECT_FALSE(puzzle->SetBorder()) << "no border view once the frame is done";

@@ -137,6 +137,19 @@ TEST_F(PlayTools, TheBorderViewHidesInnerPiecesUntilPressedAgain)
     EXPECT_FALSE(Pushed(PLAY_PANEL::BORDER_VIEW));
 }
 
+// When the closing join ends the border view, the controller lets its
+// button come up.
+TEST_F(PlayTools, TheBorderViewsButtonComesUpWhenTheFrameCloses)
+{
+    Press(PLAY_PANEL::BORDER_VIEW);
+    ASSERT_TRUE(Pushed(PLAY_PANEL::BORDER_VIEW));
+    E().board.borderOnly = false;
+    E().board.borderButtonUp = true;  // as the join that closes the frame leaves them
+    h.Frames(1);
+    EXPECT_FALSE(Pushed(PLAY_PANEL::BORDER_VIEW));
+    EXPECT_FALSE(E().board.borderButtonUp) << "told once";
+}
+
 TEST_F(PlayTools, TheMagnifierFollowsThePointerAndAClickPutsItAway)
 {
     Press(PLAY_PANEL::MAGNIFIER);
