@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GAME/puzzle/BOARD_EVENT.h"
+#include "GAME/puzzle/BOARD_STATE.h"
 #include "GAME/puzzle/BOARD_TOOLS.h"
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/PIECE_SET.h"
@@ -137,8 +138,19 @@ public:
     // Whether p is one of the two pieces the hint shows.
     bool IsHinted(const BOARD_PIECE& p) const;
 
+    // The board's part of a save (PUZZLE_BOARD_State).
+    void Store(BOARD_STATE& s) const;
+    // A resumed puzzle, freshly cut, as the save has it: each piece where
+    // it was, turned and grouped, those stored off the table back onto it
+    // or into the pocket of that size (null: none); pieces the save lacks
+    // stay where the cut scattered them. The groups go under the loose
+    // pieces and the counters come back, the joins missing recounted.
+    void Restore(const BOARD_STATE& s, const JST::iPOINT* pocket);
+
 private:
     void RecountLoaded();
+    void PutPiecesBack(const BOARD_STATE& s, const JST::iPOINT* pocket);
+    void RestoreCounters(const BOARD_STATE& s);
     void ReorderGroup(int group, bool toFront);
     void MoveNextTo(BOARD_PIECE& a, const BOARD_PIECE& b);
     bool StaysInPlayArea(const BOARD_PIECE& p, float dx, float dy, bool xAxis) const;

@@ -205,7 +205,6 @@ public:
     bool HasCut() const { return stage == STAGE_PLAY && !board.pieces.empty(); }
     bool SavePuzzleState(const std::string& folder, int resolution);
     bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
-    void PlacementPuzzle();
 
     // The frame loop of play.
     void Routin();
@@ -276,8 +275,6 @@ private:
     void FillRecord(REG& r) const;
 
     std::string SaveFileName(const std::string& folder) const;
-    void PutPiecesBack(const PUZZLE_STATE& s);
-    void RestoreCounters(const PUZZLE_STATE& s);
 
     void PlaceSprites(int availableHeight);
     // Where the corner piece's centre lies when the picture is complete.

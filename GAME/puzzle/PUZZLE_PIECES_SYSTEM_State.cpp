@@ -38,8 +38,6 @@ bool SameScreen(int a, int b)
     return sa.x > 0 && sa.x == sb.x && sa.y == sb.y;
 }
 
-float Clamp(float v, int low, int high) { return std::clamp(v, static_cast<float>(low), static_cast<float>(std::max(low, high))); }
-
 } // namespace
 
 PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
@@ -53,24 +51,9 @@ PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
     s.extraOption = extraOption;
     s.floating = litleFrameShown;
     s.pictureView = pictureView;
-    s.timeSinceJoin = board.timeSinceJoin;
-    s.playTime = board.playTime;
-    s.hintsUsed = board.hintsUsed;
-    s.joinsMade = board.joinsMade;
-    s.score = board.score;
-    s.speedSum = board.speedSum;
-    s.borderParts = board.borderParts;
-    s.joinsMissing = board.joinsMissing;
     s.rotation = rotationAllowed;
-    s.pocketUsed = board.pocketUsed;
-    s.sortUsed = board.sortUsed;
-    s.quickJoins = board.quickJoins;
-    s.frameSize = board.frameSize;
     s.resolution = resolution;
-    s.groupCounter = board.groupCounter;
-    s.pieces.reserve(board.pieces.size());
-    for (const BOARD_PIECE* p : board.pieces)
-        s.pieces.push_back({p->pos.x, p->pos.y, p->rotation, p->group, p->inPocket != 0});
+    board.Store(s);
     return s;
 }
 
@@ -153,9 +136,9 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     s.KeepInRange(static_cast<int>(board.pieces.size()));
     rotationAllowed = s.rotation;
     savePath = path;
-    PutPiecesBack(s);
-    PlacementPuzzle();
-    RestoreCounters(s);
+    const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
+    board.Restore(s, pocket ? &pocketSize : nullptr);
+    savedResolution = s.resolution;
     QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
     if (!SameScreen(s.resolution, resolution)) {
         const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
@@ -164,73 +147,6 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     stage = STAGE_PLAY;
     scoreView.SetScore(board.score);
     return true;
-}
-
-// Missing pieces lie where the cut scattered them; pieces stored off the
-// table come back onto it.
-void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
-{
-    const size_t n = std::min(s.pieces.size(), board.pieces.size());
-    for (size_t i = n; i < board.pieces.size(); ++i)
-        board.pieces[i]->SetPos(board.pieces[i]->destX, board.pieces[i]->destY);
-    for (size_t i = 0; i < n; ++i) {
-        const PUZZLE_STATE::PIECE& saved = s.pieces[i];
-        BOARD_PIECE& p = *board.pieces[i];
-        float x = saved.x, y = saved.y;
-        if (saved.inPocket && pocket) {
-            x = Clamp(x, 0, pocket->pocketWidth);
-            y = Clamp(y, 0, pocket->pocketHeight);
-        } else if (!saved.inPocket) {
-            x = Clamp(x, board.left, board.right);
-            y = Clamp(y, board.top, board.bottom);
-        }
-        p.pos = {x, y};
-        p.destX = static_cast<int>(x);
-        p.destY = static_cast<int>(y);
-        p.speedX = p.speedY = 0;
-        p.rotation = saved.rotation;
-        p.RotationPoint();
-        p.angle = static_cast<float>(saved.rotation) * BOARD_PIECE::QUARTER;
-        p.group = saved.group;
-        p.inPocket = saved.inPocket ? 1 : 0;
-    }
-}
-
-void PUZZLE_PIECES_SYSTEM::PlacementPuzzle()
-{
-    for (BOARD_PIECE* p : board.pieces)
-        if (p->group != 0)
-            board.SwapStrUp(p->group, true);
-}
-
-void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
-{
-    board.timeSinceJoin = s.timeSinceJoin;
-    board.playTime = s.playTime;
-    board.borderParts = s.borderParts;
-    // Each join makes one of two parts: the parts on the table say how
-    // many joins are missing, whatever the file claims.
-    board.joinsMissing = board.Parts();
-    if (board.joinsMissing != s.joinsMissing)
-        QAL::Trace("Joins missing " + std::to_string(s.joinsMissing) + " in the save, " +
-                   std::to_string(board.joinsMissing) + " on the table");
-    board.hintsUsed = s.hintsUsed;
-    board.joinsMade = s.joinsMade;
-    board.score = s.score;
-    board.speedSum = s.speedSum;
-    board.groupCounter = s.groupCounter;
-    // A new group must never take the number of one already on the table.
-    for (const BOARD_PIECE* p : board.pieces)
-        board.groupCounter = std::max(board.groupCounter, p->group);
-    board.pocketUsed = s.pocketUsed;
-    board.sortUsed = s.sortUsed;
-    board.quickJoins = s.quickJoins;
-    board.frameSize = s.frameSize;
-    savedResolution = s.resolution;
-    if (board.borderParts <= 1 && !board.pieces.empty() && board.pieces[0]->group != 0) {
-        board.SwapStrUp(board.pieces[0]->group, false);
-        board.waveIndex = -2;
-    }
 }
 
 } // namespace GAME

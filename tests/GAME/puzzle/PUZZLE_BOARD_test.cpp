@@ -674,6 +674,72 @@ TEST(BoardLay, ScatterSendsEveryPieceFromOutsideTheScreenOntoTheTable)
     }
 }
 
+// A save's board part goes out and comes back on a fresh cut: pieces where
+// they were, turned and grouped, groups under the loose pieces; what the
+// file cannot be trusted with is put right.
+TEST_F(Board, StoredStateComesBackOnAFreshCut)
+{
+    for (int place = 0; place < 20; ++place)
+        Put(place, 100 + 40 * At(place).column, 100 + 30 * At(place).row);
+    Group({6, 7, 11}, 4);
+    At(12).SetPos(400, 300);
+    At(12).rotation = 2;
+    At(3).inPocket = 1;
+    At(3).SetPos(40, 30);
+    board.score = 77;
+    board.joinsMade = 2;
+    board.playTime = 12.5f;
+    board.hintsUsed = 3;
+    board.sortUsed = true;
+    board.groupCounter = 4;
+    GAME::BOARD_STATE saved;
+    board.Store(saved);
+    ASSERT_EQ(saved.pieces.size(), 20u);
+    EXPECT_EQ(saved.pieces[12].rotation, 2);
+    EXPECT_TRUE(saved.pieces[3].inPocket);
+    EXPECT_EQ(saved.score, 77);
+
+    PUZZLE_BOARD fresh = Prototype();
+    const JST::iPOINT pocket{200, 100};
+    {
+        CaptureStdout quiet;
+        fresh.Restore(saved, &pocket);
+    }
+    for (int place = 0; place < 20; ++place) {
+        const BOARD_PIECE& p = *fresh.pieces[place];
+        EXPECT_EQ(p.GetPos().x, saved.pieces[place].x) << place;
+        EXPECT_EQ(p.group, saved.pieces[place].group) << place;
+        EXPECT_EQ(p.speedX, 0) << place;
+    }
+    EXPECT_NEAR(fresh.pieces[12]->angle, 2 * BOARD_PIECE::QUARTER, 1e-4);
+    EXPECT_EQ(fresh.pieces[3]->inPocket, 1);
+    EXPECT_EQ(fresh.score, 77);
+    EXPECT_EQ(fresh.playTime, 12.5f);
+    EXPECT_EQ(fresh.hintsUsed, 3);
+    EXPECT_TRUE(fresh.sortUsed);
+    EXPECT_EQ(fresh.joinsMissing, 18) << "recounted from the parts: 17 loose pieces and one group";
+    const std::vector<int> order = fresh.OrderPlaces();
+    EXPECT_EQ(std::vector<int>(order.end() - 3, order.end()), (std::vector<int>{6, 7, 11})) << "the group at the back";
+
+    // A damaged save: pieces off the table, a group number the counter
+    // never gave out, too few pieces.
+    saved.pieces[0] = {-5000.0f, 9000.0f, 1, 9, false};
+    saved.pieces[3] = {999.0f, -20.0f, 0, 0, true};
+    saved.pieces.resize(19);
+    saved.groupCounter = 2;
+    PUZZLE_BOARD damaged = Prototype();
+    {
+        CaptureStdout quiet;
+        damaged.Restore(saved, &pocket);
+    }
+    EXPECT_EQ(damaged.pieces[0]->GetPosX(), damaged.left);
+    EXPECT_EQ(damaged.pieces[0]->GetPosY(), damaged.bottom);
+    EXPECT_EQ(damaged.pieces[3]->GetPosX(), 200) << "inside the pocket";
+    EXPECT_EQ(damaged.pieces[3]->GetPosY(), 0);
+    EXPECT_EQ(damaged.groupCounter, 9) << "never below a group on the table";
+    EXPECT_EQ(damaged.pieces[19]->GetPosX(), damaged.pieces[19]->destX) << "the missing piece where the cut put it";
+}
+
 TEST(BoardCopy, IsTheSameStateOnItsOwnPieces)
 {
     PUZZLE_BOARD a = Prototype();
