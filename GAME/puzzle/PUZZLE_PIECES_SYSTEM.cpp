@@ -223,7 +223,8 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
 
 PUZZLE_PIECES* PUZZLE_PIECES_SYSTEM::Drawn(const BOARD_PIECE& p) const
 {
-    const size_t place = static_cast<size_t>(p.row) * static_cast<size_t>(board.columns) + static_cast<size_t>(p.column);
+    const size_t place =
+        static_cast<size_t>(p.row) * static_cast<size_t>(board.columns) + static_cast<size_t>(p.column);
     if (p.row < 0 || p.column < 0 || place >= drawn.size() || &drawn[place]->Shown() != &p)
         return nullptr;
     return drawn[place].get();

@@ -181,9 +181,10 @@ void PUZZLE_PIECES_SYSTEM::RenderTableBase()
 // A highlight that changes every frame.
 bool PUZZLE_PIECES_SYSTEM::Pulsing(const BOARD_PIECE& p) const
 {
+    const int wave = board.waveIndex, flash = board.flashIndex;
     return p.glow || (board.glowGroup != -1 && p.group == board.glowGroup) ||
-           (board.waveIndex >= 0 && board.waveIndex < static_cast<int>(board.borderRing.size()) && board.borderRing[board.waveIndex] == &p) ||
-           (board.flashIndex >= 0 && board.flashIndex < static_cast<int>(board.pieces.size()) && board.pieces[board.flashIndex] == &p);
+           (wave >= 0 && wave < static_cast<int>(board.borderRing.size()) && board.borderRing[wave] == &p) ||
+           (flash >= 0 && flash < static_cast<int>(board.pieces.size()) && board.pieces[flash] == &p);
 }
 
 // Where the pulsing pieces lie among those on the table, counting a group
