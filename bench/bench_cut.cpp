@@ -31,7 +31,7 @@ RESULT CutOnce(const std::string& path, int count)
     const auto start = Clock::now();
     puzzle.Narezator();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return {ms, puzzle.pieces.size()};
+    return {ms, puzzle.board.pieces.size()};
 }
 
 void Bench(int w, int h, int count)

@@ -391,7 +391,7 @@ public:
             watch.OnMainThread([&] {
                 const GAME::PUZZLE_PIECES_SYSTEM* e = puzzle->engine;
                 playing = e != nullptr && e->stage == GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
-                *count = e != nullptr ? e->pieces.size() : 0;
+                *count = e != nullptr ? e->board.pieces.size() : 0;
             });
         }
         // The pieces fly in to their places first.

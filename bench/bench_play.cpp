@@ -65,8 +65,8 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count, const char* suffix = "")
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);
     int lifted = 0;
-    for (size_t i = 0; i < puzzle.pieces.size(); ++i) {
-        GAME::PUZZLE_PIECES& p = *puzzle.pieces[i];
+    for (size_t i = 0; i < puzzle.board.pieces.size(); ++i) {
+        GAME::BOARD_PIECE& p = *puzzle.board.pieces[i];
         p.SetPos(p.destX, p.destY);
         if (i % 10 == 3 && lifted < 20) {
             p.lift = 1.0f;
@@ -79,7 +79,7 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count, const char* suffix = "")
     puzzle.pocket->slide = 1;
     puzzle.magnifier = true;
     game.input.EventMouseMove(512, 384);
-    const std::string name = "play_frame_" + std::to_string(puzzle.pieces.size()) + "_pieces" + suffix;
+    const std::string name = "play_frame_" + std::to_string(puzzle.board.pieces.size()) + "_pieces" + suffix;
     std::printf("bench: %s %.2f ms\n", name.c_str(), MillisPerFrame(game, puzzle));
     // With the two picture tools on as well: the picture under the pieces
     // and the floating picture over them.

@@ -38,7 +38,7 @@ void Bench(int w, int h, int count)
     puzzle.Init("picture.png", count, 0, nullptr, true, 0.3f, 0);
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);
-    const std::string name = std::to_string(puzzle.pieces.size()) + "_pieces";
+    const std::string name = std::to_string(puzzle.board.pieces.size()) + "_pieces";
 
     double save = 1e30;
     for (int i = 0; i < BenchSize(5, 1); ++i) {

@@ -36,20 +36,20 @@ void Bench(int w, int h, int count)
     std::remove(path.c_str());
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);
-    for (GAME::PUZZLE_PIECES* p : puzzle.pieces)
+    for (GAME::BOARD_PIECE* p : puzzle.board.pieces)
         p->SetPos(p->destX, p->destY);
-    const std::string n = std::to_string(puzzle.pieces.size());
+    const std::string n = std::to_string(puzzle.board.pieces.size());
     std::printf("bench: tool_sort_%s_pieces %.3f ms\n", n.c_str(), MillisPer(BenchSize(50, 1), [&] { puzzle.Sort(); }));
     int found = 0;
     const double hint = MillisPer(BenchSize(50, 1), [&] {
-        puzzle.HelpOff();
+        puzzle.board.HelpOff();
         found += puzzle.Help() ? 1 : 0;
     });
     std::printf("bench: tool_hint_%s_pieces %.3f ms\n", n.c_str(), hint);
-    for (GAME::PUZZLE_PIECES* p : puzzle.pieces)
+    for (GAME::BOARD_PIECE* p : puzzle.board.pieces)
         p->group = 1;
     const double none = MillisPer(BenchSize(5, 1), [&] {
-        puzzle.hint1Row = puzzle.hint1Col = puzzle.hint2Row = puzzle.hint2Col = -1;
+        puzzle.board.hint1Row = puzzle.board.hint1Col = puzzle.board.hint2Row = puzzle.board.hint2Col = -1;
         found += puzzle.Help() ? 1 : 0;
     });
     std::printf("bench: tool_hint_none_%s_pieces %.3f ms\n", n.c_str(), none);

@@ -47,7 +47,7 @@ public:
     // A copy is the piece's state alone, with its own outline.
     BOARD_PIECE(const BOARD_PIECE& other);
     BOARD_PIECE& operator=(const BOARD_PIECE& other);
-    virtual ~BOARD_PIECE() = default;
+    ~BOARD_PIECE() = default;
 
     // Takes the outline over.
     void SetPoints(QAL::QALCUTVECTOR* points);

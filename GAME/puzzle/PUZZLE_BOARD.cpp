@@ -1,8 +1,10 @@
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 
 #include "GAME/puzzle/BOARD_JOINS.h"
+#include "ST/core/ST_RANDOM.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <cstdlib>
 #include <map>
@@ -89,6 +91,29 @@ void PUZZLE_BOARD::Lay(const CUT_LAYOUT& layout)
     CompleteVectorBorder();
 }
 
+void PUZZLE_BOARD::Scatter(QAL::ST_RANDOM& random, bool turns, JST::iPOINT screen)
+{
+    const int cx = screen.x / 2, cy = screen.y / 2;
+    const float radius = static_cast<float>(std::max(cx, cy) + 200);
+    for (BOARD_PIECE* p : pieces) {
+        PIECE_OPT opt;
+        opt.column = p->column;
+        opt.row = p->row;
+        opt.cellW = p->cellW;
+        opt.cellH = p->cellH;
+        opt.border = p->border;
+        opt.rotation = turns ? random.GetRandomI(0, 3, 0) : 0;
+        const int x0 = left + opt.cellW / 2;
+        const int y0 = top + opt.cellH / 2;
+        opt.scatterX = random.GetRandomI(x0, std::max(x0, right - opt.cellW / 2), 0);
+        opt.scatterY = random.GetRandomI(y0, std::max(y0, bottom - opt.cellH / 2), 0);
+        const float a = random.GetRandomF(0.0f, 6.2831855f, 0);
+        opt.startX = cx + static_cast<int>(std::cos(a) * radius);
+        opt.startY = cy + static_cast<int>(std::sin(a) * radius);
+        p->Start(opt, random.GetRandomF(0.5f, 0.8f, 0));
+    }
+}
+
 void PUZZLE_BOARD::ResetRegistr(bool loaded)
 {
     joinsMissing = columns * rows;
@@ -97,6 +122,8 @@ void PUZZLE_BOARD::ResetRegistr(bool loaded)
     partSize1 = partSize2 = partSum = 0;
     speedSum = 0;
     quickJoins = 0;
+    pocketUsed = false;
+    sortUsed = false;
     if (loaded) {
         RecountLoaded();
         return;
@@ -104,6 +131,30 @@ void PUZZLE_BOARD::ResetRegistr(bool loaded)
     timeSinceJoin = 0.0f;
     joinsMade = 0;
     score = 0;
+    playTime = 0.0f;
+    hintsUsed = 0;
+}
+
+void PUZZLE_BOARD::RunClock(float dt)
+{
+    playTime += dt;
+    timeSinceJoin += dt;
+}
+
+BOARD_TOOLS::HINT PUZZLE_BOARD::Hint(QAL::ST_RANDOM& random, bool pocketOpen)
+{
+    return BOARD_TOOLS(*this).Hint(random, pocketOpen);
+}
+
+void PUZZLE_BOARD::Sort(QAL::ST_RANDOM& random, JST::iPOINT centre)
+{
+    BOARD_TOOLS(*this).Sort(random, centre);
+}
+
+bool PUZZLE_BOARD::IsHinted(const BOARD_PIECE& p) const
+{
+    return helpActive &&
+           ((p.row == hint1Row && p.column == hint1Col) || (p.row == hint2Row && p.column == hint2Col));
 }
 
 // A loaded puzzle already has its groups: the border count and the frame

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "GAME/puzzle/BOARD_EVENT.h"
+#include "GAME/puzzle/BOARD_STATE.h"
+#include "GAME/puzzle/BOARD_TOOLS.h"
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/PIECE_SET.h"
 
@@ -38,7 +40,7 @@ public:
 
     // What joins set off and the play field reads.
     bool borderOnly = false;
-    bool borderButtonUp = false;  // the frame is done: the panel releases its border button
+    bool borderButtonUp = false;  // the frame is done: the controller releases the border button
     float holdTime = 0.0f;        // seconds the dropped piece was held
     int droppedGroup = -1;
     int glowGroup = -1;
@@ -48,6 +50,14 @@ public:
     float waveTimer = 0.0f;
     int flashIndex = -1;          // win flashes: -1 idle, -2 done
     float flashTimer = 0.0f;
+
+    // The time played and the tools used, for the win's record.
+    float playTime = 0.0f;
+    int hintsUsed = 0;
+    bool pocketUsed = false;
+    bool sortUsed = false;
+    // The places of the hint's two pieces; -1 before the first hint.
+    int hint1Row = -1, hint1Col = -1, hint2Row = -1, hint2Col = -1;
 
     std::vector<BOARD_EVENT> events;  // since the owner last took them
 
@@ -60,7 +70,13 @@ public:
     // Plain pieces for every place of the layout, each at home in the
     // picture, unturned and still; then the counters and the border ring.
     void Lay(const CUT_LAYOUT& layout);
-    // The counters of a new puzzle, or of a loaded one from its groups.
+    // Sends freshly laid pieces into play, in the order of their places:
+    // each turned at random when turns are allowed, given a resting place
+    // in the play area and a start on a circle outside the screen of that
+    // size, from where it flies in at 0.5 to 0.8 of the way per second.
+    void Scatter(QAL::ST_RANDOM& random, bool turns, JST::iPOINT screen);
+    // The counters of a new puzzle, or of a loaded one from its groups; a
+    // loaded one keeps its play time, hints and points.
     void ResetRegistr(bool loaded);
     void CompleteVectorBorder();
     std::vector<BOARD_EVENT> TakeEvents();
@@ -91,6 +107,10 @@ public:
     void ResetAllocation();
     void HelpOff();
 
+    // The picture is complete: every join is made.
+    bool Complete() const { return joinsMissing == 1; }
+    // Every frame of play: the play time and the time since the last join.
+    void RunClock(float dt);
     // Every frame: the pieces move on, lose their hover and drift back onto
     // the table, or into the pocket of that size (null: none); a dropped
     // group that has landed goes to the back.
@@ -112,8 +132,25 @@ public:
     bool TestFastCollector(int index, JST::iPOINT corner);
     void DisablePieces(int index);
 
+    // The play panel's tools (BOARD_TOOLS).
+    BOARD_TOOLS::HINT Hint(QAL::ST_RANDOM& random, bool pocketOpen);
+    void Sort(QAL::ST_RANDOM& random, JST::iPOINT centre);
+    // Whether p is one of the two pieces the hint shows.
+    bool IsHinted(const BOARD_PIECE& p) const;
+
+    // The board's part of a save (PUZZLE_BOARD_State).
+    void Store(BOARD_STATE& s) const;
+    // A resumed puzzle, freshly cut, as the save has it: each piece where
+    // it was, turned and grouped, those stored off the table back onto it
+    // or into the pocket of that size (null: none); pieces the save lacks
+    // stay where the cut scattered them. The groups go under the loose
+    // pieces and the counters come back, the joins missing recounted.
+    void Restore(const BOARD_STATE& s, const JST::iPOINT* pocket);
+
 private:
     void RecountLoaded();
+    void PutPiecesBack(const BOARD_STATE& s, const JST::iPOINT* pocket);
+    void RestoreCounters(const BOARD_STATE& s);
     void ReorderGroup(int group, bool toFront);
     void MoveNextTo(BOARD_PIECE& a, const BOARD_PIECE& b);
     bool StaysInPlayArea(const BOARD_PIECE& p, float dx, float dy, bool xAxis) const;

@@ -19,13 +19,12 @@ uint32_t Argb(float a, float r, float g, float b)
 
 } // namespace
 
-void PUZZLE_PIECES::InitPiece(const PIECE_OPT& opt)
+void PUZZLE_PIECES::InitPiece(unsigned long texture)
 {
-    sprite = std::make_unique<JSPRITE>(opt.texture);
+    sprite = std::make_unique<JSPRITE>(texture);
     // Texel for pixel: neighbours must meet without a seam.
     sprite->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
     TrimToContent();
-    Start(opt, Game->random.GetRandomF(0.5f, 0.8f, 0));
     Follow();
 }
 
@@ -62,26 +61,20 @@ void PUZZLE_PIECES::TrimToContent()
     sprite->SetHotSpot(hot.x - left, hot.y - top);
 }
 
-void PUZZLE_PIECES::Update(bool borderOnly)
-{
-    Update(borderOnly, Game->GetDt());
-    Follow();
-}
-
 // The sprite shows the piece where the board has it.
 void PUZZLE_PIECES::Follow()
 {
     if (!sprite)
         return;
-    sprite->pos = pos;
-    sprite->angle = angle;
+    sprite->pos = shown->pos;
+    sprite->angle = shown->angle;
 }
 
 void PUZZLE_PIECES::DrawSprite(const float* at)
 {
-    const float tint = selected ? 0.55f : 1.0f;
+    const float tint = shown->selected ? 0.55f : 1.0f;
     sprite->SetBlendMode(QAL::JENUM::BLEND_ALPHA);
-    sprite->SetColor(static_cast<int>(Argb(alpha, tint, tint, 1.0f)));
+    sprite->SetColor(static_cast<int>(Argb(shown->alpha, tint, tint, 1.0f)));
     if (at != nullptr)
         sprite->Render(at[0], at[1]);
     else
@@ -91,12 +84,13 @@ void PUZZLE_PIECES::DrawSprite(const float* at)
 // The glow pulses with the frame clock; a hovered piece gets a steady light.
 void PUZZLE_PIECES::DrawHighlights(bool plain)
 {
-    if (alpha < 1.0f)
+    const BOARD_PIECE& p = *shown;
+    if (p.alpha < 1.0f)
         return;
-    if (glow) {
+    if (p.glow) {
         const float t = static_cast<float>(Game->timer.GetCurTime());
         Highlight(1.0f - std::sin(t * 0.005f));
-    } else if (hover && !(plain && locked)) {
+    } else if (p.hover && !(plain && p.locked)) {
         Highlight(0.2f);
     }
 }
@@ -143,9 +137,10 @@ void PUZZLE_PIECES::Highlight(float v)
 
 void PUZZLE_PIECES::DrawShadowAt(float x, float y)
 {
-    if (!sprite || alpha != 1.0f)
+    if (!sprite || shown->alpha != 1.0f)
         return;
     Follow();
+    const float lift = shown->lift;
     const float offset = lift * 10.0f + 2.0f;
     const int colour = sprite->GetColor();
     sprite->SetBlendMode(QAL::JENUM::BLEND_ALPHA);
@@ -156,7 +151,7 @@ void PUZZLE_PIECES::DrawShadowAt(float x, float y)
 
 void PUZZLE_PIECES::RenderShadow()
 {
-    DrawShadowAt(pos.x, pos.y);
+    DrawShadowAt(shown->pos.x, shown->pos.y);
 }
 
 void PUZZLE_PIECES::RenderShadow(float x, float y)

@@ -127,7 +127,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         if (magnifierSprite)
             magnifierSprite->SetTexture(Game->gfx.GetScreen());
         if (table) {
-            table->SetSizePix(right - left, bottom - top);
+            table->SetSizePix(board.right - board.left, board.bottom - board.top);
             table->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
             table->pos = {static_cast<float>(Game->GetScreenWidth() / 2),
                           static_cast<float>(Game->GetScreenHeight() / 2)};
@@ -147,14 +147,7 @@ void PUZZLE_PIECES_SYSTEM::SetFrame()
 // A loaded puzzle keeps its play time, hints and points.
 void PUZZLE_PIECES_SYSTEM::ResetRegistr()
 {
-    const bool loaded = stage == STAGE_PLAY;
-    board.ResetRegistr(loaded);
-    pocketUsed = false;
-    sortUsed = false;
-    if (loaded)
-        return;
-    playTime = 0.0f;
-    hintsUsed = 0;
+    board.ResetRegistr(stage == STAGE_PLAY);
 }
 
 int PUZZLE_PIECES_SYSTEM::Update(int, float)
@@ -228,6 +221,15 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
     grid->Render(0);
 }
 
+PUZZLE_PIECES* PUZZLE_PIECES_SYSTEM::Drawn(const BOARD_PIECE& p) const
+{
+    const size_t place =
+        static_cast<size_t>(p.row) * static_cast<size_t>(board.columns) + static_cast<size_t>(p.column);
+    if (p.row < 0 || p.column < 0 || place >= drawn.size() || &drawn[place]->Shown() != &p)
+        return nullptr;
+    return drawn[place].get();
+}
+
 void PUZZLE_PIECES_SYSTEM::RenderPieces(int from, int to)
 {
     Game->gfx.SetAnisotropic(true);
@@ -239,15 +241,17 @@ void PUZZLE_PIECES_SYSTEM::RenderPieces(int from, int to)
 // its members at once.
 void PUZZLE_PIECES_SYSTEM::DrawTablePieces(bool lifted, int from, int to)
 {
-    for (int i = std::min(to, static_cast<int>(order.size())) - 1; i >= from;) {
-        PUZZLE_PIECES* p = order[i];
+    for (int i = std::min(to, static_cast<int>(board.order.size())) - 1; i >= from;) {
+        BOARD_PIECE* p = board.order[i];
         if (p->inPocket != 0 || (p->lift > 0.0f) != lifted) {
             --i;
         } else if (p->group != 0) {
             i = DrawPieceShadowNstr(i);
         } else {
-            p->RenderShadow();
-            p->Render();
+            if (PUZZLE_PIECES* d = Drawn(*p)) {
+                d->RenderShadow();
+                d->Render();
+            }
             --i;
         }
     }
@@ -257,21 +261,31 @@ void PUZZLE_PIECES_SYSTEM::DrawTablePieces(bool lifted, int from, int to)
 // the front; all shadows go first so no member shades its neighbour.
 int PUZZLE_PIECES_SYSTEM::DrawPieceShadowNstr(int index)
 {
-    const int group = order[index]->group;
+    const int group = board.order[index]->group;
     int end = index;
-    while (end >= 0 && order[end]->group == group)
+    while (end >= 0 && board.order[end]->group == group)
         --end;
     for (int i = index; i > end; --i)
-        order[i]->RenderShadow();
+        if (PUZZLE_PIECES* d = Drawn(*board.order[i]))
+            d->RenderShadow();
+    const BOARD_PIECE* waving = board.waveIndex >= 0 && board.waveIndex < static_cast<int>(board.borderRing.size())
+                                    ? board.borderRing[board.waveIndex]
+                                    : nullptr;
+    const BOARD_PIECE* flashing = board.flashIndex >= 0 && board.flashIndex < static_cast<int>(board.pieces.size())
+                                      ? board.pieces[board.flashIndex]
+                                      : nullptr;
     for (int i = index; i > end; --i) {
-        PUZZLE_PIECES* p = order[i];
-        p->Render();
-        if (group == glowGroup)
-            p->RenderHelp(std::sin(glowTimer));
-        if (waveIndex >= 0 && waveIndex < static_cast<int>(borderRing.size()) && p == borderRing[waveIndex])
-            p->RenderHelp(std::sin(waveTimer * 6.2f));
-        if (flashIndex >= 0 && flashIndex < static_cast<int>(pieces.size()) && p == pieces[flashIndex])
-            p->RenderHelp(std::sin(flashTimer * 6.2f));
+        const BOARD_PIECE* p = board.order[i];
+        PUZZLE_PIECES* d = Drawn(*p);
+        if (d == nullptr)
+            continue;
+        d->Render();
+        if (group == board.glowGroup)
+            d->RenderHelp(std::sin(board.glowTimer));
+        if (p == waving)
+            d->RenderHelp(std::sin(board.waveTimer * 6.2f));
+        if (p == flashing)
+            d->RenderHelp(std::sin(board.flashTimer * 6.2f));
     }
     return end;
 }

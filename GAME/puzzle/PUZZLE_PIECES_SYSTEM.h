@@ -1,8 +1,8 @@
 #pragma once
 // The puzzle being played: the picture and its cut into piece textures, the
 // play field with its sprites, layers and effects, and the player's hands.
-// The pieces' state and the rules live on the board, which this forwards
-// to under the names the game has always used.
+// The pieces' state and the rules live on the board; callers reach them
+// there.
 //
 // Pieces are addressed two ways: by place (row * columns + column, fixed)
 // and by position in the drawing order (front = topmost). The members of a
@@ -17,7 +17,6 @@
 #include "GAME/puzzle/GRID_PREVIEW.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
-#include "GAME/puzzle/PUZZLE_PIECES_VIEW.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 #include "GAME/puzzle/REG.h"
 #include "GAME/screens/FLUING_FRAME.h"
@@ -61,7 +60,7 @@ public:
         RESULT_MAGNIFIER_OFF = 1007,
     };
 
-    // The pieces' state and the rules. Every piece on it is a PUZZLE_PIECES.
+    // The pieces' state and the rules.
     PUZZLE_BOARD board;
 
     // Set-up.
@@ -75,45 +74,18 @@ public:
     std::string packName;
     std::unique_ptr<JSPRITE> picture;
     std::unique_ptr<JSPRITE> grid;  // the cut mask, and the cut preview
-    int& columns = board.columns;
-    int& rows = board.rows;
     CUT_LAYOUT layout;  // the cut's geometry, with the outline of every piece
-    int &left = board.left, &top = board.top, &right = board.right, &bottom = board.bottom;  // the play area
     int stage = STAGE_MADE;
 
-    const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> pieces{board.pieces};  // by place
-    const PUZZLE_PIECES_VIEW<std::deque<BOARD_PIECE*>> order{board.order};     // front = topmost
-    const PUZZLE_PIECES_VIEW<std::vector<BOARD_PIECE*>> borderRing{board.borderRing};
+    // The drawn pieces, by place: each shows the board's piece of its place.
+    // The cut lays both; nothing else replaces the board's pieces.
+    std::vector<std::unique_ptr<PUZZLE_PIECES>> drawn;
+    // The drawn piece that shows p, or null when the cut made none.
+    PUZZLE_PIECES* Drawn(const BOARD_PIECE& p) const;
 
-    // Counters of the joins, on the board.
-    int& joinsMissing = board.joinsMissing;
-    int& borderParts = board.borderParts;
-    int& frameSize = board.frameSize;
-    int &partSize1 = board.partSize1, &partSize2 = board.partSize2, &partSum = board.partSum;
-    int& joinsMade = board.joinsMade;
-    int& quickJoins = board.quickJoins;
-    int& speedSum = board.speedSum;
-    int& score = board.score;
-    int& groupCounter = board.groupCounter;
-    float& timeSinceJoin = board.timeSinceJoin;
-    float playTime = 0.0f;
 
-    // State shared with the play field and its tools.
-    bool& borderOnly = board.borderOnly;
-    bool& borderButtonUp = board.borderButtonUp;
-    float& holdTime = board.holdTime;
-    int& droppedGroup = board.droppedGroup;
-    int& glowGroup = board.glowGroup;
-    float& glowTimer = board.glowTimer;
-    bool& helpActive = board.helpActive;
-    int hintsUsed = 0;
-    bool pocketUsed = false;
-    bool sortUsed = false;
-    int& waveIndex = board.waveIndex;
-    float& waveTimer = board.waveTimer;
+    // The pace of the frame's wave and the count of the win's flashes.
     float waveStep = 0.0f;
-    int& flashIndex = board.flashIndex;
-    float& flashTimer = board.flashTimer;
     int flashCount = 0;
     PUZZLE_SCORE scoreView;
 
@@ -121,8 +93,7 @@ public:
     bool pictureView = false;
     bool litleFrameShown = false;
     bool magnifier = false;
-    int hint1Row = -1, hint1Col = -1, hint2Row = -1, hint2Col = -1;
-    float hintTimer = 0.0f;
+    float hintTimer = 0.0f;  // since the hint's last sparkles
 
     // The player's hands.
     int held = 0;                 // 1-based drawing-order position; 0 = none
@@ -194,48 +165,19 @@ public:
     static void SmoothAlpha(unsigned long texture);
     static int GetPowerPixel(const uint32_t* texels, JST::iPOINT size, int y, int x, unsigned char alpha);
     static uint32_t GetAnyPix(const uint32_t* texels, JST::iPOINT size, int y, int x);
-    void CompleteVectorBorder() { board.CompleteVectorBorder(); }
     // The grid for a picture of w x h texels and the current piece count.
     void GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const;
-    const JST::iPOINT* Outline(int column, int row) const { return layout.Outline(column, row); }
 
     // Groups and drawing order; indices are drawing-order positions.
-    void SetNewStrTo(int oldGroup, int newGroup) { board.SetNewStrTo(oldGroup, newGroup); }
-    void MoveStr(int group, float dx, float dy, bool evenFrame = false) { board.MoveStr(group, dx, dy, evenFrame); }
-    void MoveVstr(float dx, float dy) { board.MoveVstr(dx, dy); }
-    void PieceMove(int index, float dx, float dy) { board.PieceMove(index, dx, dy); }
-    void PieceMoveRot(int place, float dx, float dy) { board.PieceMoveRot(place, dx, dy); }
-    void RotStr(int group, float x, float y) { board.RotStr(group, x, y); }
-    void SwapStrDown(int group, int index, bool lift) { board.SwapStrDown(group, index, lift); }
-    void SwapStrUp(int group, bool lower) { board.SwapStrUp(group, lower); }
-    int SwapDown(int index) { return board.SwapDown(index); }
-    void SwapVstr() { board.SwapVstr(); }
-    int VidelStr(int index) { return board.VidelStr(index); }
-    void GlowNstr(int group) { board.GlowNstr(group); }
-    void ChangeShadow(int direction, int group, bool set) { board.ChangeShadow(direction, group, set); }
-    void ChangeShadowVstr(int direction) { board.ChangeShadowVstr(direction); }
-    void ResetAllocation() { board.ResetAllocation(); }
     // Group re-alignment; Update does it every frame of play.
-    void Debug() { board.Debug(); }
-    void HelpOff() { board.HelpOff(); }
-    bool FrameComplete() const { return board.FrameComplete(); }
     // The group of the corner piece once the frame is complete, else -1.
-    int FrameGroup() const { return board.FrameGroup(); }
-    int IndexOf(const PUZZLE_PIECES* piece) const { return board.IndexOf(piece); }
-    int GroupSize(int group) const { return board.GroupSize(group); }
 
     // Joining and scoring: the board's rules, then their sounds and effects.
-    bool RadiusTest(int a, int b) const { return board.RadiusTest(a, b); }
-    int TestTwo(int a, int b) const { return board.TestTwo(a, b); }
-    bool GlueTest(int a, int b) const { return board.GlueTest(a, b); }
-    void GlueTwo(int a, int b) { board.GlueTwo(a, b); }
     void Campai(int a, int b);
     bool Banzai(int index);
     void GlueNstr(int index);
     int CalculateRegistr(int a, int b);
-    void CheckRegistr(int group1, int group2, bool flag) { board.CheckRegistr(group1, group2, flag); }
     bool TestFastCollector(int index);
-    void DisablePieces(int index) { board.DisablePieces(index); }
     void eCreateGlue(int x, int y, const std::string& text);
 
     // The player's hands.
@@ -246,7 +188,6 @@ public:
     void CheckCountAllocation();
     void VK(bool into);
     void VKoffNSTR(int group);
-    bool IsHinted(const PUZZLE_PIECES& p) const;
 
     // The play panel's tools. Each toggle answers whether its tool is now on.
     bool Help();  // true: two loose pieces that fit now glow
@@ -261,10 +202,9 @@ public:
     // leaves the file as it is.
     PUZZLE_STATE TakeState(int resolution) const;
     // Whether there is anything to save: the pieces are cut.
-    bool HasCut() const { return stage == STAGE_PLAY && !pieces.empty(); }
+    bool HasCut() const { return stage == STAGE_PLAY && !board.pieces.empty(); }
     bool SavePuzzleState(const std::string& folder, int resolution);
     bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
-    void PlacementPuzzle();
 
     // The frame loop of play.
     void Routin();
@@ -309,13 +249,13 @@ private:
     int UpdatePlay();
     void RenderPlay();
     void RenderTableBase();
-    bool Pulsing(const PUZZLE_PIECES& p) const;
+    bool Pulsing(const BOARD_PIECE& p) const;
     PULSE FindPulse(int& split) const;
     uint64_t TableLook(int from, int to, bool withBase) const;
     void RenderPocket();
     bool PocketAnimated() const;
     uint64_t PocketLook() const;
-    void AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const;
+    void AddPieceLook(QAL::LOOK_HASH& h, const BOARD_PIECE& p) const;
     void TellEvents();
     void RunTimers(float dt);
     void EmitHintSparkles();
@@ -328,24 +268,15 @@ private:
     void LeftHeld(int x, int y);
     int LeftRelease(bool overPocket);
     void Hover(int x, int y, bool overPocket);
-    int DropSingle(PUZZLE_PIECES& p, bool overPocket);
-    void IntoPocket(PUZZLE_PIECES& p);
+    int DropSingle(BOARD_PIECE& p, bool overPocket);
+    void IntoPocket(BOARD_PIECE& p);
     bool PocketOpen() const { return pocket && pocket->open; }
-    JST::fPOINT ShownAt(const PUZZLE_PIECES& p) const;
+    JST::fPOINT ShownAt(const BOARD_PIECE& p) const;
     void FillRecord(REG& r) const;
 
-    bool ShownInMode(const PUZZLE_PIECES& p) const;
-    bool Reachable(const PUZZLE_PIECES& p) const;
-    void HintToFront(PUZZLE_PIECES& p);
-    PUZZLE_PIECES* HintPartner(const PUZZLE_PIECES& first) const;
-
     std::string SaveFileName(const std::string& folder) const;
-    void PutPiecesBack(const PUZZLE_STATE& s);
-    void RestoreCounters(const PUZZLE_STATE& s);
 
     void PlaceSprites(int availableHeight);
-    void ScatterPiece(PIECE_OPT& opt);
-    bool IsFrameMember(const PUZZLE_PIECES& p) const { return board.IsFrameMember(p); }
     // Where the corner piece's centre lies when the picture is complete.
     JST::iPOINT HomeCorner(float cx, float cy) const;
 };

@@ -40,8 +40,8 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long
     if (size.x <= 0 || size.y <= 0 || texture == 0)
         return;
     layout = CUT_LAYOUT::Make(size.x, size.y, pieceCount, distortion);
-    columns = layout.columns;
-    rows = layout.rows;
+    board.columns = layout.columns;
+    board.rows = layout.rows;
     if (uint32_t* texels = gfx.TextureLock(texture)) {
         if (gfx.GetTextureWH(texture) == size)
             GRID_PREVIEW::DrawEdges(layout, texels, size, static_cast<uint32_t>(color), pieceCount);
@@ -79,8 +79,8 @@ bool PUZZLE_PIECES_SYSTEM::TakeGrid()
     if (static_cast<size_t>(size.x) * static_cast<size_t>(size.y) != r->texels.size())
         return false;
     layout = std::move(r->layout);
-    columns = layout.columns;
-    rows = layout.rows;
+    board.columns = layout.columns;
+    board.rows = layout.rows;
     if (uint32_t* texels = gfx.TextureLock(gridTexture)) {
         std::copy(r->texels.begin(), r->texels.end(), texels);
         gfx.TextureUnlock(gridTexture);
@@ -92,6 +92,7 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
 {
     QAL::Trace("narezator ");
     QAL::QALGFX& gfx = Game->gfx;
+    drawn.clear();
     board.Clear();
     Game->random.Seed(0.0f);
     const unsigned long source = picture ? picture->GetTexture() : 0;
@@ -108,49 +109,23 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
     GAMETOOLS::PillAll(0xFFFFFFFF, gridTexture);
     DrawGrid(0x00FFFFFF, 0, gridTexture);
     extraOption = 0;
+    // The board lays the pieces out; each gets its texture, then play scatters them.
+    if (copy != 0)
+        board.Lay(layout);
     const CUT_LAYOUT& l = layout;
-    for (int r = 0; r < l.rows && copy != 0; ++r) {
-        for (int c = 0; c < l.columns; ++c) {
-            const JST::iPOINT seed = l.Seed(c, r);
-            PIECE_OPT opt;
-            opt.texture = CutGrid(seed.x, seed.y, copy, l.pieceW, l.pieceH, l.cellW, l.cellH, c, r);
-            opt.column = c;
-            opt.row = r;
-            opt.cellW = l.cellW;
-            opt.cellH = l.cellH;
-            opt.border = l.Border(c, r);
-            opt.rotation = rotationAllowed ? Game->random.GetRandomI(0, 3, 0) : 0;
-            ScatterPiece(opt);
-            auto* outline = new QAL::QALCUTVECTOR;
-            GAMETOOLS::IpointToCutVector(l.Outline(c, r), outline, OUTLINE_POINTS);
-            auto piece = std::make_unique<PUZZLE_PIECES>();
-            piece->SetPoints(outline);
-            piece->InitPiece(opt);
-            board.Add(std::move(piece));
-        }
+    for (BOARD_PIECE* piece : board.pieces) {
+        const int c = piece->column, r = piece->row;
+        const JST::iPOINT seed = l.Seed(c, r);
+        drawn.push_back(std::make_unique<PUZZLE_PIECES>(*piece));
+        drawn.back()->InitPiece(CutGrid(seed.x, seed.y, copy, l.pieceW, l.pieceH, l.cellW, l.cellH, c, r));
     }
+    board.Scatter(Game->random, rotationAllowed, {Game->GetScreenWidth(), Game->GetScreenHeight()});
     if (copy != 0)
         gfx.TextureFree(copy);
     ResetRegistr();
-    CompleteVectorBorder();
-    waveStep = 0.8f / static_cast<float>(std::max(columns + rows - 2, 1));
+    board.CompleteVectorBorder();
+    waveStep = 0.8f / static_cast<float>(std::max(board.columns + board.rows - 2, 1));
     flashCount = 12;
-}
-
-// A resting place on the table, and a start outside the screen.
-void PUZZLE_PIECES_SYSTEM::ScatterPiece(PIECE_OPT& opt)
-{
-    QAL::ST_RANDOM& random = Game->random;
-    const int x0 = left + opt.cellW / 2;
-    const int y0 = top + opt.cellH / 2;
-    opt.scatterX = random.GetRandomI(x0, std::max(x0, right - opt.cellW / 2), 0);
-    opt.scatterY = random.GetRandomI(y0, std::max(y0, bottom - opt.cellH / 2), 0);
-    const int cx = Game->GetScreenWidth() / 2;
-    const int cy = Game->GetScreenHeight() / 2;
-    const float radius = static_cast<float>(std::max(cx, cy) + 200);
-    const float a = random.GetRandomF(0.0f, 6.2831855f, 0);
-    opt.startX = cx + static_cast<int>(std::cos(a) * radius);
-    opt.startY = cy + static_cast<int>(std::sin(a) * radius);
 }
 
 unsigned long PUZZLE_PIECES_SYSTEM::CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height,

@@ -158,7 +158,7 @@ void PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y)
     eAdd(new PARTICLE_BULLET(ePartBullet, trail.get(), from, to));
 }
 
-JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const PUZZLE_PIECES& p) const
+JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const BOARD_PIECE& p) const
 {
     JST::fPOINT at = p.GetPos();
     if (p.inPocket != 0 && pocket) {
@@ -179,11 +179,12 @@ void PUZZLE_PIECES_SYSTEM::RenderTableBase()
 }
 
 // A highlight that changes every frame.
-bool PUZZLE_PIECES_SYSTEM::Pulsing(const PUZZLE_PIECES& p) const
+bool PUZZLE_PIECES_SYSTEM::Pulsing(const BOARD_PIECE& p) const
 {
-    return p.glow || (glowGroup != -1 && p.group == glowGroup) ||
-           (waveIndex >= 0 && waveIndex < static_cast<int>(borderRing.size()) && borderRing[waveIndex] == &p) ||
-           (flashIndex >= 0 && flashIndex < static_cast<int>(pieces.size()) && pieces[flashIndex] == &p);
+    const int wave = board.waveIndex, flash = board.flashIndex;
+    return p.glow || (board.glowGroup != -1 && p.group == board.glowGroup) ||
+           (wave >= 0 && wave < static_cast<int>(board.borderRing.size()) && board.borderRing[wave] == &p) ||
+           (flash >= 0 && flash < static_cast<int>(board.pieces.size()) && board.pieces[flash] == &p);
 }
 
 // Where the pulsing pieces lie among those on the table, counting a group
@@ -193,7 +194,7 @@ PUZZLE_PIECES_SYSTEM::PULSE PUZZLE_PIECES_SYSTEM::FindPulse(int& split) const
 {
     std::vector<int> groups;
     bool any = false;
-    for (const PUZZLE_PIECES* p : pieces) {
+    for (const BOARD_PIECE* p : board.pieces) {
         if (p->inPocket != 0 || p->lift > 0.0f || !Pulsing(*p))
             continue;
         any = true;
@@ -202,14 +203,14 @@ PUZZLE_PIECES_SYSTEM::PULSE PUZZLE_PIECES_SYSTEM::FindPulse(int& split) const
     }
     if (!any)
         return PULSE_NONE;
-    const auto pulsing = [&](const PUZZLE_PIECES* p) {
+    const auto pulsing = [&](const BOARD_PIECE* p) {
         return p->group != 0 ? std::find(groups.begin(), groups.end(), p->group) != groups.end() : Pulsing(*p);
     };
     int changes = 0, firstChange = 0;
     int previous = -1;  // 0 still, 1 pulsing; -1 before the first table piece
     bool startsPulsing = false;
-    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
-        const PUZZLE_PIECES* p = order[i];
+    for (int i = 0; i < static_cast<int>(board.order.size()); ++i) {
+        const BOARD_PIECE* p = board.order[i];
         if (p->inPocket != 0 || p->lift > 0.0f)
             continue;
         const int now = pulsing(p) ? 1 : 0;
@@ -222,11 +223,11 @@ PUZZLE_PIECES_SYSTEM::PULSE PUZZLE_PIECES_SYSTEM::FindPulse(int& split) const
     }
     if (changes > 1)
         return PULSE_SCATTERED;
-    split = changes == 0 ? (startsPulsing ? static_cast<int>(order.size()) : 0) : firstChange;
+    split = changes == 0 ? (startsPulsing ? static_cast<int>(board.order.size()) : 0) : firstChange;
     return startsPulsing ? PULSE_FRONT : PULSE_BACK;
 }
 
-void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const PUZZLE_PIECES& p) const
+void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const BOARD_PIECE& p) const
 {
     h.Add(&p);
     h.Add(p.GetPos());
@@ -257,8 +258,8 @@ uint64_t PUZZLE_PIECES_SYSTEM::TableLook(int from, int to, bool withBase) const
         h.Add(s->quad.v[2].y);
     }
     h.Add(pictureView);
-    for (int i = from; i < to && i < static_cast<int>(order.size()); ++i) {
-        const PUZZLE_PIECES* p = order[i];
+    for (int i = from; i < to && i < static_cast<int>(board.order.size()); ++i) {
+        const BOARD_PIECE* p = board.order[i];
         if (p->inPocket != 0 || p->lift > 0.0f)
             h.Add(p);  // its place in the order still counts
         else
@@ -273,13 +274,16 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
         return;
     pocket->Render();
     Game->gfx.SetAnisotropic(true);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        PUZZLE_PIECES* p = *it;
+    for (auto it = board.order.rbegin(); it != board.order.rend(); ++it) {
+        BOARD_PIECE* p = *it;
         if (p->inPocket == 0)
             continue;
+        PUZZLE_PIECES* d = Drawn(*p);
+        if (d == nullptr)
+            continue;
         const JST::fPOINT at = ShownAt(*p);
-        p->RenderShadow(at.x, at.y);
-        p->Render(at.x, at.y);
+        d->RenderShadow(at.x, at.y);
+        d->Render(at.x, at.y);
     }
 }
 
@@ -296,7 +300,7 @@ uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
     h.Add(pocket->offsetX);
     h.Add(pocket->offsetY);
     h.Add(shadowSplain);
-    for (const PUZZLE_PIECES* p : order)
+    for (const BOARD_PIECE* p : board.order)
         if (p->inPocket != 0) {
             AddPieceLook(h, *p);
             h.Add(p->glow);
@@ -309,7 +313,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     QAL::QALGFX& gfx = Game->gfx;
     // Most frames nothing on the table changes: it is drawn once into a
     // layer and the layer is shown until it does. The same for the pocket.
-    const int n = static_cast<int>(order.size());
+    const int n = static_cast<int>(board.order.size());
     int split = 0;
     const PULSE pulse = layersOff ? PULSE_SCATTERED : FindPulse(split);
     if (pulse == PULSE_FRONT) {
@@ -340,15 +344,16 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     }
     RenderLitleFrame();
     if (pocket) {
-        const bool glowing = std::any_of(pieces.begin(), pieces.end(),
-                                         [](const PUZZLE_PIECES* p) { return p->inPocket != 0 && p->glow; });
+        const bool glowing = std::any_of(board.pieces.begin(), board.pieces.end(),
+                                         [](const BOARD_PIECE* p) { return p->inPocket != 0 && p->glow; });
         // The pocket hangs from the top-left corner: only that corner is shown.
         float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
-        for (const PUZZLE_PIECES* p : pieces) {
-            if (p->inPocket == 0 || !p->sprite)
+        for (const auto& d : drawn) {
+            const BOARD_PIECE* p = &d->Shown();
+            if (p->inPocket == 0 || !d->sprite)
                 continue;
             const JST::fPOINT at = ShownAt(*p);
-            const float reach = static_cast<float>(std::max(p->sprite->texSize.x, p->sprite->texSize.y)) + 12.0f;
+            const float reach = static_cast<float>(std::max(d->sprite->texSize.x, d->sprite->texSize.y)) + 12.0f;
             right = std::max(right, at.x + reach);
             bottom = std::max(bottom, at.y + reach);
         }
@@ -453,7 +458,7 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 {
     if (magnifier)
         DrawMagnifier();
-    if (winWindow && flashIndex == -2) {
+    if (winWindow && board.flashIndex == -2) {
         winWindow->Render(0);
         winWindow->RenderTips();
     }

@@ -33,7 +33,7 @@ void PUZZLE_PIECES_SYSTEM::TellEvents()
         case BOARD_EVENT::SCORED:
             if (QAL::ST_A* sound = SoundOf(e.sound))
                 PlaySound(sound);
-            scoreView.SetScore(score);
+            scoreView.SetScore(board.score);
             break;
         case BOARD_EVENT::JOINED:
             if (partGlue != nullptr)
@@ -78,14 +78,14 @@ int PUZZLE_PIECES_SYSTEM::CalculateRegistr(int a, int b)
 // the middle texel of its cell, whatever scale the set-up screen showed.
 JST::iPOINT PUZZLE_PIECES_SYSTEM::HomeCorner(float cx, float cy) const
 {
-    return {static_cast<int>(cx) - picture->hotSpot.x + pieces[0]->cellW / 2,
-            static_cast<int>(cy) - picture->hotSpot.y + pieces[0]->cellH / 2};
+    return {static_cast<int>(cx) - picture->hotSpot.x + board.pieces[0]->cellW / 2,
+            static_cast<int>(cy) - picture->hotSpot.y + board.pieces[0]->cellH / 2};
 }
 
 // Home is where the piece lies in the picture centred on the screen.
 bool PUZZLE_PIECES_SYSTEM::TestFastCollector(int index)
 {
-    if (pieces.empty() || !picture)
+    if (board.pieces.empty() || !picture)
         return false;
     const JST::iPOINT corner = HomeCorner(static_cast<float>(Game->GetScreenWidth() / 2),
                                           static_cast<float>(Game->GetScreenHeight() / 2));

@@ -10,7 +10,6 @@
 #include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/scores/TROPHY_RULES.h"
 #include "GAME/SharedArt.h"
-#include "GAME/screens/MenuActions.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -31,19 +30,13 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
     const float dt = Game->GetDt();
-    playTime += dt;
-    timeSinceJoin += dt;
+    board.RunClock(dt);
     scoreView.Update();
     Routin();
-    if (borderButtonUp) {
-        // The frame closed: border-only view is over, its button comes up.
-        borderButtonUp = false;
-        OffButtonRenderBorder();
-    }
     UpdateEffects();
     if (selecting)
         CheckTheSelection();
-    if (flashIndex == -2) {
+    if (board.flashIndex == -2) {
         if (!winOpen) {
             LevelWin();
             return RESULT_WON;
@@ -54,9 +47,9 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     if (pocket) {
         const int r = pocket->Update();
         if (r == 1) {
-            pocketUsed = true;
-            HelpOff();
-            ResetAllocation();
+            board.pocketUsed = true;
+            board.HelpOff();
+            board.ResetAllocation();
             selecting = false;
             return 0;
         }
@@ -66,7 +59,7 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     const int r = PlayerActivity();
     if (r == RESULT_POCKET_HELP || r == RESULT_HINT_ENDED || r == RESULT_FRAME_CLOSED || r == RESULT_MAGNIFIER_OFF)
         return r;
-    return joinsMissing == 1 ? 1 : 0;
+    return board.Complete() ? RESULT_COMPLETE : 0;
 }
 
 void PUZZLE_PIECES_SYSTEM::Routin()
@@ -75,7 +68,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
     const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
     board.Upkeep(dt, pocket ? &pocketSize : nullptr);
     EmitHintSparkles();
-    if (FrameComplete())
+    if (board.FrameComplete())
         BorderToCenter();
     RunTimers(dt);
     hintTimer += dt;
@@ -85,12 +78,12 @@ void PUZZLE_PIECES_SYSTEM::Routin()
 
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
 {
-    const float every = static_cast<float>(pieces.size()) * 0.003f;
-    if (!helpActive || partHelp == nullptr || hintTimer < every)
+    const float every = static_cast<float>(board.pieces.size()) * 0.003f;
+    if (!board.helpActive || partHelp == nullptr || hintTimer < every)
         return;
     hintTimer = 0.0f;
-    for (const PUZZLE_PIECES* p : pieces) {
-        if (!IsHinted(*p))
+    for (const BOARD_PIECE* p : board.pieces) {
+        if (!board.IsHinted(*p))
             continue;
         const JST::fPOINT at = ShownAt(*p);
         partHelp->zoneRadius = static_cast<int>(std::min(0.7f * static_cast<float>(p->cellW),
@@ -101,29 +94,29 @@ void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
 
 void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
 {
-    if (glowTimer > kPi) {
-        glowTimer = 0.0f;
-        glowGroup = -1;
+    if (board.glowTimer > kPi) {
+        board.glowTimer = 0.0f;
+        board.glowGroup = -1;
     }
-    if (glowGroup != -1)
-        glowTimer += kPi * dt;
-    if (waveIndex >= 0) {
-        waveTimer += dt;
-        if (waveTimer > waveStep) {
-            waveTimer = 0.0f;
-            if (++waveIndex >= static_cast<int>(borderRing.size()))
-                waveIndex = -2;
+    if (board.glowGroup != -1)
+        board.glowTimer += kPi * dt;
+    if (board.waveIndex >= 0) {
+        board.waveTimer += dt;
+        if (board.waveTimer > waveStep) {
+            board.waveTimer = 0.0f;
+            if (++board.waveIndex >= static_cast<int>(board.borderRing.size()))
+                board.waveIndex = -2;
         }
     }
-    if (flashIndex >= 0) {
-        flashTimer += dt;
-        if (flashTimer > kFlashEvery) {
-            flashTimer = 0.0f;
-            if (flashCount > 0 && !pieces.empty()) {
+    if (board.flashIndex >= 0) {
+        board.flashTimer += dt;
+        if (board.flashTimer > kFlashEvery) {
+            board.flashTimer = 0.0f;
+            if (flashCount > 0 && !board.pieces.empty()) {
                 --flashCount;
-                flashIndex = Game->random.GetRandomI(0, static_cast<int>(pieces.size()) - 1, 0);
+                board.flashIndex = Game->random.GetRandomI(0, static_cast<int>(board.pieces.size()) - 1, 0);
             } else {
-                flashIndex = -2;
+                board.flashIndex = -2;
             }
         }
     }
@@ -133,16 +126,16 @@ void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
 void PUZZLE_PIECES_SYSTEM::BorderToCenter()
 {
     SetFrame();
-    if (pieces.empty() || !picture || pieces[0]->group == 0)
+    if (board.pieces.empty() || !picture || board.pieces[0]->group == 0)
         return;
-    PUZZLE_PIECES& corner = *pieces[0];
+    BOARD_PIECE& corner = *board.pieces[0];
     if (corner.rotation != 0 && !corner.IsTurning()) {
         const JST::fPOINT c = corner.GetPos();
-        RotStr(corner.group, c.x, c.y);
+        board.RotStr(corner.group, c.x, c.y);
     }
     const JST::iPOINT home = HomeCorner(picture->pos.x, picture->pos.y);
     const JST::fPOINT at = corner.GetPos();
-    MoveStr(corner.group, static_cast<float>(home.x) - at.x, static_cast<float>(home.y) - at.y, true);
+    board.MoveStr(corner.group, static_cast<float>(home.x) - at.x, static_cast<float>(home.y) - at.y, true);
 }
 
 void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
@@ -153,14 +146,14 @@ void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
     r[REG::DAY] = local.tm_mday;
     r[REG::MONTH] = local.tm_mon + 1;
     r[REG::YEAR] = local.tm_year + 1900;
-    const int seconds = static_cast<int>(TROPHY_RULES::WholeSeconds(playTime));
+    const int seconds = static_cast<int>(TROPHY_RULES::WholeSeconds(board.playTime));
     r[REG::HOURS] = seconds / 3600;
     r[REG::MINUTES] = seconds / 60 % 60;
     r[REG::SECONDS] = seconds % 60;
-    r[REG::PIECES] = columns * rows;
-    r[REG::SCORE] = score;
-    r[REG::SPEED_SUM] = speedSum;
-    r[REG::HINTS] = hintsUsed;
+    r[REG::PIECES] = board.columns * board.rows;
+    r[REG::SCORE] = board.score;
+    r[REG::SPEED_SUM] = board.speedSum;
+    r[REG::HINTS] = board.hintsUsed;
     r[REG::ROTATION] = rotationAllowed ? 1 : 0;
 }
 
@@ -174,14 +167,14 @@ void PUZZLE_PIECES_SYSTEM::LevelWin()
     winRecord = std::make_unique<REG>();
     if (player != nullptr) {
         TROPHY_RULES::GAME_FIGURES game;
-        game.frameSize = frameSize;
-        game.pieces = columns * rows;
-        game.score = score;
-        game.playTime = playTime;
-        game.quickJoins = quickJoins;
-        game.pocketUsed = pocketUsed;
-        game.hintUsed = hintsUsed > 0;
-        game.sortUsed = sortUsed;
+        game.frameSize = board.frameSize;
+        game.pieces = board.columns * board.rows;
+        game.score = board.score;
+        game.playTime = board.playTime;
+        game.quickJoins = board.quickJoins;
+        game.pocketUsed = board.pocketUsed;
+        game.hintUsed = board.hintsUsed > 0;
+        game.sortUsed = board.sortUsed;
         TROPHY_RULES::Award(*player, game, *winRecord);
     }
     FillRecord(*winRecord);

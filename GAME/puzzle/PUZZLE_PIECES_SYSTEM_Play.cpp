@@ -12,17 +12,12 @@
 
 namespace GAME {
 
-bool PUZZLE_PIECES_SYSTEM::IsHinted(const PUZZLE_PIECES& p) const
-{
-    return helpActive && ((p.row == hint1Row && p.column == hint1Col) || (p.row == hint2Row && p.column == hint2Col));
-}
-
 // Pieces in the pocket are tested where they are shown.
 int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) const
 {
-    for (size_t i = 0; i < order.size(); ++i) {
-        const PUZZLE_PIECES& p = *order[i];
-        if (borderOnly && !p.border && p.group == 0)
+    for (size_t i = 0; i < board.order.size(); ++i) {
+        const BOARD_PIECE& p = *board.order[i];
+        if (board.borderOnly && !p.border && p.group == 0)
             continue;
         if (p.inPocket != 0 && !PocketOpen())
             continue;
@@ -40,7 +35,7 @@ int PUZZLE_PIECES_SYSTEM::PlayerActivity()
     in.GetMousePos(&x, &y);
     const bool overPocket = pocket && pocket->MouseInPocket();
     if (held != 0)
-        holdTime += Game->GetDt();
+        board.holdTime += Game->GetDt();
     // The floating picture takes the pointer first.
     if (!overPocket) {
         bool handled = false;
@@ -101,26 +96,26 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
     }
     const int index = held != 0 ? held : WhoIn(x, y);
     if (index == 0) {
-        if (!helpActive)
+        if (!board.helpActive)
             return 0;
-        HelpOff();
+        board.HelpOff();
         return RESULT_HINT_ENDED;
     }
-    PUZZLE_PIECES& p = *order[index - 1];
+    BOARD_PIECE& p = *board.order[index - 1];
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     if (p.inPocket != 0 && !PocketOpen()) {
         PlaySound(eElRotationWrong);
     } else if (p.selected) {
         PlaySound(eElRotation);
-        for (PUZZLE_PIECES* s : pieces)
+        for (BOARD_PIECE* s : board.pieces)
             if (s->selected && !s->IsTurning())
                 s->ChangeRot(px, py);
-    } else if (IsFrameMember(p)) {
+    } else if (board.IsFrameMember(p)) {
         PlaySound(eElRotationWrong);
         return 0;
     } else if (p.group != 0) {
         PlaySound(eElRotation);
-        RotStr(p.group, px, py);
+        board.RotStr(p.group, px, py);
     } else if (p.inPocket != 0 && bandInPocket) {
         PlaySound(eElRotationWrong);
         return 0;
@@ -128,9 +123,9 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
         PlaySound(eElRotation);
         p.ChangeRot(px, py);
     }
-    if (IsHinted(p))
+    if (board.IsHinted(p))
         return 0;
-    HelpOff();
+    board.HelpOff();
     return RESULT_HINT_ENDED;
 }
 
@@ -148,23 +143,23 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
             SelectionStart();
         return 0;
     }
-    PUZZLE_PIECES& p = *order[index - 1];
+    BOARD_PIECE& p = *board.order[index - 1];
     if (player != nullptr && player->showFaq && firstHelpClosed)
         return RESULT_POCKET_HELP;
-    if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || IsFrameMember(p)) {
+    if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || board.IsFrameMember(p)) {
         SelectionStart();
         return 0;
     }
     int result = 0;
-    holdTime = 0.0f;
+    board.holdTime = 0.0f;
     if (p.selected) {
-        SwapVstr();
+        board.SwapVstr();
         PlaySound(eElPickUp);
         if (PocketOpen())
             VK(true);
     } else if (p.group != 0) {
-        GlowNstr(p.group);
-        SwapStrDown(p.group, index - 1, true);
+        board.GlowNstr(p.group);
+        board.SwapStrDown(p.group, index - 1, true);
         PlaySound(eElPickUp);
     } else {
         board.ToFront(index - 1);
@@ -173,28 +168,28 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
         if (PocketOpen())
             p.inPocket = 1;
         PlaySound(eElPickUp);
-        if (helpActive && !IsHinted(p)) {
-            HelpOff();
+        if (board.helpActive && !board.IsHinted(p)) {
+            board.HelpOff();
             result = RESULT_HINT_ENDED;
         }
-        ResetAllocation();
+        board.ResetAllocation();
     }
     // Held even when the hint was ended: the piece is already up.
-    held = IndexOf(&p) + 1;
+    held = board.IndexOf(&p) + 1;
     return result;
 }
 
 void PUZZLE_PIECES_SYSTEM::LeftHeld(int x, int y)
 {
     if (held != 0) {
-        PUZZLE_PIECES& p = *order[held - 1];
+        BOARD_PIECE& p = *board.order[held - 1];
         if (p.group != 0)
-            GlowNstr(p.group);
+            board.GlowNstr(p.group);
         else
             p.hover = true;
-        PieceMove(held - 1, static_cast<float>(x - lastMouse.x), static_cast<float>(y - lastMouse.y));
+        board.PieceMove(held - 1, static_cast<float>(x - lastMouse.x), static_cast<float>(y - lastMouse.y));
         lastMouse = {x, y};
-        held = IndexOf(&p) + 1;
+        held = board.IndexOf(&p) + 1;
         return;
     }
     if (!selecting)
@@ -216,66 +211,66 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
     }
     if (held == 0)
         return 0;
-    PUZZLE_PIECES& p = *order[held - 1];
+    BOARD_PIECE& p = *board.order[held - 1];
     PlaySound(eElPut);
     selection->SetSizePix(0, 0);
     const bool placed = player != nullptr && player->fastCollector && !overPocket && TestFastCollector(held - 1);
     int result = 0;
     if (p.selected) {
-        ChangeShadowVstr(-1);
+        board.ChangeShadowVstr(-1);
         if (overPocket) {
             VK(true);
-            HelpOff();
-            ResetAllocation();
+            board.HelpOff();
+            board.ResetAllocation();
             result = RESULT_HINT_ENDED;
         } else {
             VK(false);
         }
-    } else if (IsFrameMember(p)) {
+    } else if (board.IsFrameMember(p)) {
     } else if (p.group != 0) {
-        droppedGroup = p.group;
-        SwapStrDown(p.group, held - 1, true);
-        ChangeShadow(-1, p.group, false);
-        GlueNstr(IndexOf(&p));
-        if (!order.empty())
-            GlowNstr(order.front()->group);
+        board.droppedGroup = p.group;
+        board.SwapStrDown(p.group, held - 1, true);
+        board.ChangeShadow(-1, p.group, false);
+        GlueNstr(board.IndexOf(&p));
+        if (!board.order.empty())
+            board.GlowNstr(board.order.front()->group);
     } else {
         result = DropSingle(p, overPocket);
     }
     if (placed && result == 0)
-        SwapDown(IndexOf(&p));
+        board.SwapDown(board.IndexOf(&p));
     held = 0;
-    holdTime = 0.0f;
+    board.holdTime = 0.0f;
     return result;
 }
 
 // A single piece joins what it can; failing that, over the pocket it goes in.
-int PUZZLE_PIECES_SYSTEM::DropSingle(PUZZLE_PIECES& p, bool overPocket)
+int PUZZLE_PIECES_SYSTEM::DropSingle(BOARD_PIECE& p, bool overPocket)
 {
     p.inPocket = 0;
     p.liftDir = -1;
     p.hover = true;
     bool joined = false;
-    while (Banzai(IndexOf(&p)))
+    while (Banzai(board.IndexOf(&p)))
         joined = true;
     if (joined) {
-        HelpOff();
+        board.HelpOff();
         return RESULT_HINT_ENDED;
     }
     if (!overPocket)
         return 0;
-    HelpOff();
+    board.HelpOff();
     IntoPocket(p);
     return RESULT_HINT_ENDED;
 }
 
 // Into the pocket layer; a closed pocket takes it at a random place inside.
-void PUZZLE_PIECES_SYSTEM::IntoPocket(PUZZLE_PIECES& p)
+void PUZZLE_PIECES_SYSTEM::IntoPocket(BOARD_PIECE& p)
 {
     p.inPocket = 1;
-    if (PocketOpen() || pieces.empty() || !pocket)
+    if (PocketOpen() || board.pieces.empty() || !pocket)
         return;
-    const int cw = pieces[0]->cellW;
+    const int cw = board.pieces[0]->cellW;
     QAL::ST_RANDOM& random = Game->random;
     const int x = random.GetRandomI(0, std::max(0, pocket->pocketWidth - cw), 0);
     const int y = random.GetRandomI(0, std::max(0, pocket->pocketHeight - cw), 0);
@@ -289,10 +284,10 @@ void PUZZLE_PIECES_SYSTEM::Hover(int x, int y, bool overPocket)
     const int index = WhoIn(x, y);
     if (index == 0)
         return;
-    PUZZLE_PIECES& p = *order[index - 1];
+    BOARD_PIECE& p = *board.order[index - 1];
     if (p.group != 0) {
-        if (!IsFrameMember(p) && p.group != glowGroup && !(overPocket && p.inPocket == 0))
-            GlowNstr(p.group);
+        if (!board.IsFrameMember(p) && p.group != board.glowGroup && !(overPocket && p.inPocket == 0))
+            board.GlowNstr(p.group);
     } else if (!overPocket || (p.inPocket != 0 && pocket && pocket->slide == 0)) {
         p.hover = true;
     }
@@ -307,22 +302,22 @@ void PUZZLE_PIECES_SYSTEM::SelectionStart()
         selection->SetSizePix(0, 0);
     held = 0;
     selecting = true;
-    ResetAllocation();
+    board.ResetAllocation();
 }
 
 void PUZZLE_PIECES_SYSTEM::CheckTheSelection()
 {
-    ResetAllocation();
-    for (size_t i = 0; i < order.size(); ++i) {
-        PUZZLE_PIECES& p = *order[i];
-        if (p.selected || IsFrameMember(p) || p.locked || (p.inPocket != 0 && !PocketOpen()))
+    board.ResetAllocation();
+    for (size_t i = 0; i < board.order.size(); ++i) {
+        BOARD_PIECE& p = *board.order[i];
+        if (p.selected || board.IsFrameMember(p) || p.locked || (p.inPocket != 0 && !PocketOpen()))
             continue;
         if ((p.inPocket != 0) != bandInPocket)
             continue;
         if (!p.PieceInFrame(bandX0, bandY0, bandX1, bandY1))
             continue;
         if (p.group != 0 && (!bandInPocket || p.inPocket != 0))
-            VidelStr(static_cast<int>(i));
+            board.VidelStr(static_cast<int>(i));
         else
             p.selected = true;
     }
@@ -333,7 +328,7 @@ void PUZZLE_PIECES_SYSTEM::CheckCountAllocation()
 {
     std::set<int> groups;
     int singles = 0;
-    for (const PUZZLE_PIECES* p : pieces) {
+    for (const BOARD_PIECE* p : board.pieces) {
         if (!p->selected)
             continue;
         if (p->group != 0)
@@ -342,12 +337,12 @@ void PUZZLE_PIECES_SYSTEM::CheckCountAllocation()
             ++singles;
     }
     if (static_cast<int>(groups.size()) + singles < 2)
-        ResetAllocation();
+        board.ResetAllocation();
 }
 
 void PUZZLE_PIECES_SYSTEM::VK(bool into)
 {
-    for (PUZZLE_PIECES* p : pieces) {
+    for (BOARD_PIECE* p : board.pieces) {
         if (!p->selected || p->group != 0)
             continue;
         if (into)
@@ -359,7 +354,7 @@ void PUZZLE_PIECES_SYSTEM::VK(bool into)
 
 void PUZZLE_PIECES_SYSTEM::VKoffNSTR(int group)
 {
-    for (PUZZLE_PIECES* p : pieces)
+    for (BOARD_PIECE* p : board.pieces)
         if (p->group == group)
             p->inPocket = 0;
 }

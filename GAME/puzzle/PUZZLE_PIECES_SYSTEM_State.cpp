@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "GAME/OWN_PICTURES.h"
+#include "GAME/SCREEN_CHOICE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -38,8 +38,6 @@ bool SameScreen(int a, int b)
     return sa.x > 0 && sa.x == sb.x && sa.y == sb.y;
 }
 
-float Clamp(float v, int low, int high) { return std::clamp(v, static_cast<float>(low), static_cast<float>(std::max(low, high))); }
-
 } // namespace
 
 PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
@@ -53,24 +51,9 @@ PUZZLE_STATE PUZZLE_PIECES_SYSTEM::TakeState(int resolution) const
     s.extraOption = extraOption;
     s.floating = litleFrameShown;
     s.pictureView = pictureView;
-    s.timeSinceJoin = timeSinceJoin;
-    s.playTime = playTime;
-    s.hintsUsed = hintsUsed;
-    s.joinsMade = joinsMade;
-    s.score = score;
-    s.speedSum = speedSum;
-    s.borderParts = borderParts;
-    s.joinsMissing = joinsMissing;
     s.rotation = rotationAllowed;
-    s.pocketUsed = pocketUsed;
-    s.sortUsed = sortUsed;
-    s.quickJoins = quickJoins;
-    s.frameSize = frameSize;
     s.resolution = resolution;
-    s.groupCounter = groupCounter;
-    s.pieces.reserve(pieces.size());
-    for (const PUZZLE_PIECES* p : pieces)
-        s.pieces.push_back({p->pos.x, p->pos.y, p->rotation, p->group, p->inPocket != 0});
+    board.Store(s);
     return s;
 }
 
@@ -150,87 +133,20 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     SetSmImg(s.thumbnail.c_str());
     Narezator();
     // Counters no cut of this many pieces can have would overflow in play.
-    s.KeepInRange(static_cast<int>(pieces.size()));
+    s.KeepInRange(static_cast<int>(board.pieces.size()));
     rotationAllowed = s.rotation;
     savePath = path;
-    PutPiecesBack(s);
-    PlacementPuzzle();
-    RestoreCounters(s);
+    const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
+    board.Restore(s, pocket ? &pocketSize : nullptr);
+    savedResolution = s.resolution;
     QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
     if (!SameScreen(s.resolution, resolution)) {
         const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
         resolutionMessage = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
     }
     stage = STAGE_PLAY;
-    scoreView.SetScore(score);
+    scoreView.SetScore(board.score);
     return true;
-}
-
-// Missing pieces lie where the cut scattered them; pieces stored off the
-// table come back onto it.
-void PUZZLE_PIECES_SYSTEM::PutPiecesBack(const PUZZLE_STATE& s)
-{
-    const size_t n = std::min(s.pieces.size(), pieces.size());
-    for (size_t i = n; i < pieces.size(); ++i)
-        pieces[i]->SetPos(pieces[i]->destX, pieces[i]->destY);
-    for (size_t i = 0; i < n; ++i) {
-        const PUZZLE_STATE::PIECE& saved = s.pieces[i];
-        PUZZLE_PIECES& p = *pieces[i];
-        float x = saved.x, y = saved.y;
-        if (saved.inPocket && pocket) {
-            x = Clamp(x, 0, pocket->pocketWidth);
-            y = Clamp(y, 0, pocket->pocketHeight);
-        } else if (!saved.inPocket) {
-            x = Clamp(x, left, right);
-            y = Clamp(y, top, bottom);
-        }
-        p.pos = {x, y};
-        p.destX = static_cast<int>(x);
-        p.destY = static_cast<int>(y);
-        p.speedX = p.speedY = 0;
-        p.rotation = saved.rotation;
-        p.RotationPoint();
-        p.angle = static_cast<float>(saved.rotation) * BOARD_PIECE::QUARTER;
-        p.group = saved.group;
-        p.inPocket = saved.inPocket ? 1 : 0;
-    }
-}
-
-void PUZZLE_PIECES_SYSTEM::PlacementPuzzle()
-{
-    for (PUZZLE_PIECES* p : pieces)
-        if (p->group != 0)
-            SwapStrUp(p->group, true);
-}
-
-void PUZZLE_PIECES_SYSTEM::RestoreCounters(const PUZZLE_STATE& s)
-{
-    timeSinceJoin = s.timeSinceJoin;
-    playTime = s.playTime;
-    borderParts = s.borderParts;
-    // Each join makes one of two parts: the parts on the table say how
-    // many joins are missing, whatever the file claims.
-    joinsMissing = board.Parts();
-    if (joinsMissing != s.joinsMissing)
-        QAL::Trace("Joins missing " + std::to_string(s.joinsMissing) + " in the save, " +
-                   std::to_string(joinsMissing) + " on the table");
-    hintsUsed = s.hintsUsed;
-    joinsMade = s.joinsMade;
-    score = s.score;
-    speedSum = s.speedSum;
-    groupCounter = s.groupCounter;
-    // A new group must never take the number of one already on the table.
-    for (const PUZZLE_PIECES* p : pieces)
-        groupCounter = std::max(groupCounter, p->group);
-    pocketUsed = s.pocketUsed;
-    sortUsed = s.sortUsed;
-    quickJoins = s.quickJoins;
-    frameSize = s.frameSize;
-    savedResolution = s.resolution;
-    if (borderParts <= 1 && !pieces.empty() && pieces[0]->group != 0) {
-        SwapStrUp(pieces[0]->group, false);
-        waveIndex = -2;
-    }
 }
 
 } // namespace GAME

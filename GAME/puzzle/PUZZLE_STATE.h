@@ -1,20 +1,17 @@
 #pragma once
-// What a saved puzzle file holds: the picture and how it was cut, the
-// counters, and each piece's place, turn, group and pocket flag. Shapes are
+// What a saved puzzle file holds: the picture and how it was cut, and the
+// board's state (BOARD_STATE): the counters, and each piece's place, turn,
+// group and pocket flag. Shapes are
 // not kept: cutting is deterministic, so a resume cuts the picture again.
 // Reading checks everything a damaged or hostile file could get wrong.
 #include <string>
 #include <vector>
 
+#include "GAME/puzzle/BOARD_STATE.h"
+
 namespace GAME {
 
-struct PUZZLE_STATE {
-    struct PIECE {
-        float x = 0.0f, y = 0.0f;  // the centre; pocket coordinates in the pocket
-        int rotation = 0;          // quarter turns, 0..3
-        int group = 0;             // 0 = on its own
-        bool inPocket = false;
-    };
+struct PUZZLE_STATE : BOARD_STATE {
 
     // The most pieces along the short side a save may ask for, and the
     // most pieces in all: a larger cut would exhaust memory, not make a puzzle.
@@ -35,22 +32,8 @@ struct PUZZLE_STATE {
     int extraOption = 0;       // typeborder
     bool floating = false;     // fly
     bool pictureView = false;  // frame
-    float timeSinceJoin = 0.0f;
-    float playTime = 0.0f;
-    int hintsUsed = 0;
-    int joinsMade = 0;
-    int score = 0;
-    int speedSum = 0;
-    int borderParts = 0;
-    int joinsMissing = 0;
     bool rotation = false;
-    bool pocketUsed = false;
-    bool sortUsed = false;
-    int quickJoins = 0;
-    int frameSize = 0;
     int resolution = 0;
-    int groupCounter = 0;
-    std::vector<PIECE> pieces;  // by place
     // The recovery file only: the save ("N.pzl" beside it) that the puzzle
     // was resumed from, empty for one never saved. As read, it is outside
     // input: whoever follows it checks it first.

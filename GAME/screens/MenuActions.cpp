@@ -1,7 +1,6 @@
 #include "GAME/screens/MenuActions.h"
 
 #include "GAME/Sounds.h"
-#include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -22,13 +21,6 @@ void Quit()
     PlaySound(eButton);
     if (puzzle != nullptr)
         puzzle->OnPuzzleExit();
-}
-
-// The border view ended by itself: its button comes back up.
-void OffButtonRenderBorder()
-{
-    if (puzzle != nullptr && puzzle->playPanel)
-        puzzle->playPanel->DropButton(PLAY_PANEL::BORDER_VIEW);
 }
 
 } // namespace GAME

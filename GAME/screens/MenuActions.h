@@ -1,6 +1,6 @@
 #pragma once
-// What the menu's buttons and the puzzle's tools call: each acts on the
-// game controller `puzzle`, and does nothing while there is none.
+// What the menu's buttons call: each acts on the game controller
+// `puzzle`, and does nothing while there is none.
 
 namespace GAME {
 
@@ -13,7 +13,6 @@ void SetS();  // the saves page
 void StartPuz();
 void SetPuzzleOptions();
 void Quit();
-void OffButtonRenderBorder();
 
 } // namespace GAME
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GAME/SCREEN_CHOICE.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/ST.h"
@@ -207,12 +208,6 @@ private:
     std::string ProgressPath() const;
     std::set<std::string> CollectedFaces() const;
 };
-
-// The logical screen the player's desktop choice gives on this desktop.
-JST::iPOINT DesktopScreen(JST::iPOINT desktop);
-// Where a player's screen choice leads: (width, height), or (0, 0) for a
-// value the game does not offer.
-JST::iPOINT ScreenSize(int screen, JST::iPOINT desktop);
 
 } // namespace GAME
 

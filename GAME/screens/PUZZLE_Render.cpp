@@ -172,7 +172,7 @@ void PUZZLE::PostRender()
         // The border first: drawn last it would cover the panel's lower edge
         // with the sliders and buttons on it.
         RenderMenuBorder();
-        setupScreen->Render(static_cast<int>(engine->distortion * 100.0f), engine->columns * engine->rows);
+        setupScreen->Render(static_cast<int>(engine->distortion * 100.0f), engine->board.columns * engine->board.rows);
         engine->Render(0);
     } else {
         RenderMenu();

@@ -146,7 +146,8 @@ bool PUZZLE::KeepPuzzle()
 bool PUZZLE::RecoveryWanted() const
 {
     return mode == MODE_PLAY && engine != nullptr && !puzzleWon &&
-           engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->joinsMade > 0 && !engine->resolutionMessage;
+           engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->board.joinsMade > 0 &&
+           !engine->resolutionMessage;
 }
 
 // A resumed puzzle's recovery file names its save, which it replaces when

@@ -41,10 +41,10 @@ void PUZZLE::SaveComplitePuzzle()
         QAL::Trace("100%    !!!");
     PROGRESS_FILE::ENTRY entry;
     entry.face = engine->smallPicturePath;
-    entry.score = engine->score;
-    entry.count = engine->columns * engine->rows;
+    entry.score = engine->board.score;
+    entry.count = engine->board.columns * engine->board.rows;
     entry.rotation = engine->rotationAllowed;
-    entry.time = engine->playTime;
+    entry.time = engine->board.playTime;
     profile->CreateProfileDir();
     const bool recorded = PROGRESS_FILE::Append(path, entry);
     // The tools are put away for the win.

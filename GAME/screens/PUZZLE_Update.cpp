@@ -2,6 +2,8 @@
 // each answer leads to.
 #include "GAME/screens/PUZZLE.h"
 
+#include <utility>
+
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 #include "GAME/players/PROFILE.h"
@@ -120,7 +122,7 @@ bool PUZZLE::UpdateQuitQuestion()
     if (!KeepSettings())
         return true;
     if (mode == MODE_PLAY) {
-        if (engine != nullptr && engine->score != 0) {
+        if (engine != nullptr && engine->board.score != 0) {
             const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
             saveQuestion = std::make_unique<PUZZLE_SAVE_QUEST>();
             return true;
@@ -197,7 +199,7 @@ bool PUZZLE::UpdateSaveQuestion()
     if (r == 1) {
         // A save that failed keeps the puzzle in play, told, with its
         // recovery file; the next way out tries again.
-        if (engine != nullptr && engine->joinsMade != 0 && !KeepPuzzle())
+        if (engine != nullptr && engine->board.joinsMade != 0 && !KeepPuzzle())
             return true;
         LeavePuzzle("Puzzle quit +1");
         ReloadSaves();
@@ -223,13 +225,17 @@ bool PUZZLE::UpdatePlay()
     if (r == PLAY_PANEL::HELD)
         return true;
     if (r != PLAY_PANEL::NONE) {
-        engine->HelpOff();
+        engine->board.HelpOff();
         UseTool(r);
         return true;
     }
     UpdateEngineResult(engine->Update(0, 0.0f));
-    if (engine != nullptr)
-        UpdateRecovery();
+    if (engine == nullptr)
+        return true;
+    // The frame closed: the border-only view is over, its button comes up.
+    if (std::exchange(engine->board.borderButtonUp, false) && playPanel)
+        playPanel->DropButton(PLAY_PANEL::BORDER_VIEW);
+    UpdateRecovery();
     return true;
 }
 

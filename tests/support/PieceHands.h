@@ -8,30 +8,30 @@
 #include <algorithm>
 
 #include "GameHarness.h"
-#include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/BOARD_PIECE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 
 class PieceHands {
 public:
     PieceHands(GameHarness& harness, GAME::PUZZLE_PIECES_SYSTEM& puzzle) : h(harness), puzzle(puzzle) {}
 
-    GAME::PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+    GAME::BOARD_PIECE& At(int place) { return *puzzle.board.pieces[place]; }
 
     // A point where this piece is the topmost under the pointer.
-    bool Grip(const GAME::PUZZLE_PIECES& piece, JST::iPOINT& at)
+    bool Grip(const GAME::BOARD_PIECE& piece, JST::iPOINT& at)
     {
         const int cx = piece.GetPosX(), cy = piece.GetPosY();
         for (int r = 0; r < piece.cellW / 2; r += 3)
             for (int dy = -r; dy <= r; dy += 3)
                 for (int dx = -r; dx <= r; dx += 3)
-                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.IndexOf(&piece) + 1) {
+                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.board.IndexOf(&piece) + 1) {
                         at = {cx + dx, cy + dy};
                         return true;
                     }
         return false;
     }
 
-    void TurnUpright(GAME::PUZZLE_PIECES& piece)
+    void TurnUpright(GAME::BOARD_PIECE& piece)
     {
         for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
             JST::iPOINT at{};
@@ -45,13 +45,13 @@ public:
     }
 
     // Press on the piece, move in steps to put its centre at (x, y), let go.
-    void Drag(GAME::PUZZLE_PIECES& piece, int x, int y)
+    void Drag(GAME::BOARD_PIECE& piece, int x, int y)
     {
         JST::iPOINT at{};
         ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
         h.MoveTo(at.x, at.y);
         h.Press();
-        ASSERT_EQ(puzzle.held, puzzle.IndexOf(&piece) + 1) << "picked up";
+        ASSERT_EQ(puzzle.held, puzzle.board.IndexOf(&piece) + 1) << "picked up";
         EXPECT_EQ(puzzle.held, 1) << "brought to the front";
         const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
         int mx = at.x, my = at.y;
@@ -70,11 +70,11 @@ public:
     // Next to a placed neighbour (dx, dy cells away from it), a few pixels off.
     void PlaceBeside(int place, int neighbour, int dx, int dy)
     {
-        GAME::PUZZLE_PIECES& n = At(neighbour);
+        GAME::BOARD_PIECE& n = At(neighbour);
         TurnUpright(At(place));
-        const int joinsBefore = puzzle.joinsMade;
+        const int joinsBefore = puzzle.board.joinsMade;
         Drag(At(place), n.GetPosX() + dx * n.cellW + 3, n.GetPosY() + dy * n.cellH - 4);
-        EXPECT_GT(puzzle.joinsMade, joinsBefore) << "place " << place << " joined";
+        EXPECT_GT(puzzle.board.joinsMade, joinsBefore) << "place " << place << " joined";
         EXPECT_EQ(At(place).group, At(neighbour).group);
     }
 
@@ -83,10 +83,10 @@ public:
     // its group are left where they are.
     void AssembleAll()
     {
-        const int cols = puzzle.columns, rows = puzzle.rows;
+        const int cols = puzzle.board.columns, rows = puzzle.board.rows;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
-                const GAME::PUZZLE_PIECES& piece = At(r * cols + c);
+                const GAME::BOARD_PIECE& piece = At(r * cols + c);
                 if ((r == 0 && c == 0) || (piece.group != 0 && piece.group == At(0).group))
                     continue;
                 if (c > 0)

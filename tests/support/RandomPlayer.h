@@ -14,7 +14,7 @@
 #include "GameHarness.h"
 #include "PieceHands.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
-#include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/BOARD_PIECE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/screens/PLAY_PANEL.h"
@@ -192,20 +192,20 @@ private:
     {
         GAME::PUZZLE& p = *puzzle;
         if (p.mode != GAME::PUZZLE::MODE_PLAY || p.engine == nullptr || OpenWindows() != 0 ||
-            p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY || p.engine->pieces.empty())
+            p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY || p.engine->board.pieces.empty())
             return;
         GAME::PUZZLE_PIECES_SYSTEM& e = *p.engine;
-        GAME::PUZZLE_PIECES* left = e.pieces[static_cast<size_t>(Pick(static_cast<int>(e.pieces.size())))];
-        GAME::PUZZLE_PIECES* right = nullptr;
-        for (GAME::PUZZLE_PIECES* piece : e.pieces)
+        GAME::BOARD_PIECE* left = e.board.pieces[static_cast<size_t>(Pick(static_cast<int>(e.board.pieces.size())))];
+        GAME::BOARD_PIECE* right = nullptr;
+        for (GAME::BOARD_PIECE* piece : e.board.pieces)
             if (piece->row == left->row && piece->column == left->column + 1)
                 right = piece;
         if (right == nullptr || !Upright(e, *left) || !Upright(e, *right) ||
             !Carry(e, *left, h.Width() / 2, h.Height() / 2))
             return;
-        const int before = e.joinsMade;
+        const int before = e.board.joinsMade;
         Carry(e, *right, left->GetPosX() + left->cellW + 3, left->GetPosY() - 4);
-        if (p.engine != &e || e.joinsMade == before)
+        if (p.engine != &e || e.board.joinsMade == before)
             return;
         ++seen.joins;
         // Sometimes the player then leaves and keeps the puzzle for later.
@@ -217,7 +217,7 @@ private:
     }
 
     // The hands' own checks would fail a test; here a piece out of reach is skipped.
-    bool Grip(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece, int& x, int& y)
+    bool Grip(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::BOARD_PIECE& piece, int& x, int& y)
     {
         JST::iPOINT at{};
         if (!PieceHands(h, e).Grip(piece, at))
@@ -227,7 +227,7 @@ private:
         return true;
     }
 
-    bool Upright(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece)
+    bool Upright(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::BOARD_PIECE& piece)
     {
         for (int tries = 0; piece.rotation != 0 && tries < 4; ++tries) {
             int x = 0, y = 0;
@@ -240,7 +240,7 @@ private:
     }
 
     // Press on the piece, move it in steps so its centre lands on (x, y), let go.
-    bool Carry(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::PUZZLE_PIECES& piece, int x, int y)
+    bool Carry(GAME::PUZZLE_PIECES_SYSTEM& e, const GAME::BOARD_PIECE& piece, int x, int y)
     {
         int mx = 0, my = 0;
         if (!Grip(e, piece, mx, my))

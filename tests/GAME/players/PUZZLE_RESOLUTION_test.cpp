@@ -10,7 +10,7 @@
 #include "GAME/players/APPLY_RESOLUTION.h"
 #include "GAME/players/PUZZLE_RESOLUTION.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
-#include "GAME/puzzle/PUZZLE_PIECES.h"
+#include "GAME/puzzle/BOARD_PIECE.h"
 #include "GAME/screens/MenuActions.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
@@ -200,15 +200,15 @@ TEST(ResolutionInPlay, TheWholeGameIsLaidOutAgainPiecesIncluded)
         h.Frame();
     h.Wait(2.5f);
     int beyond = 0;
-    for (size_t i = 0; i < p.engine->pieces.size(); ++i)
-        beyond += p.engine->pieces[i]->pos.x > 1024 || p.engine->pieces[i]->pos.y > 768;
+    for (size_t i = 0; i < p.engine->board.pieces.size(); ++i)
+        beyond += p.engine->board.pieces[i]->pos.x > 1024 || p.engine->board.pieces[i]->pos.y > 768;
     ASSERT_GT(beyond, 0) << "a test of nothing otherwise";
     h.game.ChangeResolution(1024, 768, false);
     PuzzleReset();
     h.Frames(2);
     EXPECT_EQ(p.screenWidth, 1024);
-    for (size_t i = 0; i < p.engine->pieces.size(); ++i) {
-        const JST::fPOINT at = p.engine->pieces[i]->pos;
+    for (size_t i = 0; i < p.engine->board.pieces.size(); ++i) {
+        const JST::fPOINT at = p.engine->board.pieces[i]->pos;
         EXPECT_TRUE(at.x >= 0 && at.x <= 1024 && at.y >= 0 && at.y <= 768) << i << ": " << at.x << ", " << at.y;
     }
     EXPECT_EQ(static_cast<int>(p.playPanel->pos.x), 512);

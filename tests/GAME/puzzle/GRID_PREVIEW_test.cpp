@@ -30,15 +30,15 @@ TEST(GRID_PREVIEW, TheBuiltGridIsTheOneDrawnOnTheFrameThread)
         e.SetOptions(count, distortion, false, 0);
         e.DrawGrid(0xFFFFFFFFu, 1, 0);
         const std::vector<uint32_t> drawn = p.Texels(e.grid->GetTexture());
-        const int cols = e.columns, rows = e.rows;
+        const int cols = e.board.columns, rows = e.board.rows;
         e.SetOptions(3, 0.0f, false, 0);
         e.DrawGrid(0xFFFFFFFFu, 1, 0);
         e.SetOptions(count, distortion, false, 0);
         e.RequestGrid(0xFFFFFFFFu);
         while (!e.TakeGrid()) {
         }
-        EXPECT_EQ(e.columns, cols);
-        EXPECT_EQ(e.rows, rows);
+        EXPECT_EQ(e.board.columns, cols);
+        EXPECT_EQ(e.board.rows, rows);
         EXPECT_TRUE(p.Texels(e.grid->GetTexture()) == drawn) << count;
     }
 }

@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
 #include "CaptureStdout.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
+#include "ST/core/ST_RANDOM.h"
 
 namespace {
 
 using GAME::BOARD_EVENT;
 using GAME::BOARD_PIECE;
+using GAME::BOARD_TOOLS;
 using GAME::CUT_LAYOUT;
 using GAME::PUZZLE_BOARD;
 
@@ -234,8 +237,10 @@ TEST_F(Board, LastJoinCompletesThePicture)
     Wait(100.0f);
     const int before = board.score;
     Put(19, 700, 603);
+    EXPECT_FALSE(board.Complete());
     EXPECT_TRUE(Drop(19));
     EXPECT_EQ(board.joinsMissing, 1);
+    EXPECT_TRUE(board.Complete());
     EXPECT_EQ(board.score - before, int(0.02f * 20 + 12) + 20);
     const std::vector<BOARD_EVENT> events = board.TakeEvents();
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
@@ -447,6 +452,144 @@ TEST_F(Board, RefitKeepsPiecesWhereTheyLayOnTheTable)
     EXPECT_EQ(At(2).GetPosX(), 30) << "the pocket's piece stays";
 }
 
+// The places of the pieces that glow.
+std::vector<int> Glowing(const PUZZLE_BOARD& b)
+{
+    std::vector<int> places;
+    for (const BOARD_PIECE* p : b.pieces)
+        if (p->glow)
+            places.push_back(p->row * b.columns + p->column);
+    return places;
+}
+
+bool GridNeighbours(const BOARD_PIECE& a, const BOARD_PIECE& b)
+{
+    return std::abs(a.row - b.row) + std::abs(a.column - b.column) == 1;
+}
+
+TEST_F(Board, HintShowsTwoLooseNeighboursAtTheFront)
+{
+    QAL::ST_RANDOM random;
+    random.Seed(7.0f);
+    ASSERT_EQ(board.Hint(random, false), BOARD_TOOLS::HINT_FOUND);
+    const std::vector<int> glowing = Glowing(board);
+    ASSERT_EQ(glowing.size(), 2u);
+    const BOARD_PIECE& first = At(board.hint1Row * 5 + board.hint1Col);
+    const BOARD_PIECE& second = At(board.hint2Row * 5 + board.hint2Col);
+    EXPECT_TRUE(GridNeighbours(first, second));
+    EXPECT_TRUE(first.glow && second.glow);
+    EXPECT_TRUE(board.IsHinted(first) && board.IsHinted(second));
+    EXPECT_EQ(board.order[0], &second) << "both at the front, the partner on top";
+    EXPECT_EQ(board.order[1], &first);
+    EXPECT_EQ(board.hintsUsed, 1);
+    // The next one starts off the last first piece's row and column.
+    ASSERT_EQ(board.Hint(random, false), BOARD_TOOLS::HINT_FOUND);
+    const BOARD_PIECE& next = *board.order[1];
+    EXPECT_NE(next.row, first.row);
+    EXPECT_NE(next.column, first.column);
+    EXPECT_EQ(Glowing(board).size(), 2u) << "the last hint's glow is gone";
+    EXPECT_EQ(board.hintsUsed, 2);
+    board.HelpOff();
+    EXPECT_FALSE(board.IsHinted(next));
+}
+
+// What the hint must never show, each case on a fresh board.
+TEST(BoardHint, NeverShowsWhatCannotJoinNow)
+{
+    struct CASE {
+        const char* what;
+        void (*set)(PUZZLE_BOARD&);
+        bool pocketOpen;
+        BOARD_TOOLS::HINT want;
+    };
+    const CASE cases[] = {
+        {"the picture is complete", [](PUZZLE_BOARD& b) { b.joinsMissing = 1; }, false,
+         BOARD_TOOLS::HINT_NOTHING_LEFT},
+        {"all in the closed pocket",
+         [](PUZZLE_BOARD& b) {
+             for (BOARD_PIECE* p : b.pieces)
+                 p->inPocket = 1;
+         },
+         false, BOARD_TOOLS::HINT_NONE_FOUND},
+        {"all in the open pocket",
+         [](PUZZLE_BOARD& b) {
+             for (BOARD_PIECE* p : b.pieces)
+                 p->inPocket = 1;
+         },
+         true, BOARD_TOOLS::HINT_FOUND},
+        {"all joined in one group but the last",
+         [](PUZZLE_BOARD& b) {
+             for (BOARD_PIECE* p : b.pieces)
+                 p->group = p == b.pieces.back() ? 0 : 3;
+         },
+         false, BOARD_TOOLS::HINT_FOUND},
+    };
+    for (const CASE& c : cases) {
+        PUZZLE_BOARD b = Prototype();
+        c.set(b);
+        QAL::ST_RANDOM random;
+        random.Seed(3.0f);
+        EXPECT_EQ(b.Hint(random, c.pocketOpen), c.want) << c.what;
+        const std::vector<int> glowing = Glowing(b);
+        EXPECT_EQ(glowing.size(), c.want == BOARD_TOOLS::HINT_FOUND ? 2u : 0u) << c.what;
+        EXPECT_EQ(b.hintsUsed, c.want == BOARD_TOOLS::HINT_FOUND ? 1 : 0) << c.what;
+        if (glowing.size() == 2) {
+            EXPECT_TRUE(GridNeighbours(*b.pieces[glowing[0]], *b.pieces[glowing[1]])) << c.what;
+            EXPECT_TRUE(b.pieces[glowing[0]]->group == 0 || b.pieces[glowing[1]]->group == 0) << c.what;
+        }
+    }
+}
+
+TEST(BoardHint, BorderOnlyShowsOnlyBorderPieces)
+{
+    for (float seed = 1.0f; seed < 20.0f; seed += 1.0f) {
+        PUZZLE_BOARD b = Prototype();
+        b.borderOnly = true;
+        QAL::ST_RANDOM random;
+        random.Seed(seed);
+        if (b.Hint(random, false) != BOARD_TOOLS::HINT_FOUND)
+            continue;
+        for (int place : Glowing(b))
+            EXPECT_TRUE(b.pieces[place]->border) << "seed " << seed << ", place " << place;
+    }
+}
+
+// Sorting deals the loose pieces into the quarters around the centre and
+// the corner pieces into the corners; groups and the pocket's stay put.
+TEST_F(Board, SortDealsLoosePiecesIntoTheQuartersAndCornersIntoTheCorners)
+{
+    Group({6, 7}, 2);
+    At(8).inPocket = 1;
+    const int stay[3] = {6, 7, 8};
+    std::vector<std::pair<int, int>> before;
+    for (int place : stay)
+        before.push_back({At(place).destX, At(place).destY});
+    QAL::ST_RANDOM random;
+    random.Seed(5.0f);
+    const JST::iPOINT centre{512, 384};
+    board.Sort(random, centre);
+    EXPECT_TRUE(board.sortUsed);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((std::pair<int, int>{At(stay[i]).destX, At(stay[i]).destY}), before[i]) << stay[i];
+    const int cw = 100;
+    int quarters[4] = {0, 0, 0, 0};
+    for (const BOARD_PIECE* p : board.pieces) {
+        const int place = p->row * 5 + p->column;
+        if (place == 6 || place == 7 || place == 8)
+            continue;
+        EXPECT_GE(p->destX, board.left + cw) << place;
+        EXPECT_LE(p->destX, board.right - cw) << place;
+        EXPECT_GE(p->destY, board.top + cw) << place;
+        EXPECT_LE(p->destY, board.bottom - cw) << place;
+        ++quarters[(p->destX > centre.x ? 1 : 0) + (p->destY > centre.y ? 2 : 0)];
+    }
+    for (int q : quarters)
+        EXPECT_GE(q, 3) << "every quarter gets its share";
+    EXPECT_EQ((std::pair<int, int>{At(0).destX, At(0).destY}), (std::pair<int, int>{board.left + cw, board.top + cw}));
+    EXPECT_EQ((std::pair<int, int>{At(19).destX, At(19).destY}),
+              (std::pair<int, int>{board.right - cw, board.bottom - cw}));
+}
+
 TEST(BoardCounters, LoadedPuzzleRecountsFromItsGroups)
 {
     PUZZLE_BOARD board = Prototype();
@@ -490,6 +633,111 @@ TEST(BoardLay, PiecesAtHomeAndTheBorderRingClockwise)
     EXPECT_EQ(board.joinsMissing, 12);
     EXPECT_EQ(board.borderParts, 10);
     EXPECT_EQ(board.order.front(), board.pieces.front());
+}
+
+// Scattered for play: every piece rests inside the play area, waits outside
+// the screen, flies in, and turns only when turns are allowed; a seed gives
+// the same scatter again.
+TEST(BoardLay, ScatterSendsEveryPieceFromOutsideTheScreenOntoTheTable)
+{
+    const auto scatter = [](bool turns, float seed) {
+        PUZZLE_BOARD b;
+        b.SetClip(1024, 768);
+        b.Lay(CUT_LAYOUT::Make(500, 400, 4, 0.3f));
+        QAL::ST_RANDOM random;
+        random.Seed(seed);
+        b.Scatter(random, turns, {1024, 768});
+        return b;
+    };
+    for (bool turns : {false, true}) {
+        const PUZZLE_BOARD b = scatter(turns, 0.0f);
+        int turned = 0;
+        for (const BOARD_PIECE* p : b.pieces) {
+            EXPECT_GE(p->destX, b.left + p->cellW / 2);
+            EXPECT_LE(p->destX, b.right - p->cellW / 2);
+            EXPECT_GE(p->destY, b.top + p->cellH / 2);
+            EXPECT_LE(p->destY, b.bottom - p->cellH / 2);
+            const float dx = p->GetPos().x - 512.0f, dy = p->GetPos().y - 384.0f;
+            EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), 512.0f + 200.0f, 2.0f) << "waits on the circle";
+            EXPECT_TRUE(p->speedX != 0 || p->speedY != 0) << "flies in";
+            EXPECT_NEAR(p->angle, static_cast<float>(p->rotation) * BOARD_PIECE::QUARTER, 1e-4);
+            turned += p->rotation != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(turned > 0, turns);
+        EXPECT_EQ(b.joinsMissing, 20) << "laid, not played";
+    }
+    const PUZZLE_BOARD once = scatter(true, 9.0f), again = scatter(true, 9.0f);
+    for (size_t i = 0; i < once.pieces.size(); ++i) {
+        EXPECT_EQ(once.pieces[i]->destX, again.pieces[i]->destX);
+        EXPECT_EQ(once.pieces[i]->rotation, again.pieces[i]->rotation);
+        EXPECT_EQ(once.pieces[i]->outline->head->x, again.pieces[i]->outline->head->x);
+    }
+}
+
+// A save's board part goes out and comes back on a fresh cut: pieces where
+// they were, turned and grouped, groups under the loose pieces; what the
+// file cannot be trusted with is put right.
+TEST_F(Board, StoredStateComesBackOnAFreshCut)
+{
+    for (int place = 0; place < 20; ++place)
+        Put(place, 100 + 40 * At(place).column, 100 + 30 * At(place).row);
+    Group({6, 7, 11}, 4);
+    At(12).SetPos(400, 300);
+    At(12).rotation = 2;
+    At(3).inPocket = 1;
+    At(3).SetPos(40, 30);
+    board.score = 77;
+    board.joinsMade = 2;
+    board.playTime = 12.5f;
+    board.hintsUsed = 3;
+    board.sortUsed = true;
+    board.groupCounter = 4;
+    GAME::BOARD_STATE saved;
+    board.Store(saved);
+    ASSERT_EQ(saved.pieces.size(), 20u);
+    EXPECT_EQ(saved.pieces[12].rotation, 2);
+    EXPECT_TRUE(saved.pieces[3].inPocket);
+    EXPECT_EQ(saved.score, 77);
+
+    PUZZLE_BOARD fresh = Prototype();
+    const JST::iPOINT pocket{200, 100};
+    {
+        CaptureStdout quiet;
+        fresh.Restore(saved, &pocket);
+    }
+    for (int place = 0; place < 20; ++place) {
+        const BOARD_PIECE& p = *fresh.pieces[place];
+        EXPECT_EQ(p.GetPos().x, saved.pieces[place].x) << place;
+        EXPECT_EQ(p.group, saved.pieces[place].group) << place;
+        EXPECT_EQ(p.speedX, 0) << place;
+    }
+    EXPECT_NEAR(fresh.pieces[12]->angle, 2 * BOARD_PIECE::QUARTER, 1e-4);
+    EXPECT_EQ(fresh.pieces[3]->inPocket, 1);
+    EXPECT_EQ(fresh.score, 77);
+    EXPECT_EQ(fresh.playTime, 12.5f);
+    EXPECT_EQ(fresh.hintsUsed, 3);
+    EXPECT_TRUE(fresh.sortUsed);
+    EXPECT_EQ(fresh.joinsMissing, 18) << "recounted from the parts: 17 loose pieces and one group";
+    const std::vector<int> order = fresh.OrderPlaces();
+    EXPECT_EQ(std::vector<int>(order.end() - 3, order.end()), (std::vector<int>{6, 7, 11})) << "the group at the back";
+
+    // A damaged save: pieces off the table, a group number the counter
+    // never gave out, too few pieces.
+    saved.pieces[0] = {-5000.0f, 9000.0f, 1, 9, false};
+    saved.pieces[3] = {999.0f, -20.0f, 0, 0, true};
+    saved.pieces.resize(19);
+    saved.groupCounter = 2;
+    PUZZLE_BOARD damaged = Prototype();
+    {
+        CaptureStdout quiet;
+        damaged.Restore(saved, &pocket);
+    }
+    EXPECT_EQ(damaged.pieces[0]->GetPosX(), damaged.left);
+    EXPECT_EQ(damaged.pieces[0]->GetPosY(), damaged.bottom);
+    EXPECT_EQ(damaged.pieces[3]->GetPosX(), 200) << "inside the pocket";
+    EXPECT_EQ(damaged.pieces[3]->GetPosY(), 0);
+    EXPECT_EQ(damaged.groupCounter, 9) << "never below a group on the table";
+    EXPECT_EQ(damaged.pieces[19]->GetPosX(), damaged.pieces[19]->destX) << "the missing piece where the cut put it";
 }
 
 TEST(BoardCopy, IsTheSameStateOnItsOwnPieces)

@@ -35,12 +35,13 @@ TEST(PuzzleCut, PlainGridWithoutDistortion)
     CutPuzzle p(400, 300, 3);  // cells 100 x 100
     ASSERT_TRUE(p.gfx.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
-    ASSERT_EQ(puzzle.pieces.size(), 12u);
-    const GAME::PUZZLE_PIECES& piece = *puzzle.pieces[5];
-    EXPECT_EQ(p.gfx.gfx.GetTextureW(piece.sprite->GetTexture()), 100 + 2 * 30 + 1);
-    EXPECT_EQ(puzzle.Outline(1, 1)[0], JST::iPOINT(-50, -50));
-    EXPECT_EQ(puzzle.borderRing.size(), 10u);
-    for (const GAME::PUZZLE_PIECES* each : puzzle.pieces)
+    ASSERT_EQ(puzzle.board.pieces.size(), 12u);
+    const GAME::BOARD_PIECE& piece = *puzzle.board.pieces[5];
+    ASSERT_NE(puzzle.Drawn(piece), nullptr);
+    EXPECT_EQ(p.gfx.gfx.GetTextureW(puzzle.Drawn(piece)->sprite->GetTexture()), 100 + 2 * 30 + 1);
+    EXPECT_EQ(puzzle.layout.Outline(1, 1)[0], JST::iPOINT(-50, -50));
+    EXPECT_EQ(puzzle.board.borderRing.size(), 10u);
+    for (const GAME::BOARD_PIECE* each : puzzle.board.pieces)
         EXPECT_EQ(each->rotation, 0);
 }
 
@@ -56,8 +57,9 @@ CUT_RESULT CutOnce(float distortion)
     CutPuzzle p(480, 360, 4, distortion, true);
     EXPECT_TRUE(p.gfx.ok);
     CUT_RESULT r;
-    for (const GAME::PUZZLE_PIECES* piece : p.Cut().pieces) {
-        r.textures.push_back(p.Texels(piece->sprite->GetTexture()));
+    const GAME::PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
+    for (const GAME::BOARD_PIECE* piece : puzzle.board.pieces) {
+        r.textures.push_back(p.Texels(puzzle.Drawn(*piece)->sprite->GetTexture()));
         r.numbers.insert(r.numbers.end(), {piece->rotation, piece->destX, piece->destY, piece->GetPosX(),
                                            piece->GetPosY(), piece->speedX, piece->speedY});
     }
@@ -81,17 +83,17 @@ TEST(PuzzleCut, PiecesStartOffScreenAndRestInPlayArea)
     CutPuzzle p(480, 360, 4, 0.5f);
     ASSERT_TRUE(p.gfx.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
-    for (const GAME::PUZZLE_PIECES* piece : puzzle.pieces) {
+    for (const GAME::BOARD_PIECE* piece : puzzle.board.pieces) {
         const int x = piece->GetPosX(), y = piece->GetPosY();
         EXPECT_TRUE(x < 0 || x > 1024 || y < 0 || y > 768) << x << "," << y;
-        EXPECT_GE(piece->destX, puzzle.left + piece->cellW / 2);
-        EXPECT_LE(piece->destX, puzzle.right - piece->cellW / 2);
-        EXPECT_GE(piece->destY, puzzle.top + piece->cellH / 2);
-        EXPECT_LE(piece->destY, puzzle.bottom - piece->cellH / 2);
+        EXPECT_GE(piece->destX, puzzle.board.left + piece->cellW / 2);
+        EXPECT_LE(piece->destX, puzzle.board.right - piece->cellW / 2);
+        EXPECT_GE(piece->destY, puzzle.board.top + piece->cellH / 2);
+        EXPECT_LE(piece->destY, puzzle.board.bottom - piece->cellH / 2);
     }
-    EXPECT_FLOAT_EQ(puzzle.waveStep, 0.8f / (puzzle.columns + puzzle.rows - 2));
+    EXPECT_FLOAT_EQ(puzzle.waveStep, 0.8f / (puzzle.board.columns + puzzle.board.rows - 2));
     EXPECT_EQ(puzzle.flashCount, 12);
-    EXPECT_EQ(puzzle.joinsMissing, puzzle.columns * puzzle.rows);
+    EXPECT_EQ(puzzle.board.joinsMissing, puzzle.board.columns * puzzle.board.rows);
 }
 
 // Where texel (u, v) of a piece texture lies in the picture.
@@ -99,7 +101,7 @@ struct PIECE_MAP {
     int offsetX, offsetY;
 };
 
-PIECE_MAP MapOf(const PUZZLE_PIECES_SYSTEM& puzzle, const GAME::PUZZLE_PIECES& piece, JST::iPOINT pieceSize)
+PIECE_MAP MapOf(const PUZZLE_PIECES_SYSTEM& puzzle, const GAME::BOARD_PIECE& piece, JST::iPOINT pieceSize)
 {
     const int cellX = piece.cellW * piece.column + piece.cellW / 2;
     const int cellY = piece.cellH * piece.row + piece.cellH / 2;
@@ -116,8 +118,8 @@ struct COVER_CASE {
 std::vector<int> Coverage(CutPuzzle& p, int w, int h, uint32_t alpha)
 {
     std::vector<int> shown(static_cast<size_t>(w) * h, 0);
-    for (const GAME::PUZZLE_PIECES* piece : p.puzzle->pieces) {
-        const unsigned long t = piece->sprite->GetTexture();
+    for (const GAME::BOARD_PIECE* piece : p.puzzle->board.pieces) {
+        const unsigned long t = p.puzzle->Drawn(*piece)->sprite->GetTexture();
         const JST::iPOINT size = p.gfx.gfx.GetTextureWH(t);
         const PIECE_MAP m = MapOf(*p.puzzle, *piece, {size.x - 1, size.y - 1});
         const std::vector<uint32_t> texels = p.Texels(t);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 
 // A 5 x 4 puzzle of 100 px cells, its pieces put wherever a test wants them,
 // and the join sounds as real (silent) sounds that remember being played.
@@ -28,9 +28,9 @@ protected:
         ASSERT_TRUE(p.gfx.ok);
         CaptureStdout quiet;
         p.Cut();
-        ASSERT_EQ(puzzle.columns, 5);
-        ASSERT_EQ(puzzle.rows, 4);
-        for (PUZZLE_PIECES* piece : puzzle.pieces)
+        ASSERT_EQ(puzzle.board.columns, 5);
+        ASSERT_EQ(puzzle.board.rows, 4);
+        for (BOARD_PIECE* piece : puzzle.board.pieces)
             piece->SetPos(-1000 - 200 * piece->column, -1000 - 200 * piece->row);  // far apart
         puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
         hi = Sound();
@@ -51,8 +51,8 @@ protected:
     }
     std::unique_ptr<QAL::ST_A> Sound() { return std::make_unique<QAL::ST_A>(wav.data(), static_cast<unsigned>(wav.size())); }
 
-    PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
-    int Index(int place) { return puzzle.IndexOf(puzzle.pieces[place]); }
+    BOARD_PIECE& At(int place) { return *puzzle.board.pieces[place]; }
+    int Index(int place) { return puzzle.board.IndexOf(puzzle.board.pieces[place]); }
     void Put(int place, int x, int y) { At(place).SetPos(x, y); }
     // As the play field drops a piece: joins until nothing more joins.
     bool Drop(int place)
@@ -66,8 +66,8 @@ protected:
     // Time passing in play, the pieces staying where the test put them.
     void Wait(float seconds)
     {
-        puzzle.timeSinceJoin += seconds;
-        puzzle.playTime += seconds;
+        puzzle.board.timeSinceJoin += seconds;
+        puzzle.board.playTime += seconds;
     }
     // Places joined beforehand into one group, laid out exactly.
     void Group(std::initializer_list<int> places, int group)
@@ -76,8 +76,8 @@ protected:
             At(place).group = group;
             Put(place, 300 + 100 * At(place).column, 300 + 100 * At(place).row);
         }
-        puzzle.groupCounter = std::max(puzzle.groupCounter, group);
-        puzzle.SwapStrUp(group, false);
+        puzzle.board.groupCounter = std::max(puzzle.board.groupCounter, group);
+        puzzle.board.SwapStrUp(group, false);
     }
     bool Played(const std::unique_ptr<QAL::ST_A>& s) const { return s->channel >= 0; }
 };
@@ -91,7 +91,7 @@ TEST_F(Joining, JoinIsHeardAndShown)
     Put(0, 200, 200);
     Put(1, 300, 200);
     EXPECT_TRUE(Drop(0));
-    EXPECT_EQ(puzzle.score, 12);
+    EXPECT_EQ(puzzle.board.score, 12);
     EXPECT_EQ(puzzle.scoreView.target, 12) << "the score rolls to it";
     EXPECT_TRUE(Played(lo)) << "a single piece joined";
     EXPECT_FALSE(Played(hi) || Played(mi));
@@ -108,7 +108,7 @@ TEST_F(Joining, JoinIsHeardAndShown)
 TEST_F(Joining, BigGroupPlaysTheHighChime)
 {
     Group({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 7);  // two rows: 10 pieces
-    puzzle.joinsMissing = 11;
+    puzzle.board.joinsMissing = 11;
     Wait(0.5f);
     Put(10, 300, 502);  // under place 5
     EXPECT_TRUE(Drop(10));
@@ -120,15 +120,15 @@ TEST_F(Joining, LastJoinCompletesThePicture)
 {
     std::initializer_list<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     Group(all, 4);
-    puzzle.joinsMissing = 2;
-    puzzle.borderParts = 1;
-    puzzle.frameSize = 19;
+    puzzle.board.joinsMissing = 2;
+    puzzle.board.borderParts = 1;
+    puzzle.board.frameSize = 19;
     Wait(100.0f);
     Put(19, 700, 603);
     EXPECT_TRUE(Drop(19));
-    EXPECT_EQ(puzzle.joinsMissing, 1);
+    EXPECT_EQ(puzzle.board.joinsMissing, 1);
     EXPECT_TRUE(Played(win));
-    EXPECT_EQ(puzzle.flashIndex, 0);
+    EXPECT_EQ(puzzle.board.flashIndex, 0);
     p.gfx.game.timer.delta = 0.01f;
     EXPECT_EQ(puzzle.Update(0, 0.0f), 1) << "the controller hears the picture is complete";
 }
@@ -162,20 +162,26 @@ TEST_F(Joining, EveryFrameOfPlayRealignsGroups)
 
 TEST_F(Joining, PiecesReadAsTheBoardHasThem)
 {
-    ASSERT_EQ(puzzle.pieces.size(), puzzle.board.pieces.size());
-    EXPECT_EQ(puzzle.pieces[3], puzzle.board.pieces[3]);
+    // One drawn piece for each of the board's, by place.
+    ASSERT_EQ(puzzle.drawn.size(), puzzle.board.pieces.size());
+    for (const BOARD_PIECE* piece : puzzle.board.pieces) {
+        ASSERT_NE(puzzle.Drawn(*piece), nullptr);
+        EXPECT_EQ(&puzzle.Drawn(*piece)->Shown(), piece);
+    }
+    const BOARD_PIECE stranger = At(3);  // the same state, but not the board's
+    EXPECT_EQ(puzzle.Drawn(stranger), nullptr);
     Group({12, 13}, 6);
-    puzzle.SwapStrDown(6, 0, true);
-    EXPECT_EQ(puzzle.order.front(), &At(12));
-    EXPECT_EQ(puzzle.order[1], &At(13));
-    EXPECT_EQ(*puzzle.order.rbegin(), puzzle.board.order.back());
-    EXPECT_EQ(std::count_if(puzzle.order.begin(), puzzle.order.end(),
-                            [](const PUZZLE_PIECES* piece) { return piece->group == 6; }),
+    puzzle.board.SwapStrDown(6, 0, true);
+    EXPECT_EQ(puzzle.board.order.front(), &At(12));
+    EXPECT_EQ(puzzle.board.order[1], &At(13));
+    EXPECT_EQ(*puzzle.board.order.rbegin(), puzzle.board.order.back());
+    EXPECT_EQ(std::count_if(puzzle.board.order.begin(), puzzle.board.order.end(),
+                            [](const BOARD_PIECE* piece) { return piece->group == 6; }),
               2);
     // What the board moves, the sprite shows when drawn.
     puzzle.board.PieceMove(0, 7.0f, 0.0f);
-    p.gfx.Frame(0xFF000000, [&] { At(12).Render(); });
-    EXPECT_EQ(At(12).sprite->pos.x, At(12).GetPos().x);
+    p.gfx.Frame(0xFF000000, [&] { puzzle.Drawn(At(12))->Render(); });
+    EXPECT_EQ(puzzle.Drawn(At(12))->sprite->pos.x, At(12).GetPos().x);
 }
 
 } // namespace

@@ -55,18 +55,18 @@ TEST(PuzzleLook, PiecesAtHomeShowThePictureTexelForPixel)
     CutPuzzle p(kW, kH, 6, 0.8f, false, screenW, screenH, Photo(photo));
     ASSERT_TRUE(p.gfx.ok);
     GAME::PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
-    const int cw = puzzle.pieces[0]->cellW, ch = puzzle.pieces[0]->cellH;
-    const int x0 = (screenW - kW - gap * (puzzle.columns - 1)) / 2;
-    const int y0 = (screenH - kH - gap * (puzzle.rows - 1)) / 2;
-    const auto home = [&](const GAME::PUZZLE_PIECES& piece) {
+    const int cw = puzzle.board.pieces[0]->cellW, ch = puzzle.board.pieces[0]->cellH;
+    const int x0 = (screenW - kW - gap * (puzzle.board.columns - 1)) / 2;
+    const int y0 = (screenH - kH - gap * (puzzle.board.rows - 1)) / 2;
+    const auto home = [&](const GAME::BOARD_PIECE& piece) {
         return JST::iPOINT{x0 + piece.column * (cw + gap) + cw / 2, y0 + piece.row * (ch + gap) + ch / 2};
     };
-    for (GAME::PUZZLE_PIECES* piece : puzzle.pieces)
+    for (GAME::BOARD_PIECE* piece : puzzle.board.pieces)
         piece->SetPos(home(*piece).x, home(*piece).y);
     const std::vector<uint32_t> frame = p.gfx.Frame(0xFF30343A, [&] {
-        for (auto it = puzzle.order.rbegin(); it != puzzle.order.rend(); ++it) {
-            (*it)->RenderShadow();
-            (*it)->Render();
+        for (auto it = puzzle.board.order.rbegin(); it != puzzle.board.order.rend(); ++it) {
+            puzzle.Drawn(**it)->RenderShadow();
+            puzzle.Drawn(**it)->Render();
         }
     });
     ASSERT_EQ(frame.size(), static_cast<size_t>(screenW) * screenH);
@@ -75,7 +75,7 @@ TEST(PuzzleLook, PiecesAtHomeShowThePictureTexelForPixel)
     if (photo == nullptr) {
         const std::vector<uint32_t> picture = TestPicture(kW, kH);
         int differ = 0;
-        for (const GAME::PUZZLE_PIECES* piece : puzzle.pieces) {
+        for (const GAME::BOARD_PIECE* piece : puzzle.board.pieces) {
             const JST::iPOINT at = home(*piece);
             const int px = piece->column * cw + cw / 2, py = piece->row * ch + ch / 2;
             for (int d = -cw / 5; d <= cw / 5; ++d)
@@ -88,7 +88,7 @@ TEST(PuzzleLook, PiecesAtHomeShowThePictureTexelForPixel)
     if (const char* dir = std::getenv("KUSOCHKI_SHOTS")) {
         const std::string folder = dir;
         EXPECT_TRUE(WritePng(folder + "/cut_home.png", screenW, screenH, frame));
-        const GAME::PUZZLE_PIECES& corner = *puzzle.pieces[static_cast<size_t>(puzzle.columns) + 1];
+        const GAME::BOARD_PIECE& corner = *puzzle.board.pieces[static_cast<size_t>(puzzle.board.columns) + 1];
         const JST::iPOINT at = home(corner);
         EXPECT_TRUE(WritePng(folder + "/cut_zoom.png", 400, 400,
                              Zoom(frame, screenW, at.x + cw / 2 - 50, at.y - 50, 100, 4)));

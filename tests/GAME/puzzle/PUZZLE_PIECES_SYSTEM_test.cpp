@@ -127,7 +127,7 @@ TEST(PuzzleStages, PreviewThenCutThenPlay)
         light += (p.gfx.At(frame, x, 254) & 0xFF) > 0xC0 && (p.gfx.At(frame, x, 254) >> 8 & 0xFF) > 0xC0;
     EXPECT_GE(light, 1);
     EXPECT_LE(light, 3);
-    EXPECT_TRUE(puzzle.pieces.empty());
+    EXPECT_TRUE(puzzle.board.pieces.empty());
 
     puzzle.Update(0, 0.0f);
     EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_CUT);
@@ -139,9 +139,9 @@ TEST(PuzzleStages, PreviewThenCutThenPlay)
         EXPECT_NE(log.find("Piece system reset ...\n state=4 \nReset ok\n"), std::string::npos);
     }
     EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-    EXPECT_EQ(puzzle.pieces.size(), 12u);
-    EXPECT_EQ(puzzle.order.size(), 12u);
-    EXPECT_EQ(puzzle.order.front(), puzzle.pieces.front()) << "appended in place order";
+    EXPECT_EQ(puzzle.board.pieces.size(), 12u);
+    EXPECT_EQ(puzzle.board.order.size(), 12u);
+    EXPECT_EQ(puzzle.board.order.front(), puzzle.board.pieces.front()) << "appended in place order";
 }
 
 TEST(PuzzleStages, TallPictureIsScaledIntoTheAvailableHeight)
@@ -171,7 +171,7 @@ TEST(PuzzleStages, MissingPictureCutsNothing)
         puzzle.Update(0, 0.0f);
     }
     EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-    EXPECT_TRUE(puzzle.pieces.empty());
+    EXPECT_TRUE(puzzle.board.pieces.empty());
     g.Frame(0xFF000000, [&] { puzzle.Render(0); });
 }
 
@@ -183,22 +183,22 @@ TEST(PuzzleCounters, LoadedPuzzleRecountsFromItsGroups)
     ASSERT_TRUE(p.gfx.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
-        puzzle.pieces[place]->group = 3;
-    puzzle.joinsMade = 14;
-    puzzle.score = 321;
-    puzzle.playTime = 60.0f;
+        puzzle.board.pieces[place]->group = 3;
+    puzzle.board.joinsMade = 14;
+    puzzle.board.score = 321;
+    puzzle.board.playTime = 60.0f;
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
     puzzle.ResetRegistr();
-    EXPECT_EQ(puzzle.joinsMissing, 20 - 14);
-    EXPECT_EQ(puzzle.borderParts, 1);
-    EXPECT_EQ(puzzle.score, 321);
-    EXPECT_EQ(puzzle.playTime, 60.0f);
+    EXPECT_EQ(puzzle.board.joinsMissing, 20 - 14);
+    EXPECT_EQ(puzzle.board.borderParts, 1);
+    EXPECT_EQ(puzzle.board.score, 321);
+    EXPECT_EQ(puzzle.board.playTime, 60.0f);
 
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_MADE;
     puzzle.ResetRegistr();
-    EXPECT_EQ(puzzle.joinsMissing, 20);
-    EXPECT_EQ(puzzle.score, 0);
-    EXPECT_EQ(puzzle.playTime, 0.0f);
+    EXPECT_EQ(puzzle.board.joinsMissing, 20);
+    EXPECT_EQ(puzzle.board.score, 0);
+    EXPECT_EQ(puzzle.board.playTime, 0.0f);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
 // A 5 x 4 puzzle of 100 px cells in play at 1024 x 768, run by the game's
@@ -42,8 +42,8 @@ public:
                [this] { puzzle->PostRender(); });
         puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
         Frames(1);
-        ASSERT_EQ(puzzle->pieces.size(), 20u);
-        for (PUZZLE_PIECES* piece : puzzle->pieces)
+        ASSERT_EQ(puzzle->board.pieces.size(), 20u);
+        for (BOARD_PIECE* piece : puzzle->board.pieces)
             piece->SetPos(150 + 150 * piece->column, 150 + 130 * piece->row);
         Frames(1);
     }
@@ -60,7 +60,7 @@ public:
         for (int i = 0; i < n; ++i)
             h.Frame();
     }
-    PUZZLE_PIECES& At(int place) { return *puzzle->pieces[place]; }
+    BOARD_PIECE& At(int place) { return *puzzle->board.pieces[place]; }
     // The pointer comes to rest on the button first, as a hand does.
     void ClickOn(const JSPRITE& button)
     {
@@ -68,10 +68,10 @@ public:
         h.Press();
         h.Release();
     }
-    std::vector<PUZZLE_PIECES*> Glowing() const
+    std::vector<BOARD_PIECE*> Glowing() const
     {
-        std::vector<PUZZLE_PIECES*> g;
-        for (PUZZLE_PIECES* p : puzzle->pieces)
+        std::vector<BOARD_PIECE*> g;
+        for (BOARD_PIECE* p : puzzle->board.pieces)
             if (p->glow)
                 g.push_back(p);
         return g;
@@ -83,9 +83,9 @@ public:
             At(place).group = group;
             At(place).SetPos(x + 100 * At(place).column, y + 100 * At(place).row);
         }
-        puzzle->groupCounter = std::max(puzzle->groupCounter, group);
-        puzzle->SwapStrUp(group, false);
-        puzzle->joinsMade += static_cast<int>(places.size()) - 1;
+        puzzle->board.groupCounter = std::max(puzzle->board.groupCounter, group);
+        puzzle->board.SwapStrUp(group, false);
+        puzzle->board.joinsMade += static_cast<int>(places.size()) - 1;
         puzzle->board.ResetRegistr(true);
     }
 };
@@ -93,36 +93,36 @@ public:
 TEST_F(Tools, HintMarksTwoLooseNeighboursThatJoinWhenDroppedTogether)
 {
     ASSERT_TRUE(puzzle->Help());
-    const std::vector<PUZZLE_PIECES*> g = Glowing();
+    const std::vector<BOARD_PIECE*> g = Glowing();
     ASSERT_EQ(g.size(), 2u);
-    const PUZZLE_PIECES& a = *g[0];
-    const PUZZLE_PIECES& b = *g[1];
+    const BOARD_PIECE& a = *g[0];
+    const BOARD_PIECE& b = *g[1];
     EXPECT_EQ(std::abs(a.row - b.row) + std::abs(a.column - b.column), 1) << "grid neighbours";
-    EXPECT_TRUE(puzzle->IsHinted(a) && puzzle->IsHinted(b));
-    EXPECT_EQ(puzzle->hintsUsed, 1);
-    const std::set<const PUZZLE_PIECES*> front{puzzle->order[0], puzzle->order[1]};
-    EXPECT_EQ(front, (std::set<const PUZZLE_PIECES*>{&a, &b})) << "both brought to the front";
+    EXPECT_TRUE(puzzle->board.IsHinted(a) && puzzle->board.IsHinted(b));
+    EXPECT_EQ(puzzle->board.hintsUsed, 1);
+    const std::set<const BOARD_PIECE*> front{puzzle->board.order[0], puzzle->board.order[1]};
+    EXPECT_EQ(front, (std::set<const BOARD_PIECE*>{&a, &b})) << "both brought to the front";
 
     Frames(3);
-    EXPECT_TRUE(puzzle->helpActive) << "the hint lasts until something ends it";
+    EXPECT_TRUE(puzzle->board.helpActive) << "the hint lasts until something ends it";
 
     PieceHands hands(h, *puzzle);
     const int first = a.row * 5 + a.column, second = b.row * 5 + b.column;
     hands.PlaceBeside(second, first, b.column - a.column, b.row - a.row);
-    EXPECT_FALSE(puzzle->helpActive) << "the join ends the hint";
+    EXPECT_FALSE(puzzle->board.helpActive) << "the join ends the hint";
     EXPECT_TRUE(Glowing().empty());
 }
 
 TEST_F(Tools, NextHintStartsOffTheLastOnesRowsAndColumns)
 {
     for (int i = 0; i < 6; ++i) {
-        const std::set<int> rows{puzzle->hint1Row, puzzle->hint2Row};
-        const std::set<int> cols{puzzle->hint1Col, puzzle->hint2Col};
-        puzzle->HelpOff();
+        const std::set<int> rows{puzzle->board.hint1Row, puzzle->board.hint2Row};
+        const std::set<int> cols{puzzle->board.hint1Col, puzzle->board.hint2Col};
+        puzzle->board.HelpOff();
         if (!puzzle->Help())
             continue;
-        EXPECT_EQ(rows.count(puzzle->hint1Row), 0u) << i;
-        EXPECT_EQ(cols.count(puzzle->hint1Col), 0u) << i;
+        EXPECT_EQ(rows.count(puzzle->board.hint1Row), 0u) << i;
+        EXPECT_EQ(cols.count(puzzle->board.hint1Col), 0u) << i;
     }
 }
 
@@ -134,24 +134,24 @@ TEST_F(Tools, HintWithoutAPairToShowFindsNothing)
     } cases[] = {
         {"every loose piece in the closed pocket",
          [](Tools& t) {
-             for (PUZZLE_PIECES* p : t.puzzle->pieces)
+             for (BOARD_PIECE* p : t.puzzle->board.pieces)
                  p->inPocket = 1;
          }},
-        {"one join missing", [](Tools& t) { t.puzzle->joinsMissing = 1; }},
+        {"one join missing", [](Tools& t) { t.puzzle->board.joinsMissing = 1; }},
         {"border only, the border joined, inner pieces hidden",
          [](Tools& t) {
              t.Group({0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19}, 3, 300, 200);
-             t.puzzle->borderOnly = true;
+             t.puzzle->board.borderOnly = true;
          }},
     };
     for (const auto& c : cases) {
         SetUp();
         c.make(*this);
-        const int before = puzzle->hintsUsed;
+        const int before = puzzle->board.hintsUsed;
         EXPECT_FALSE(puzzle->Help()) << c.what;
-        EXPECT_FALSE(puzzle->helpActive) << c.what;
+        EXPECT_FALSE(puzzle->board.helpActive) << c.what;
         EXPECT_TRUE(Glowing().empty()) << c.what;
-        EXPECT_EQ(puzzle->hintsUsed, before) << c.what;
+        EXPECT_EQ(puzzle->board.hintsUsed, before) << c.what;
     }
 }
 
@@ -171,22 +171,22 @@ TEST_P(Sorting, LoosePiecesLandInTheirQuarterAndNothingElseMoves)
     Group({11, 12}, 7, 400, 300);
     Frames(1);
     std::vector<JST::fPOINT> before;
-    for (PUZZLE_PIECES* p : puzzle->pieces)
+    for (BOARD_PIECE* p : puzzle->board.pieces)
         before.push_back(p->GetPos());
 
     puzzle->Sort();
-    EXPECT_TRUE(puzzle->sortUsed);
+    EXPECT_TRUE(puzzle->board.sortUsed);
     Wait(1.5f);  // they fly for a second
 
-    std::vector<PUZZLE_PIECES*> loose;
-    for (PUZZLE_PIECES* p : puzzle->pieces)
+    std::vector<BOARD_PIECE*> loose;
+    for (BOARD_PIECE* p : puzzle->board.pieces)
         if (p->inPocket == 0)
             loose.push_back(p);
     const int q = static_cast<int>(loose.size()) / 4 + 1;
     const int cx = 512, cy = 384, cw = 100;
     const int corners[] = {0, 4, 15, 19};
     for (int i = 0; i < static_cast<int>(loose.size()); ++i) {
-        const PUZZLE_PIECES& p = *loose[i];
+        const BOARD_PIECE& p = *loose[i];
         const int place = p.row * 5 + p.column;
         const JST::fPOINT at = p.GetPos();
         if (p.group != 0) {
@@ -195,27 +195,27 @@ TEST_P(Sorting, LoosePiecesLandInTheirQuarterAndNothingElseMoves)
             continue;
         }
         // A flight may end up to 5 pixels short.
-        EXPECT_GE(at.x, puzzle->left + cw - 5) << place;
-        EXPECT_LE(at.x, puzzle->right - cw + 5) << place;
-        EXPECT_GE(at.y, puzzle->top + cw - 5) << place;
-        EXPECT_LE(at.y, puzzle->bottom - cw + 5) << place;
+        EXPECT_GE(at.x, puzzle->board.left + cw - 5) << place;
+        EXPECT_LE(at.x, puzzle->board.right - cw + 5) << place;
+        EXPECT_GE(at.y, puzzle->board.top + cw - 5) << place;
+        EXPECT_LE(at.y, puzzle->board.bottom - cw + 5) << place;
         if (std::find(std::begin(corners), std::end(corners), place) != std::end(corners))
             continue;  // in its corner, below
         const int quarter = i / q;
         EXPECT_EQ(at.x >= cx, quarter % 2 == 1) << place;
         EXPECT_EQ(at.y >= cy, quarter >= 2) << place;
     }
-    EXPECT_NEAR(At(0).GetPosX(), puzzle->left + cw, 5);
-    EXPECT_NEAR(At(0).GetPosY(), puzzle->top + cw, 5);
-    EXPECT_NEAR(At(19).GetPosX(), puzzle->right - cw, 5);
-    EXPECT_NEAR(At(19).GetPosY(), puzzle->bottom - cw, 5);
+    EXPECT_NEAR(At(0).GetPosX(), puzzle->board.left + cw, 5);
+    EXPECT_NEAR(At(0).GetPosY(), puzzle->board.top + cw, 5);
+    EXPECT_NEAR(At(19).GetPosX(), puzzle->board.right - cw, 5);
+    EXPECT_NEAR(At(19).GetPosY(), puzzle->board.bottom - cw, 5);
     for (int place : {8, 13}) {
         EXPECT_EQ(At(place).GetPos().x, before[place].x) << "in the pocket";
         EXPECT_EQ(At(place).GetPos().y, before[place].y) << "in the pocket";
     }
-    const std::set<const PUZZLE_PIECES*> inOrder(puzzle->order.begin(), puzzle->order.end());
-    EXPECT_EQ(puzzle->order.size(), 20u);
-    EXPECT_EQ(inOrder, std::set<const PUZZLE_PIECES*>(puzzle->pieces.begin(), puzzle->pieces.end()));
+    const std::set<const BOARD_PIECE*> inOrder(puzzle->board.order.begin(), puzzle->board.order.end());
+    EXPECT_EQ(puzzle->board.order.size(), 20u);
+    EXPECT_EQ(inOrder, std::set<const BOARD_PIECE*>(puzzle->board.pieces.begin(), puzzle->board.pieces.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(RotationOffAndOn, Sorting, ::testing::Bool());
@@ -224,7 +224,7 @@ TEST_F(Tools, BorderOnlyHidesInnerPiecesAndEndsWhenTheFrameCloses)
 {
     ASSERT_TRUE(puzzle->SetBorder());
     Wait(1.2f);
-    PUZZLE_PIECES& inner = At(7);
+    BOARD_PIECE& inner = At(7);
     EXPECT_EQ(inner.alpha, 0.0f) << "faded out";
     PieceHands hands(h, *puzzle);
     JST::iPOINT at{};
@@ -236,22 +236,22 @@ TEST_F(Tools, BorderOnlyHidesInnerPiecesAndEndsWhenTheFrameCloses)
     EXPECT_TRUE(hands.Grip(At(14), at)) << "border pieces are";
 
     // All the border joined but place 14, which then joins below place 9.
-    for (PUZZLE_PIECES* p : puzzle->pieces)
+    for (BOARD_PIECE* p : puzzle->board.pieces)
         if (!p->border)
             p->SetPos(900, 650);
     Group({0, 1, 2, 3, 4, 5, 9, 10, 15, 16, 17, 18, 19}, 3, 250, 120);
     At(14).SetPos(850, 200);
     Frames(1);
-    ASSERT_FALSE(puzzle->FrameComplete());
+    ASSERT_FALSE(puzzle->board.FrameComplete());
     hands.PlaceBeside(14, 9, 0, 1);
     Frames(1);
-    EXPECT_TRUE(puzzle->FrameComplete());
-    EXPECT_FALSE(puzzle->borderOnly) << "ended by itself";
-    EXPECT_FALSE(puzzle->borderButtonUp) << "the panel was told";
+    EXPECT_TRUE(puzzle->board.FrameComplete());
+    EXPECT_FALSE(puzzle->board.borderOnly) << "ended by itself";
+    EXPECT_TRUE(puzzle->board.borderButtonUp) << "left for the controller, which releases the button";
     Wait(1.2f);
     EXPECT_EQ(inner.alpha, 1.0f) << "inner pieces back";
     EXPECT_FALSE(puzzle->SetBorder()) << "no border view once the frame is done";
-    EXPECT_FALSE(puzzle->borderOnly);
+    EXPECT_FALSE(puzzle->board.borderOnly);
 }
 
 TEST_F(Tools, EveryToggleSwitchesOffWhenPressedAgain)
@@ -274,7 +274,7 @@ TEST_F(Tools, EveryToggleSwitchesOffWhenPressedAgain)
     }
     EXPECT_TRUE(puzzle->SetBorder());
     EXPECT_FALSE(puzzle->SetBorder());
-    EXPECT_FALSE(puzzle->borderOnly);
+    EXPECT_FALSE(puzzle->board.borderOnly);
 }
 
 TEST_F(Tools, DuringTheWinSequenceToolsLeaveThePiecesAlone)
@@ -283,14 +283,14 @@ TEST_F(Tools, DuringTheWinSequenceToolsLeaveThePiecesAlone)
     for (int i = 0; i < 20; ++i)
         all[i] = i;
     Group(all, 1, 312, 234);
-    ASSERT_EQ(puzzle->joinsMissing, 1);
+    ASSERT_EQ(puzzle->board.joinsMissing, 1);
     std::vector<JST::iPOINT> dest;
-    for (PUZZLE_PIECES* p : puzzle->pieces)
+    for (BOARD_PIECE* p : puzzle->board.pieces)
         dest.push_back({p->destX, p->destY});
     EXPECT_FALSE(puzzle->Help());
     EXPECT_FALSE(puzzle->SetBorder());
     puzzle->Sort();
-    for (PUZZLE_PIECES* p : puzzle->pieces) {
+    for (BOARD_PIECE* p : puzzle->board.pieces) {
         EXPECT_EQ(p->destX, dest[p->row * 5 + p->column].x);
         EXPECT_EQ(p->destY, dest[p->row * 5 + p->column].y);
     }
@@ -355,7 +355,7 @@ TEST_F(Tools, ToolsLook)
     ASSERT_TRUE(puzzle->Help());
     Frames(8);
     h.Screenshot("tool_hint");
-    puzzle->HelpOff();
+    puzzle->board.HelpOff();
     puzzle->Sort();
     Wait(1.5f);
     h.Screenshot("tool_sort");
@@ -406,28 +406,28 @@ TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
             puzzle.Update(0, 0.0f);
         }
         ASSERT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY) << name;
-        const int cw = puzzle.pieces[0]->cellW, ch = puzzle.pieces[0]->cellH;
+        const int cw = puzzle.board.pieces[0]->cellW, ch = puzzle.board.pieces[0]->cellH;
         // Quick placement from near home, before the picture view was ever on.
         const int x0 = c.screenW / 2 - c.w / 2, y0 = c.screenH / 2 - c.h / 2;
-        for (int i = 0; i < static_cast<int>(puzzle.pieces.size()); ++i) {
-            PUZZLE_PIECES& piece = *puzzle.pieces[i];
+        for (int i = 0; i < static_cast<int>(puzzle.board.pieces.size()); ++i) {
+            BOARD_PIECE& piece = *puzzle.board.pieces[i];
             piece.SetPos(x0 + piece.column * cw + cw / 2 + 4, y0 + piece.row * ch + ch / 2 - 3);
-            ASSERT_TRUE(puzzle.TestFastCollector(puzzle.IndexOf(&piece))) << name;
+            ASSERT_TRUE(puzzle.TestFastCollector(puzzle.board.IndexOf(&piece))) << name;
         }
         std::vector<JST::iPOINT> home;
-        for (PUZZLE_PIECES* piece : puzzle.pieces)
+        for (BOARD_PIECE* piece : puzzle.board.pieces)
             home.push_back({piece->GetPosX(), piece->GetPosY()});
 
         puzzle.bShowFrame();
         puzzle.picture->SetColor(static_cast<int>(0xFFFFFFFFu));  // opaque, to compare texels
         const std::vector<uint32_t> under = p.gfx.Frame(0xFF000000, [&] { puzzle.picture->Render(0); });
         const std::vector<uint32_t> over = p.gfx.Frame(0xFF000000, [&] {
-            for (PUZZLE_PIECES* piece : puzzle.pieces)
+            for (const auto& piece : puzzle.drawn)
                 piece->Render();
         });
         int differ = 0;
-        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
-            const JST::iPOINT at = home[piece->row * puzzle.columns + piece->column];
+        for (const BOARD_PIECE* piece : puzzle.board.pieces) {
+            const JST::iPOINT at = home[piece->row * puzzle.board.columns + piece->column];
             for (int d = -cw / 5; d <= cw / 5; ++d) {
                 const size_t i = static_cast<size_t>(at.y + d) * c.screenW + at.x + d;
                 differ += under[i] != over[i];
@@ -436,15 +436,15 @@ TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
         EXPECT_EQ(differ, 0) << name;
 
         // The finished frame, shoved aside, settles at the same home.
-        for (PUZZLE_PIECES* piece : puzzle.pieces) {
+        for (BOARD_PIECE* piece : puzzle.board.pieces) {
             piece->group = 1;
             piece->locked = false;
         }
-        puzzle.borderParts = 1;
-        puzzle.MoveStr(1, 37.0f, -23.0f, true);
+        puzzle.board.borderParts = 1;
+        puzzle.board.MoveStr(1, 37.0f, -23.0f, true);
         puzzle.BorderToCenter();
-        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
-            const JST::iPOINT at = home[piece->row * puzzle.columns + piece->column];
+        for (const BOARD_PIECE* piece : puzzle.board.pieces) {
+            const JST::iPOINT at = home[piece->row * puzzle.board.columns + piece->column];
             EXPECT_EQ(piece->GetPosX(), at.x) << name;
             EXPECT_EQ(piece->GetPosY(), at.y) << name;
         }

@@ -10,26 +10,30 @@
 
 namespace {
 
+using GAME::BOARD_PIECE;
 using GAME::PUZZLE_PIECES;
 
+// The board's piece, started as the cut starts it, and its drawn piece.
 class Piece : public ::testing::Test {
 protected:
     GameGfx g{64, 64};
-    PUZZLE_PIECES piece;
+    BOARD_PIECE piece;
+    PUZZLE_PIECES drawn{piece};
 
     void SetUp() override
     {
         ASSERT_TRUE(g.ok);
         GAME::PIECE_OPT opt = TestPieceOptions();
-        opt.texture = g.Texture(21, 21, std::vector<uint32_t>(21 * 21, 0xFF8040C0u));
         piece.SetPoints(TestPieceOutline());
-        piece.InitPiece(opt);
+        piece.Start(opt, g.game.random.GetRandomF(0.5f, 0.8f, 0));
+        drawn.InitPiece(g.Texture(21, 21, std::vector<uint32_t>(21 * 21, 0xFF8040C0u)));
     }
 
+    // A frame of play: the board moves the piece, the drawn piece is drawn.
     void Step(float dt, bool borderOnly = false)
     {
-        g.game.timer.delta = dt;
-        piece.Update(borderOnly);
+        piece.Update(borderOnly, dt);
+        g.Frame(0xFF000000, [&] { drawn.Render(); });
     }
 
     std::vector<std::pair<float, float>> Outline() const
@@ -54,6 +58,7 @@ TEST_F(Piece, FliesInFromItsStart)
     EXPECT_GE(piece.GetPosX(), 25);  // close enough counts as there
     EXPECT_LE(piece.GetPosX(), 30);
     EXPECT_EQ(piece.speedX, 0);
+    EXPECT_EQ(drawn.sprite->pos.x, piece.GetPos().x);
 }
 
 // The motions are the board piece's (BOARD_PIECE_test); the sprite follows.
@@ -69,20 +74,22 @@ TEST_F(Piece, SpriteFollowsAQuarterTurn)
     EXPECT_FLOAT_EQ(piece.GetPos().y, 40.0f);
     EXPECT_EQ(piece.destX, 30);
     EXPECT_EQ(piece.destY, 40);
-    EXPECT_NEAR(piece.sprite->angle, 1.5708f, 1e-6);
-    EXPECT_FLOAT_EQ(piece.sprite->pos.y, 40.0f);
+    EXPECT_NEAR(drawn.sprite->angle, 1.5708f, 1e-6);
+    EXPECT_FLOAT_EQ(drawn.sprite->pos.y, 40.0f);
 }
 
 TEST_F(Piece, TurnedAtStartWithItsOutline)
 {
     GAME::PIECE_OPT opt;
-    opt.texture = g.Texture(9, 9, std::vector<uint32_t>(81, 0xFFFFFFFFu));
     opt.rotation = 3;
-    PUZZLE_PIECES turned;
+    BOARD_PIECE turned;
     auto* outline = new QAL::QALCUTVECTOR;
     outline->Add(0, 10, 0);
     turned.SetPoints(outline);
-    turned.InitPiece(opt);
+    turned.Start(opt, 0.5f);
+    PUZZLE_PIECES shown(turned);
+    shown.InitPiece(g.Texture(9, 9, std::vector<uint32_t>(81, 0xFFFFFFFFu)));
+    EXPECT_NEAR(shown.sprite->angle, 3 * BOARD_PIECE::QUARTER, 1e-4) << "drawn turned from the start";
     EXPECT_NEAR(turned.outline->head->x, 0.0f, 1e-4);
     EXPECT_NEAR(turned.outline->head->y, -10.0f, 1e-4);
     turned.RotationPoint();  // as after loading: one quarter turn per turn of the piece
@@ -95,7 +102,7 @@ TEST_F(Piece, FadingPieceCastsNoShadow)
     piece.SetPos(32, 32);
     Step(0.5f, true);
     EXPECT_FLOAT_EQ(piece.alpha, 0.5f);
-    const auto frame = g.Frame(0xFF000000, [&] { piece.RenderShadow(); });
+    const auto frame = g.Frame(0xFF000000, [&] { drawn.RenderShadow(); });
     EXPECT_EQ(g.At(frame, 40, 40), 0xFF000000u) << "no shadow below full alpha";
 }
 
@@ -103,18 +110,18 @@ TEST_F(Piece, DrawsWithShadowAndSelectionTint)
 {
     piece.SetPos(20, 20);
     auto frame = g.Frame(0xFF000000, [&] {
-        piece.RenderShadow();
-        piece.Render();
+        drawn.RenderShadow();
+        drawn.Render();
     });
     EXPECT_EQ(g.At(frame, 20, 20), 0xFF8040C0u);
     EXPECT_EQ(g.At(frame, 5, 5), 0xFF000000u);
     // The shadow hangs 2 px right and below, on the table's colour.
-    frame = g.Frame(0xFFFFFFFF, [&] { piece.RenderShadow(); });
+    frame = g.Frame(0xFFFFFFFF, [&] { drawn.RenderShadow(); });
     EXPECT_LT(g.At(frame, 31, 31) & 0xFF, 0x40u);
     EXPECT_EQ(g.At(frame, 9, 20), 0xFFFFFFFFu);
 
     piece.selected = true;
-    frame = g.Frame(0xFF000000, [&] { piece.Render(); });
+    frame = g.Frame(0xFF000000, [&] { drawn.Render(); });
     const uint32_t tinted = g.At(frame, 20, 20);
     EXPECT_NEAR(static_cast<int>(tinted >> 16 & 0xFF), 0x80 * 55 / 100, 2);
     EXPECT_EQ(tinted & 0xFF, 0xC0u);

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
 constexpr int kScreenW = 1024, kScreenH = 768;
@@ -55,7 +55,7 @@ public:
     }
     void Frame() { h.Frame(); }
     void Frames(float seconds) { h.Wait(seconds); }
-    PUZZLE_PIECES& At(int place) { return *puzzle->pieces[place]; }
+    BOARD_PIECE& At(int place) { return *puzzle->board.pieces[place]; }
     std::vector<uint32_t> Shot(const std::string& name) { return h.Screenshot(name); }
 };
 
@@ -73,31 +73,31 @@ TEST(PlayFieldLook, PuzzleInPlay)
     Table t("boats.jpg", 5, true);
     ASSERT_TRUE(t.h.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = *t.puzzle;
-    ASSERT_GT(puzzle.pieces.size(), 20u);
+    ASSERT_GT(puzzle.board.pieces.size(), 20u);
     t.Frames(2.5f);
     const auto scattered = t.Shot("play_scattered");
 
     // Two neighbours joined, still glowing; another piece lifted in the hand.
-    PUZZLE_PIECES& a = t.At(0);
-    PUZZLE_PIECES& n = t.At(1);
+    BOARD_PIECE& a = t.At(0);
+    BOARD_PIECE& n = t.At(1);
     a.rotation = n.rotation = 0;
     a.angle = n.angle = 0.0f;
     a.SetPos(300, 420);
     n.SetPos(300 + n.cellW + 2, 423);
-    puzzle.timeSinceJoin = 3.0f;
+    puzzle.board.timeSinceJoin = 3.0f;
     {
         CaptureStdout quiet;
-        ASSERT_TRUE(puzzle.Banzai(puzzle.IndexOf(&a)));
+        ASSERT_TRUE(puzzle.Banzai(puzzle.board.IndexOf(&a)));
     }
     t.Frames(0.2f);
-    PUZZLE_PIECES& lifted = t.At(7);
+    BOARD_PIECE& lifted = t.At(7);
     const JST::fPOINT at = lifted.GetPos();
     t.h.MoveTo(static_cast<int>(at.x), static_cast<int>(at.y));
     t.h.Press();
     for (int i = 0; i < 35; ++i)
         t.h.MoveTo(static_cast<int>(at.x) + 4 * i, static_cast<int>(at.y) + 2 * i);
     EXPECT_EQ(lifted.lift, 1.0f);
-    EXPECT_GE(puzzle.glowGroup, 1);
+    EXPECT_GE(puzzle.board.glowGroup, 1);
     t.Shot("play_lifted_and_glow");
     t.h.Release();
     t.Frames(0.8f);
@@ -130,29 +130,29 @@ TEST(PlayFieldLook, WinFlashes)
     PUZZLE_PIECES_SYSTEM& puzzle = *t.puzzle;
     t.Frames(2.0f);
     // Everything joined at home but the last piece, which then joins.
-    const int cw = puzzle.pieces[0]->cellW, ch = puzzle.pieces[0]->cellH;
+    const int cw = puzzle.board.pieces[0]->cellW, ch = puzzle.board.pieces[0]->cellH;
     const float w = static_cast<float>(puzzle.picture->size.x) * puzzle.picture->scale.x;
     const float h = static_cast<float>(puzzle.picture->size.y) * puzzle.picture->scale.y;
     const int x0 = static_cast<int>(kScreenW / 2 - w / 2 + cw / 2.0f), y0 = static_cast<int>(kScreenH / 2 - h / 2 + ch / 2.0f);
-    const int last = static_cast<int>(puzzle.pieces.size()) - 1;
-    for (PUZZLE_PIECES* piece : puzzle.pieces) {
+    const int last = static_cast<int>(puzzle.board.pieces.size()) - 1;
+    for (BOARD_PIECE* piece : puzzle.board.pieces) {
         piece->SetPos(x0 + piece->column * cw, y0 + piece->row * ch);
-        if (piece != puzzle.pieces[last])
+        if (piece != puzzle.board.pieces[last])
             piece->group = 5;
     }
-    puzzle.groupCounter = 5;
-    puzzle.joinsMissing = 2;
-    puzzle.borderParts = 1;
-    puzzle.frameSize = last;
-    puzzle.waveIndex = -2;
-    puzzle.pieces[last]->Move(3.0f, -2.0f);
+    puzzle.board.groupCounter = 5;
+    puzzle.board.joinsMissing = 2;
+    puzzle.board.borderParts = 1;
+    puzzle.board.frameSize = last;
+    puzzle.board.waveIndex = -2;
+    puzzle.board.pieces[last]->Move(3.0f, -2.0f);
     {
         CaptureStdout quiet;
-        ASSERT_TRUE(puzzle.Banzai(puzzle.IndexOf(puzzle.pieces[last])));
+        ASSERT_TRUE(puzzle.Banzai(puzzle.board.IndexOf(puzzle.board.pieces[last])));
     }
-    ASSERT_EQ(puzzle.joinsMissing, 1);
+    ASSERT_EQ(puzzle.board.joinsMissing, 1);
     t.Frames(1.45f);  // the join glow is over; a flash at its brightest
-    ASSERT_GE(puzzle.flashIndex, 0);
+    ASSERT_GE(puzzle.board.flashIndex, 0);
     t.Shot("play_win_flash");
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
 // A 5 x 4 puzzle of 100 px cells in play, its pieces laid out 150 px apart
@@ -44,7 +44,7 @@ protected:
                [this] { puzzle.PostRender(); });
         puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
         Frame();
-        for (PUZZLE_PIECES* piece : puzzle.pieces) {
+        for (BOARD_PIECE* piece : puzzle.board.pieces) {
             const int place = piece->row * 5 + piece->column;
             piece->SetPos(150 + 150 * (place % 5), 150 + 130 * (place / 5));
         }
@@ -61,7 +61,7 @@ protected:
         for (int i = 0; i < n; ++i)
             Frame();
     }
-    PUZZLE_PIECES& At(int place) { return *puzzle.pieces[place]; }
+    BOARD_PIECE& At(int place) { return *puzzle.board.pieces[place]; }
     void MoveTo(int x, int y) { h.MoveTo(x, y); }
     void Press(int x, int y)
     {
@@ -87,8 +87,8 @@ protected:
     }
     int Selected() const
     {
-        return static_cast<int>(std::count_if(puzzle.pieces.begin(), puzzle.pieces.end(),
-                                              [](const PUZZLE_PIECES* q) { return q->selected; }));
+        return static_cast<int>(std::count_if(puzzle.board.pieces.begin(), puzzle.board.pieces.end(),
+                                              [](const BOARD_PIECE* q) { return q->selected; }));
     }
 };
 
@@ -96,10 +96,10 @@ TEST_F(PlayField, PressPicksTheFrontPieceOfTwo)
 {
     At(3).SetPos(500, 400);
     At(12).SetPos(520, 400);
-    const PUZZLE_PIECES* front = puzzle.IndexOf(&At(3)) < puzzle.IndexOf(&At(12)) ? &At(3) : &At(12);
+    const BOARD_PIECE* front = puzzle.board.IndexOf(&At(3)) < puzzle.board.IndexOf(&At(12)) ? &At(3) : &At(12);
     Press(510, 400);
     EXPECT_EQ(puzzle.held, 1);
-    EXPECT_EQ(puzzle.order.front(), front);
+    EXPECT_EQ(puzzle.board.order.front(), front);
     EXPECT_EQ(front->liftDir, 1);
     Release();
     EXPECT_EQ(puzzle.held, 0);
@@ -119,7 +119,7 @@ TEST_F(PlayField, PressOnEmptyTableStartsABandButNotOnTheClosedPocket)
     EXPECT_FALSE(puzzle.selecting);
     Release();
     EXPECT_TRUE(puzzle.pocket->open) << "the click opened the pocket";
-    EXPECT_TRUE(puzzle.pocketUsed);
+    EXPECT_TRUE(puzzle.board.pocketUsed);
 }
 
 TEST_F(PlayField, RubberBandSelectsTwoUnitsOrNothing)
@@ -133,7 +133,7 @@ TEST_F(PlayField, RubberBandSelectsTwoUnitsOrNothing)
     EXPECT_TRUE(At(0).selected && At(1).selected);
     // Around one group: nothing; the group and a piece: all three.
     At(5).group = At(6).group = 9;
-    puzzle.SwapStrUp(9, false);
+    puzzle.board.SwapStrUp(9, false);
     Band(80, 230, 370, 360);
     EXPECT_EQ(Selected(), 0);
     Band(80, 230, 520, 360);
@@ -150,7 +150,7 @@ TEST_F(PlayField, DroppedSelectionDoesNotJoin)
     DragTo(450 + 150 - 100 + 3, 150);  // place 2 one cell left of place 3
     Release();
     EXPECT_EQ(At(3).GetPosX() - At(2).GetPosX(), 97) << "right beside its neighbour";
-    EXPECT_EQ(puzzle.joinsMade, 0);
+    EXPECT_EQ(puzzle.board.joinsMade, 0);
     EXPECT_EQ(At(2).group, 0);
     EXPECT_EQ(At(1).GetPosX(), 300 + 53) << "the selection moved together";
 }
@@ -158,7 +158,7 @@ TEST_F(PlayField, DroppedSelectionDoesNotJoin)
 TEST_F(PlayField, PieceDroppedOnTheClosedPocketGoesInside)
 {
     Press(600, 150);  // place 3
-    ASSERT_EQ(puzzle.order.front(), &At(3));
+    ASSERT_EQ(puzzle.board.order.front(), &At(3));
     const JBUTTONMAP4& button = *puzzle.pocket->pocketButton;
     DragTo(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
     ASSERT_TRUE(puzzle.pocket->MouseInPocket());
@@ -171,7 +171,7 @@ TEST_F(PlayField, PieceDroppedOnTheClosedPocketGoesInside)
     EXPECT_EQ(puzzle.WhoIn(600, 150), 0);
     // Closed, the pocket hides it from the pointer.
     const JST::fPOINT shown{At(3).GetPos().x + puzzle.pocket->SlideX(), At(3).GetPos().y + puzzle.pocket->SlideY()};
-    EXPECT_NE(puzzle.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y)), puzzle.IndexOf(&At(3)) + 1);
+    EXPECT_NE(puzzle.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y)), puzzle.board.IndexOf(&At(3)) + 1);
 }
 
 TEST_F(PlayField, PieceOffTheTableDriftsBack)
@@ -230,19 +230,19 @@ TEST(PlayTimers, BorderWaveStepsOverTheRing)
     CutPuzzle p(1000, 800, 8);  // 10 x 8
     ASSERT_TRUE(p.gfx.ok);
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
-    ASSERT_EQ(puzzle.borderRing.size(), 32u);
+    ASSERT_EQ(puzzle.board.borderRing.size(), 32u);
     EXPECT_FLOAT_EQ(puzzle.waveStep, 0.05f);
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
-    puzzle.waveIndex = 0;
+    puzzle.board.waveIndex = 0;
     p.gfx.game.timer.delta = 0.01f;
     int updates = 0;
     std::vector<int> startedAt(32, -1);
-    while (puzzle.waveIndex != -2 && updates < 1000) {
+    while (puzzle.board.waveIndex != -2 && updates < 1000) {
         CaptureStdout quiet;
         puzzle.Update(0, 0.0f);
         ++updates;
-        if (puzzle.waveIndex >= 0 && startedAt[puzzle.waveIndex] == -1)
-            startedAt[puzzle.waveIndex] = updates;
+        if (puzzle.board.waveIndex >= 0 && startedAt[puzzle.board.waveIndex] == -1)
+            startedAt[puzzle.board.waveIndex] = updates;
     }
     // Each piece lights for just over a step: 6 updates of 10 ms.
     EXPECT_EQ(startedAt[1], 6);
@@ -318,10 +318,10 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
         puzzle.Update(0, 0.0f);
     }
     puzzle.SetColored(0xFF5A7088u);
-    for (PUZZLE_PIECES* piece : puzzle.pieces)
+    for (BOARD_PIECE* piece : puzzle.board.pieces)
         piece->SetPos(piece->destX, piece->destY);
-    puzzle.pieces[3]->selected = true;
-    puzzle.pieces[5]->hover = true;
+    puzzle.board.pieces[3]->selected = true;
+    puzzle.board.pieces[5]->hover = true;
     const auto draw = [&] { return p.gfx.Frame(0xFF101010, [&] { puzzle.Render(0); }); };
     const auto direct = [&] {
         puzzle.layersOff = true;
@@ -341,7 +341,7 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     EXPECT_LE(MaxChannelDiff(layered, direct()), 1);
 
     // A piece moved on the table shows at once.
-    PUZZLE_PIECES& moved = *puzzle.pieces[7];
+    BOARD_PIECE& moved = *puzzle.board.pieces[7];
     const int x = moved.GetPosX(), y = moved.GetPosY();
     moved.SetPos(x + 60, y);
     const auto after = draw();
@@ -349,21 +349,21 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     EXPECT_GT(MaxChannelDiff(after, layered), 40);
 
     // Pulsing highlights on top, at the bottom, or in between.
-    puzzle.order.front()->glow = true;  // a hint brings its pieces to the front
+    puzzle.board.order.front()->glow = true;  // a hint brings its pieces to the front
     EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_TRUE(puzzle.TableFromLayer()) << "the rest still from the layer";
-    puzzle.order.front()->glow = false;
-    puzzle.order[puzzle.order.size() - 1]->group = puzzle.order[puzzle.order.size() - 2]->group = 9;
-    puzzle.glowGroup = 9;  // a glowing group at the bottom, half way through its glow
-    puzzle.glowTimer = 1.5f;
+    puzzle.board.order.front()->glow = false;
+    puzzle.board.order[puzzle.board.order.size() - 1]->group = puzzle.board.order[puzzle.board.order.size() - 2]->group = 9;
+    puzzle.board.glowGroup = 9;  // a glowing group at the bottom, half way through its glow
+    puzzle.board.glowTimer = 1.5f;
     EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_TRUE(puzzle.TableFromLayer());
-    puzzle.order[5]->glow = true;  // and one in between: all drawn directly
+    puzzle.board.order[5]->glow = true;  // and one in between: all drawn directly
     EXPECT_LE(layeredAgainstDirect(), 1);
     EXPECT_FALSE(puzzle.TableFromLayer());
-    puzzle.order[5]->glow = false;
-    puzzle.glowGroup = -1;
-    puzzle.glowTimer = 0.0f;
+    puzzle.board.order[5]->glow = false;
+    puzzle.board.glowGroup = -1;
+    puzzle.board.glowTimer = 0.0f;
 
     // The open pocket with pieces in it, likewise.
     PUZZLE_POCKET& pocket = *puzzle.pocket;
@@ -371,8 +371,8 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     pocket.offsetX = static_cast<float>(pocket.innerWidth);
     pocket.offsetY = static_cast<float>(pocket.innerHeight);
     for (int place : {1, 2, 9}) {
-        puzzle.pieces[place]->inPocket = 1;
-        puzzle.pieces[place]->SetPos(100 + 90 * place / 2, 120 + 20 * place);
+        puzzle.board.pieces[place]->inPocket = 1;
+        puzzle.board.pieces[place]->SetPos(100 + 90 * place / 2, 120 + 20 * place);
     }
     const auto pocketLayered = draw();
     pocket.slide = 1;  // sliding: drawn directly
@@ -431,15 +431,15 @@ TEST_F(Turning, RightClickTurnsOnlyWhatMayTurn)
 
     // A hinted piece keeps the hint; any other ends it.
     Frames(30);
-    puzzle.helpActive = true;
-    puzzle.hint1Row = 0;
-    puzzle.hint1Col = 1;
-    puzzle.hint2Row = 0;
-    puzzle.hint2Col = 2;
+    puzzle.board.helpActive = true;
+    puzzle.board.hint1Row = 0;
+    puzzle.board.hint1Col = 1;
+    puzzle.board.hint2Row = 0;
+    puzzle.board.hint2Col = 2;
     EXPECT_EQ(RightClick(300, 150), 0);
-    EXPECT_TRUE(puzzle.helpActive);
+    EXPECT_TRUE(puzzle.board.helpActive);
     EXPECT_EQ(RightClick(600, 150), 1004);
-    EXPECT_FALSE(puzzle.helpActive);
+    EXPECT_FALSE(puzzle.board.helpActive);
 }
 
 TEST_F(Turning, FinishedFrameCannotBeTakenOrTurned)
@@ -447,8 +447,8 @@ TEST_F(Turning, FinishedFrameCannotBeTakenOrTurned)
     puzzle.rotationAllowed = true;
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
         At(place).group = 3;
-    puzzle.borderParts = 1;
-    puzzle.groupCounter = 3;
+    puzzle.board.borderParts = 1;
+    puzzle.board.groupCounter = 3;
     Frames(2);  // the frame goes to the picture's place
     const int x = At(0).GetPosX(), y = At(0).GetPosY();
     EXPECT_EQ(x, 512 - 250 + 50);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using GAME::PUZZLE_PIECES;
+using GAME::BOARD_PIECE;
 using GAME::PUZZLE_PIECES_SYSTEM;
 
 // A 3 x 3 puzzle of 100 px cells from a test picture, run by the game's
@@ -57,10 +57,10 @@ public:
         const int previousFlashes = puzzle.flashCount;
         const int r = puzzle.Update(0, 0.0f);
         codes.push_back(r);
-        maxWave = std::max(maxWave, puzzle.waveIndex);
-        waveDone |= puzzle.waveIndex == -2;
+        maxWave = std::max(maxWave, puzzle.board.waveIndex);
+        waveDone |= puzzle.board.waveIndex == -2;
         flashesSeen += std::max(0, previousFlashes - puzzle.flashCount);
-        flashFrames += puzzle.flashIndex >= 0;
+        flashFrames += puzzle.board.flashIndex >= 0;
         return r;
     }
     int Frame()
@@ -72,9 +72,9 @@ public:
 
     PieceHands hands{h, puzzle};
 
-    PUZZLE_PIECES& At(int place) { return hands.At(place); }
-    void TurnUpright(PUZZLE_PIECES& piece) { hands.TurnUpright(piece); }
-    void Drag(PUZZLE_PIECES& piece, int x, int y) { hands.Drag(piece, x, y); }
+    BOARD_PIECE& At(int place) { return hands.At(place); }
+    void TurnUpright(BOARD_PIECE& piece) { hands.TurnUpright(piece); }
+    void Drag(BOARD_PIECE& piece, int x, int y) { hands.Drag(piece, x, y); }
     void PlaceBeside(int place, int neighbour, int dx, int dy) { hands.PlaceBeside(place, neighbour, dx, dy); }
 
     void Assemble()
@@ -88,9 +88,9 @@ public:
         PlaceBeside(8, 5, 0, 1);
         PlaceBeside(7, 8, -1, 0);
         PlaceBeside(6, 7, -1, 0);
-        EXPECT_EQ(puzzle.waveIndex, -1);
+        EXPECT_EQ(puzzle.board.waveIndex, -1);
         PlaceBeside(3, 6, 0, -1);
-        EXPECT_TRUE(puzzle.FrameComplete());
+        EXPECT_TRUE(puzzle.board.FrameComplete());
         Frames(2.0f);  // the frame settles home, the border wave runs
         EXPECT_EQ(maxWave, 7);
         EXPECT_TRUE(waveDone);
@@ -99,9 +99,9 @@ public:
 
     void CheckWin()
     {
-        EXPECT_EQ(puzzle.joinsMissing, 1);
-        EXPECT_EQ(puzzle.joinsMade, 8);
-        EXPECT_GE(puzzle.flashIndex, 0) << "the win flashes run";
+        EXPECT_EQ(puzzle.board.joinsMissing, 1);
+        EXPECT_EQ(puzzle.board.joinsMade, 8);
+        EXPECT_GE(puzzle.board.flashIndex, 0) << "the win flashes run";
         int frames = 0;
         while (Frame() != 54 && frames++ < 1000) {
         }
@@ -111,11 +111,11 @@ public:
         EXPECT_TRUE(puzzle.winOpen);
         ASSERT_TRUE(puzzle.winRecord);
         EXPECT_EQ((*puzzle.winRecord)[GAME::REG::PIECES], 9);
-        EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.score);
+        EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.board.score);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), 54), 1);
         // Nothing lost: one group, every piece exactly at its place.
-        const PUZZLE_PIECES& corner = At(0);
-        for (const PUZZLE_PIECES* piece : puzzle.pieces) {
+        const BOARD_PIECE& corner = At(0);
+        for (const BOARD_PIECE* piece : puzzle.board.pieces) {
             EXPECT_EQ(piece->group, corner.group);
             EXPECT_EQ(piece->GetPosX() - corner.GetPosX(), 100 * piece->column);
             EXPECT_EQ(piece->GetPosY() - corner.GetPosY(), 100 * piece->row);
@@ -130,8 +130,8 @@ TEST(PlayThrough, AssembleWithoutTurning)
 {
     PlayTable t(false);
     ASSERT_TRUE(t.h.ok);
-    ASSERT_EQ(t.puzzle.pieces.size(), 9u);
-    for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
+    ASSERT_EQ(t.puzzle.board.pieces.size(), 9u);
+    for (const BOARD_PIECE* piece : t.puzzle.board.pieces)
         EXPECT_EQ(piece->rotation, 0);
     GAME::PUZZLE_PLAYER_PROFILE player;
     player.totalScore = 1000;
@@ -139,13 +139,13 @@ TEST(PlayThrough, AssembleWithoutTurning)
     t.puzzle.savePath = t.h.dir.Path("resumed.sav");
     WritePng(t.puzzle.savePath, 1, 1, 0u);
     t.Assemble();
-    EXPECT_GT(t.puzzle.score, 8 * 12);
+    EXPECT_GT(t.puzzle.board.score, 8 * 12);
     t.CheckWin();
     // The player's lifetime totals, and the save it was resumed from is gone.
     EXPECT_EQ(player.piecesCollected, 9);
-    EXPECT_EQ(player.totalScore, 1000 + t.puzzle.score);
+    EXPECT_EQ(player.totalScore, 1000 + t.puzzle.board.score);
     EXPECT_EQ(player.puzzlesCompleted, 1);
-    EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.playTime));
+    EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.board.playTime));
     EXPECT_FALSE(std::filesystem::exists(t.puzzle.savePath));
 }
 
@@ -154,7 +154,7 @@ TEST(PlayThrough, AssembleTurningPiecesWithTheRightButton)
     PlayTable t(true);
     ASSERT_TRUE(t.h.ok);
     int turned = 0;
-    for (const PUZZLE_PIECES* piece : t.puzzle.pieces)
+    for (const BOARD_PIECE* piece : t.puzzle.board.pieces)
         turned += piece->rotation != 0;
     EXPECT_GE(turned, 3);
     t.Assemble();

@@ -92,14 +92,14 @@ protected:
         GAME::PUZZLE_PIECES_SYSTEM& e = *p.engine;
         PieceHands hands(h, e);
         hands.Drag(hands.At(0), 200, 200);
-        for (int r = 0; r < e.rows; ++r)
-            for (int c = 0; c < e.columns; ++c) {
+        for (int r = 0; r < e.board.rows; ++r)
+            for (int c = 0; c < e.board.columns; ++c) {
                 if (r == 0 && c == 0)
                     continue;
                 if (c > 0)
-                    hands.PlaceBeside(r * e.columns + c, r * e.columns + c - 1, 1, 0);
+                    hands.PlaceBeside(r * e.board.columns + c, r * e.board.columns + c - 1, 1, 0);
                 else
-                    hands.PlaceBeside(r * e.columns, (r - 1) * e.columns, 0, 1);
+                    hands.PlaceBeside(r * e.board.columns, (r - 1) * e.board.columns, 0, 1);
             }
         for (int i = 0; i < 400 && !e.winWindow; ++i)
             h.Frame();
@@ -121,20 +121,20 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     const std::string thumb = Thumb(4).thumbPath;
     StartSmallPuzzle();
     UntilPlayable();
-    const int pieces = p.engine->columns * p.engine->rows;
+    const int pieces = p.engine->board.columns * p.engine->board.rows;
     ASSERT_GE(pieces, 10) << "enough pieces for the first collector and endurance levels";
     GAME::JDIALOGWIN& win = Assemble();
     const REG& r = *win.record;
-    EXPECT_EQ(r[REG::SCORE], p.engine->score);
+    EXPECT_EQ(r[REG::SCORE], p.engine->board.score);
     EXPECT_GT(r[REG::SCORE], 0);
     EXPECT_EQ(r[REG::PIECES], pieces);
     EXPECT_EQ(r[REG::ROTATION], 0);
-    const int seconds = static_cast<int>(p.engine->playTime);
+    const int seconds = static_cast<int>(p.engine->board.playTime);
     EXPECT_EQ(r[REG::HOURS] * 3600 + r[REG::MINUTES] * 60 + r[REG::SECONDS], seconds);
     // A first win: collector, endurance and inconstancy at level 1, and the
     // sage for the hands' quick joins; nothing else.
     const R::THRESHOLDS sage = R::Thresholds(R::SAGE);
-    const int quick = R::LevelOf(p.engine->quickJoins, sage.values, sage.count);
+    const int quick = R::LevelOf(p.engine->board.quickJoins, sage.values, sage.count);
     const int firstWin[7] = {1, 0, 1, 0, 1, quick, 0};
     for (int f = 0; f < R::FAMILIES; ++f)
         EXPECT_EQ(r[REG::FIRST_TROPHY + f], firstWin[f]) << "family " << f;

@@ -105,7 +105,7 @@ TEST(GameLook, EveryScreenAtEverySize)
         h.Key(VK_ESCAPE);
         ASSERT_TRUE(game.quitQuestion);
         const auto quit = h.Screenshot("look_quit_question" + tag);
-        game.engine->score = 12;  // as after a first join
+        game.engine->board.score = 12;  // as after a first join
         h.Key(VK_RETURN);
         ASSERT_TRUE(game.saveQuestion);
         h.Screenshot("look_save_question" + tag);

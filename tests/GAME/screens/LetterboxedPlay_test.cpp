@@ -104,7 +104,7 @@ void ClicksLandOnWhatIsDrawn(Play& g, const SCREEN& s)
 {
     PUZZLE_PIECES_SYSTEM& e = *g.p.engine;
     PieceHands hands(g.h, e);
-    GAME::PUZZLE_PIECES& piece = *e.pieces[0];
+    GAME::BOARD_PIECE& piece = *e.board.pieces[0];
     hands.Drag(piece, s.w / 2, s.h / 2);
     EXPECT_NEAR(piece.GetPosX(), s.w / 2, 1);
 

@@ -283,7 +283,7 @@ TEST_P(OwnPictures, ASaveOfAnOwnPhotoResumesAndIsRefusedOnceThePhotoIsGone)
     hands.TurnUpright(hands.At(0));
     hands.Drag(hands.At(0), h.Width() / 2, h.Height() / 2);
     hands.PlaceBeside(1, 0, 1, 0);
-    ASSERT_EQ(E().joinsMade, 1);
+    ASSERT_EQ(E().board.joinsMade, 1);
     Leave(true);
     const fs::path save = fs::path(p.profile->GetPlayerDir()) / "1.pzl";
     GAME::PUZZLE_STATE state;
@@ -300,7 +300,7 @@ TEST_P(OwnPictures, ASaveOfAnOwnPhotoResumesAndIsRefusedOnceThePhotoIsGone)
     ClickAt(*p.playButton);
     h.Frames(2);
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_EQ(E().joinsMade, 1);
+    EXPECT_EQ(E().board.joinsMade, 1);
     EXPECT_EQ(E().picturePath, "@pictures/a_landscape.jpg");
     Leave(true);
 

@@ -158,14 +158,14 @@ TEST_F(Game, TheSetUpPathStartsThePuzzleWithExactlyTheChosenOptions)
     ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
     ASSERT_TRUE(p.setupScreen);
     PUZZLE_IMG_HCANGE_SCREEN& s = *p.setupScreen;
-    const int gridBefore = p.engine->columns * p.engine->rows;
+    const int gridBefore = p.engine->board.columns * p.engine->board.rows;
     for (int i = 0; i < 2; ++i)
         ClickAt(*s.countSlider->increase);
     EXPECT_EQ(s.GetCount(), 5);
     // The grid is built off the frame thread and shown a few frames later.
-    for (int i = 0; i < 200 && p.engine->columns * p.engine->rows == gridBefore; ++i)
+    for (int i = 0; i < 200 && p.engine->board.columns * p.engine->board.rows == gridBefore; ++i)
         h.Frame();
-    EXPECT_GT(p.engine->columns * p.engine->rows, gridBefore) << "the preview grid follows";
+    EXPECT_GT(p.engine->board.columns * p.engine->board.rows, gridBefore) << "the preview grid follows";
     ClickAt(*s.distortSlider->increase);
     ClickAt(*s.rotateBox);
     EXPECT_TRUE(s.GetRotAccept());
@@ -240,7 +240,7 @@ TEST_F(Game, LeavingAfterAJoinAsksTheSaveQuestion)
     h.Key(VK_RETURN);
     UntilPlayable();
     MakeOneJoin();
-    ASSERT_GT(p.engine->score, 0);
+    ASSERT_GT(p.engine->board.score, 0);
     h.Key(VK_ESCAPE);
     ASSERT_TRUE(p.quitQuestion);
     h.Key(VK_RETURN);

@@ -72,34 +72,34 @@ protected:
 TEST_F(PlayTools, AHintShowsTwoLoosePiecesThatFitAndTheyJoin)
 {
     Press(PLAY_PANEL::HINT);
-    ASSERT_TRUE(E().helpActive);
-    EXPECT_EQ(E().hintsUsed, 1);
-    EXPECT_EQ(std::abs(E().hint1Row - E().hint2Row) + std::abs(E().hint1Col - E().hint2Col), 1)
+    ASSERT_TRUE(E().board.helpActive);
+    EXPECT_EQ(E().board.hintsUsed, 1);
+    EXPECT_EQ(std::abs(E().board.hint1Row - E().board.hint2Row) + std::abs(E().board.hint1Col - E().board.hint2Col), 1)
         << "grid neighbours";
-    const int first = E().hint1Row * E().columns + E().hint1Col;
-    const int second = E().hint2Row * E().columns + E().hint2Col;
+    const int first = E().board.hint1Row * E().board.columns + E().board.hint1Col;
+    const int second = E().board.hint2Row * E().board.columns + E().board.hint2Col;
     PieceHands hands(h, E());
     hands.TurnUpright(hands.At(first));
-    hands.PlaceBeside(second, first, E().hint2Col - E().hint1Col, E().hint2Row - E().hint1Row);
-    EXPECT_FALSE(E().helpActive) << "the join ends the hint";
+    hands.PlaceBeside(second, first, E().board.hint2Col - E().board.hint1Col, E().board.hint2Row - E().board.hint1Row);
+    EXPECT_FALSE(E().board.helpActive) << "the join ends the hint";
 }
 
 TEST_F(PlayTools, SortingPutsEveryLoosePieceOnTheTableLosingNone)
 {
-    const size_t count = E().pieces.size();
+    const size_t count = E().board.pieces.size();
     Press(PLAY_PANEL::SORT);
-    EXPECT_TRUE(E().sortUsed);
+    EXPECT_TRUE(E().board.sortUsed);
     h.Wait(1.5f);  // the pieces fly to their places
-    std::set<const GAME::PUZZLE_PIECES*> seen;
-    for (const GAME::PUZZLE_PIECES* piece : E().pieces) {
+    std::set<const GAME::BOARD_PIECE*> seen;
+    for (const GAME::BOARD_PIECE* piece : E().board.pieces) {
         seen.insert(piece);
-        EXPECT_GE(piece->GetPosX(), E().left);
-        EXPECT_LE(piece->GetPosX(), E().right);
-        EXPECT_GE(piece->GetPosY(), E().top);
-        EXPECT_LE(piece->GetPosY(), E().bottom);
+        EXPECT_GE(piece->GetPosX(), E().board.left);
+        EXPECT_LE(piece->GetPosX(), E().board.right);
+        EXPECT_GE(piece->GetPosY(), E().board.top);
+        EXPECT_LE(piece->GetPosY(), E().board.bottom);
     }
     EXPECT_EQ(seen.size(), count);
-    EXPECT_EQ(E().order.size(), count);
+    EXPECT_EQ(E().board.order.size(), count);
 }
 
 TEST_F(PlayTools, EachToggleSwitchesOnAndOffWithItsButton)
@@ -124,17 +124,30 @@ TEST_F(PlayTools, EachToggleSwitchesOnAndOffWithItsButton)
 TEST_F(PlayTools, TheBorderViewHidesInnerPiecesUntilPressedAgain)
 {
     Press(PLAY_PANEL::BORDER_VIEW);
-    ASSERT_TRUE(E().borderOnly);
+    ASSERT_TRUE(E().board.borderOnly);
     EXPECT_TRUE(Pushed(PLAY_PANEL::BORDER_VIEW));
     h.Wait(1.0f);
     h.Screenshot("tool_border_on_1024x768");
     PieceHands hands(h, E());
-    const int inner = E().columns + 1;  // second row, second column
+    const int inner = E().board.columns + 1;  // second row, second column
     JST::iPOINT at{};
     EXPECT_FALSE(hands.Grip(hands.At(inner), at)) << "an inner piece cannot be taken";
     Press(PLAY_PANEL::BORDER_VIEW);
-    EXPECT_FALSE(E().borderOnly);
+    EXPECT_FALSE(E().board.borderOnly);
     EXPECT_FALSE(Pushed(PLAY_PANEL::BORDER_VIEW));
+}
+
+// When the closing join ends the border view, the controller lets its
+// button come up.
+TEST_F(PlayTools, TheBorderViewsButtonComesUpWhenTheFrameCloses)
+{
+    Press(PLAY_PANEL::BORDER_VIEW);
+    ASSERT_TRUE(Pushed(PLAY_PANEL::BORDER_VIEW));
+    E().board.borderOnly = false;
+    E().board.borderButtonUp = true;  // as the join that closes the frame leaves them
+    h.Frames(1);
+    EXPECT_FALSE(Pushed(PLAY_PANEL::BORDER_VIEW));
+    EXPECT_FALSE(E().board.borderButtonUp) << "told once";
 }
 
 TEST_F(PlayTools, TheMagnifierFollowsThePointerAndAClickPutsItAway)

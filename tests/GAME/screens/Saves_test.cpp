@@ -101,7 +101,7 @@ protected:
         hands.TurnUpright(hands.At(0));
         hands.Drag(hands.At(0), h.Width() / 2, h.Height() / 2);
         hands.PlaceBeside(1, 0, 1, 0);
-        ASSERT_EQ(E().joinsMade, 1);
+        ASSERT_EQ(E().board.joinsMade, 1);
     }
     // Escape, yes to leaving, then the answer to the save question.
     void Leave(bool save)
@@ -210,10 +210,10 @@ TEST_F(Saves, ASavedPuzzleIsListedWithItsShareAndResumesExactlyAsItWas)
     StartSmallPuzzle();
     MakeOneJoin();
     // A loose piece parked in the pocket and one turned: both must come back so.
-    const int n = static_cast<int>(E().pieces.size());
-    E().pieces[n - 1]->inPocket = 1;
-    E().pieces[n - 1]->SetPos(30, 40);  // pocket coordinates
-    E().pieces[n - 2]->rotation = 2;
+    const int n = static_cast<int>(E().board.pieces.size());
+    E().board.pieces[n - 1]->inPocket = 1;
+    E().board.pieces[n - 1]->SetPos(30, 40);  // pocket coordinates
+    E().board.pieces[n - 2]->rotation = 2;
     const PUZZLE_STATE before = E().TakeState(p.curRes);
     Leave(true);
     EXPECT_TRUE(fs::is_regular_file(Folder() / "1.pzl"));
@@ -442,12 +442,12 @@ TEST_F(Saves, ShortLongAndStrayPieceListsResumeSoundly)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    ASSERT_EQ(E().pieces.size(), n);
-    const GAME::PUZZLE_PIECES& stray = *E().pieces[2];
-    EXPECT_GE(stray.pos.x, E().left);
-    EXPECT_LE(stray.pos.x, E().right);
-    EXPECT_GE(stray.pos.y, E().top);
-    EXPECT_LE(stray.pos.y, E().bottom);
+    ASSERT_EQ(E().board.pieces.size(), n);
+    const GAME::BOARD_PIECE& stray = *E().board.pieces[2];
+    EXPECT_GE(stray.pos.x, E().board.left);
+    EXPECT_LE(stray.pos.x, E().board.right);
+    EXPECT_GE(stray.pos.y, E().board.top);
+    EXPECT_LE(stray.pos.y, E().board.bottom);
     Leave(true);
 
     ASSERT_TRUE(s.Read(file.string(), why)) << why;
@@ -457,7 +457,7 @@ TEST_F(Saves, ShortLongAndStrayPieceListsResumeSoundly)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_EQ(E().pieces.size(), n) << "the missing pieces keep their cut places";
+    EXPECT_EQ(E().board.pieces.size(), n) << "the missing pieces keep their cut places";
 }
 
 TEST_F(Saves, TheRecoveryFileFollowsPlayAndANormalLeaveRemovesIt)
@@ -531,7 +531,7 @@ TEST_F(Saves, AResumedSaveClosedInPlayIsReplacedNotDuplicated)
         PieceHands hands(h, E());
         hands.PlaceBeside(2, 1, 1, 0);
     }
-    ASSERT_EQ(E().joinsMade, 2);
+    ASSERT_EQ(E().board.joinsMade, 2);
     const PUZZLE_STATE later = E().TakeState(p.curRes);
     const fs::path folder = Folder();
     CloseWindow();
@@ -773,7 +773,7 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
         expectNotice(chTEXT_SAVE_FAILED);
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
         ASSERT_NE(p.engine, nullptr);
-        EXPECT_EQ(E().joinsMade, 1);
+        EXPECT_EQ(E().board.joinsMade, 1);
         h.game.isRunning = 1;
         p.GoodCloseGame();  // Ctrl+Q
         expectNotice(chTEXT_SAVE_FAILED);
@@ -833,13 +833,13 @@ TEST_F(Saves, HostileCountersStayWithinWhatACutCanHave)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    const int cut = E().columns * E().rows;
-    EXPECT_LE(E().joinsMade, cut - 1);
-    EXPECT_EQ(E().joinsMissing, cut) << "every piece lies loose";
-    EXPECT_LE(E().groupCounter, cut);
-    EXPECT_LE(E().playTime, PUZZLE_STATE::MOST_SECONDS);
-    EXPECT_LE(E().score, PUZZLE_STATE::MostScore(cut));
-    EXPECT_LE(E().speedSum, PUZZLE_STATE::MOST_SPEED * (cut - 1));
+    const int cut = E().board.columns * E().board.rows;
+    EXPECT_LE(E().board.joinsMade, cut - 1);
+    EXPECT_EQ(E().board.joinsMissing, cut) << "every piece lies loose";
+    EXPECT_LE(E().board.groupCounter, cut);
+    EXPECT_LE(E().board.playTime, PUZZLE_STATE::MOST_SECONDS);
+    EXPECT_LE(E().board.score, PUZZLE_STATE::MostScore(cut));
+    EXPECT_LE(E().board.speedSum, PUZZLE_STATE::MOST_SPEED * (cut - 1));
     Win();
     const std::string progress = ReadTextFile(folder / "Progress.xml");
     EXPECT_EQ(progress.find("score=\"-"), std::string::npos) << progress;
