@@ -30,9 +30,10 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 
 int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
-    const float dt = Game->GetDt();
-    playTime += dt;
-    timeSinceJoin += dt;
+    // Clocks of real time: they count the time the loop waited too.
+    const float clockDt = Game->GetClockDt();
+    playTime += clockDt;
+    timeSinceJoin += clockDt;
     scoreView.Update();
     Routin();
     if (borderButtonUp) {
@@ -41,6 +42,8 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
         OffButtonRenderBorder();
     }
     UpdateEffects();
+    if (!effects.empty())
+        Game->RequestFrame();
     if (selecting)
         CheckTheSelection();
     if (flashIndex == -2) {
@@ -73,7 +76,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
 {
     const float dt = Game->GetDt();
     const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
-    board.Upkeep(dt, pocket ? &pocketSize : nullptr);
+    const bool moving = board.Upkeep(dt, pocket ? &pocketSize : nullptr);
     EmitHintSparkles();
     if (FrameComplete())
         BorderToCenter();
@@ -81,6 +84,11 @@ void PUZZLE_PIECES_SYSTEM::Routin()
     hintTimer += dt;
     if (trail)
         trail->angle += 6.0f * dt;
+    // Pieces on the move, the glow and wave after a join, the win flashes
+    // and the hint's sparkles all change the next frame (the turning trail
+    // head is drawn by the effects, which ask for themselves).
+    if (moving || glowGroup != -1 || waveIndex >= 0 || flashIndex >= 0 || helpActive)
+        Game->RequestFrame();
 }
 
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()

@@ -82,6 +82,8 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
     // A test that runs the loop until the window closes sees the game's end too.
     game.SetExitFunc(&GameEnds);
     game.timer.Init();
+    const char* check = std::getenv("KUSOCHKI_STILL_CHECK");
+    stillCheck = check != nullptr && *check != '\0' && std::string(check) != "0";
 }
 
 GameHarness::~GameHarness()
@@ -172,13 +174,49 @@ void GameHarness::PostRenderCallback()
 
 void GameHarness::Frame()
 {
+    FrameInto(nullptr);
+}
+
+void GameHarness::FrameInto(std::vector<uint32_t>* capture)
+{
     clock.Advance(frameMs);
     CaptureStdout quiet;
     game.PumpMessages();
-    game.Step();
+    if (stillCheck && capture == nullptr && WouldWait()) {
+        CheckStill();
+    } else {
+        game.gfx.CaptureFrames(capture != nullptr ? capture : stillCheck ? &lastDrawn : nullptr);
+        game.Step();
+        game.gfx.CaptureFrames(nullptr);
+    }
     for (SDL_Event& e : keyUps)
         SDL_PushEvent(&e);
     keyUps.clear();
+}
+
+void GameHarness::CheckStill()
+{
+    std::vector<uint32_t> forced;
+    game.gfx.CaptureFrames(&forced);
+    game.RequestFrame();
+    game.Step();
+    game.gfx.CaptureFrames(nullptr);
+    if (forced.empty())
+        return;
+    ++stillChecks;
+    if (!lastDrawn.empty() && forced != lastDrawn) {
+        size_t first = 0;
+        size_t differ = 0;
+        for (size_t i = 0; i < forced.size() && i < lastDrawn.size(); ++i)
+            if (forced[i] != lastDrawn[i] && differ++ == 0)
+                first = i;
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(game.GetWindow(), &w, &h);
+        ADD_FAILURE() << "The loop would wait, yet the next frame differs from the last drawn one in " << differ
+                      << " pixels, the first at (" << (w > 0 ? first % static_cast<size_t>(w) : first) << ", "
+                      << (w > 0 ? first / static_cast<size_t>(w) : 0) << "): something changed without asking for frames";
+    }
+    lastDrawn = std::move(forced);
 }
 
 void GameHarness::Frames(int n)
@@ -315,10 +353,13 @@ void GameHarness::QuickClick(int x, int y, int button)
 std::vector<uint32_t> GameHarness::Screenshot(const std::string& name)
 {
     std::vector<uint32_t> frame;
-    game.gfx.CaptureFrames(&frame);
-    for (int tries = 0; frame.empty() && tries < 4; ++tries)
-        Frame();
-    game.gfx.CaptureFrames(nullptr);
+    for (int tries = 0; frame.empty() && tries < 4; ++tries) {
+        // Drawn even when nothing changed, as a window shows its last frame.
+        game.RequestFrame();
+        FrameInto(&frame);
+    }
+    if (stillCheck && !frame.empty())
+        lastDrawn = frame;
     // The window's pixels: more than the logical screen's when it is
     // letterboxed into a larger display.
     int w = 0, h = 0;

@@ -52,8 +52,21 @@ public:
     void Show(std::function<int()> update, std::function<void()> render = {},
               std::function<void()> postRender = {});
 
-    // One loop step after the clock advanced by frameMs.
+    // One loop step after the clock advanced by frameMs. A loop with
+    // nothing to draw draws nothing in it, unless stillCheck is on.
     void Frame();
+    // Whether the loop would now draw nothing and wait; when it would, the
+    // time it would wake at without input, if any (frame clock ms).
+    bool WouldWait() const { return game.WouldWait(); }
+    bool WakeTime(uint32_t& ms) const { return game.NextDeadline(ms); }
+    long FramesDrawn() const { return game.framesDrawn; }
+
+    // When on (also by KUSOCHKI_STILL_CHECK=1), a step in which the loop
+    // would wait draws a frame all the same and fails the test unless it is
+    // pixel for pixel the last frame drawn: whatever changes on screen
+    // without asking for frames is caught.
+    bool stillCheck = false;
+    int stillChecks = 0;      // frames compared so far
     void Frames(int n);
     void Wait(float seconds);
 
@@ -102,6 +115,11 @@ private:
     std::function<void()> scenePostRender;
     QAL::ST_GAME* previous = nullptr;
     bool sharedArt = false;
+    std::vector<uint32_t> lastDrawn;  // while stillCheck is on
+
+    // Frame, its drawing read into capture when that is given.
+    void FrameInto(std::vector<uint32_t>* capture);
+    void CheckStill();
 
     // The key-down and its text pushed; the matching key-up returned.
     static SDL_Event PushKeyDown(int virtualKey, const std::string& typedUtf8);
