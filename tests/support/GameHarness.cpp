@@ -180,30 +180,45 @@ void GameHarness::Frame()
 void GameHarness::FrameInto(std::vector<uint32_t>* capture)
 {
     clock.Advance(frameMs);
-    CaptureStdout quiet;
-    game.PumpMessages();
-    if (stillCheck && capture == nullptr && WouldWait()) {
-        CheckStill();
-    } else {
-        game.gfx.CaptureFrames(capture != nullptr ? capture : stillCheck ? &lastDrawn : nullptr);
-        game.Step();
-        game.gfx.CaptureFrames(nullptr);
+    std::string changed;
+    {
+        CaptureStdout quiet;
+        game.PumpMessages();
+        if (stillCheck && capture == nullptr && WouldWait())
+            changed = CheckStill();
+        else
+            StepInto(capture);
     }
+    // Told outside the capture, which would swallow it.
+    if (!changed.empty())
+        ADD_FAILURE() << changed;
     for (SDL_Event& e : keyUps)
         SDL_PushEvent(&e);
     keyUps.clear();
 }
 
-void GameHarness::CheckStill()
+void GameHarness::StepInto(std::vector<uint32_t>* capture)
+{
+    game.gfx.CaptureFrames(capture != nullptr ? capture : stillCheck ? &lastDrawn : nullptr);
+    game.Step();
+    game.gfx.CaptureFrames(nullptr);
+}
+
+std::string GameHarness::CheckStill()
 {
     std::vector<uint32_t> forced;
     game.gfx.CaptureFrames(&forced);
     game.RequestFrame();
+    // Drawn whatever the frame rate says, so that it can be compared.
+    game.frameAccum = std::max(game.frameAccum, 1.0f);
+    const long drawn = game.framesDrawn;
     game.Step();
+    checkFrames += game.framesDrawn - drawn;
     game.gfx.CaptureFrames(nullptr);
     if (forced.empty())
-        return;
+        return {};
     ++stillChecks;
+    std::string changed;
     if (!lastDrawn.empty() && forced != lastDrawn) {
         size_t first = 0;
         size_t differ = 0;
@@ -212,11 +227,21 @@ void GameHarness::CheckStill()
                 first = i;
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(game.GetWindow(), &w, &h);
-        ADD_FAILURE() << "The loop would wait, yet the next frame differs from the last drawn one in " << differ
-                      << " pixels, the first at (" << (w > 0 ? first % static_cast<size_t>(w) : first) << ", "
-                      << (w > 0 ? first / static_cast<size_t>(w) : 0) << "): something changed without asking for frames";
+        changed = "The loop would wait, yet the next frame differs from the last drawn one in " +
+                  std::to_string(differ) + " pixels, the first at (" +
+                  std::to_string(w > 0 ? first % static_cast<size_t>(w) : first) + ", " +
+                  std::to_string(w > 0 ? first / static_cast<size_t>(w) : 0) +
+                  "): something changed without asking for frames";
     }
     lastDrawn = std::move(forced);
+    return changed;
+}
+
+bool GameHarness::Settle(float maxSeconds)
+{
+    for (float t = 0.0f; t < maxSeconds && !WouldWait(); t += static_cast<float>(frameMs) / 1000.0f)
+        Frame();
+    return WouldWait();
 }
 
 void GameHarness::Frames(int n)

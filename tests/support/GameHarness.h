@@ -59,7 +59,14 @@ public:
     // time it would wake at without input, if any (frame clock ms).
     bool WouldWait() const { return game.WouldWait(); }
     bool WakeTime(uint32_t& ms) const { return game.NextDeadline(ms); }
-    long FramesDrawn() const { return game.framesDrawn; }
+    // Frames the game drew, less those stillCheck drew on its own.
+    long FramesDrawn() const { return game.framesDrawn - checkFrames; }
+    // The test changed the game's state itself, outside a frame: the next
+    // frame runs and is drawn, as when the game's own code asks for it.
+    void Changed() { game.RequestFrame(); }
+    // Frames run until the loop would wait, for at most maxSeconds of the
+    // clock; whether it came to wait.
+    bool Settle(float maxSeconds = 10.0f);
 
     // When on (also by KUSOCHKI_STILL_CHECK=1), a step in which the loop
     // would wait draws a frame all the same and fails the test unless it is
@@ -116,10 +123,13 @@ private:
     QAL::ST_GAME* previous = nullptr;
     bool sharedArt = false;
     std::vector<uint32_t> lastDrawn;  // while stillCheck is on
+    long checkFrames = 0;
 
     // Frame, its drawing read into capture when that is given.
     void FrameInto(std::vector<uint32_t>* capture);
-    void CheckStill();
+    void StepInto(std::vector<uint32_t>* capture);
+    // The forced frame of stillCheck; what differed, if anything did.
+    std::string CheckStill();
 
     // The key-down and its text pushed; the matching key-up returned.
     static SDL_Event PushKeyDown(int virtualKey, const std::string& typedUtf8);
