@@ -14,6 +14,7 @@
 #include "GAME/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/core/KeyMap.h"
+#include "ST/gfx/PARTIC.h"
 #include "ST/files/LoadConfig.h"
 
 namespace fs = std::filesystem;
@@ -180,6 +181,8 @@ void GameHarness::Frame()
 void GameHarness::FrameInto(std::vector<uint32_t>* capture)
 {
     clock.Advance(frameMs);
+    if (stillCheck)
+        QuietCursor();
     std::string changed;
     {
         CaptureStdout quiet;
@@ -202,6 +205,17 @@ void GameHarness::StepInto(std::vector<uint32_t>* capture)
     game.gfx.CaptureFrames(capture != nullptr ? capture : stillCheck ? &lastDrawn : nullptr);
     game.Step();
     game.gfx.CaptureFrames(nullptr);
+}
+
+// The cursor's trail and sparkles keep frames coming for seconds after
+// every move and click, which would let an animation that forgot to ask
+// for frames pass unseen: the check runs without them.
+void GameHarness::QuietCursor()
+{
+    if (puzzle == nullptr || !puzzle->snowCursor || !puzzle->blowCursor)
+        return;
+    puzzle->snowCursor->sys.maxCount = 0;
+    puzzle->blowCursor->tpl.life = 0.0f;
 }
 
 std::string GameHarness::CheckStill()

@@ -128,6 +128,7 @@ private:
     // Frame, its drawing read into capture when that is given.
     void FrameInto(std::vector<uint32_t>* capture);
     void StepInto(std::vector<uint32_t>* capture);
+    void QuietCursor();
     // The forced frame of stillCheck; what differed, if anything did.
     std::string CheckStill();
 

@@ -5,6 +5,8 @@
 
 #include "MenuGame.h"
 #include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE_POCKET.h"
 #include "ST/gfx/PARTIC.h"
 
 namespace {
@@ -53,6 +55,18 @@ TEST_F(DrawOnDemand, AStillBookDrawsNothingOnceTheCursorTrailHasFaded)
     ASSERT_TRUE(h.Settle(1.0f)) << "a key that changes nothing leaves nothing moving";
 }
 
+// Every button of the menu bar and the book's own settle under a resting
+// pointer: a hover look or a tip is drawn once, not again and again.
+TEST_F(DrawOnDemand, APointerRestingOnAButtonLeavesTheBookStill)
+{
+    for (const JSPRITE* b : {static_cast<const JSPRITE*>(p.playButton.get()), static_cast<const JSPRITE*>(p.scoresButton.get()),
+                             static_cast<const JSPRITE*>(p.optionsButton.get()), static_cast<const JSPRITE*>(p.exitButton.get()),
+                             static_cast<const JSPRITE*>(p.topButton.get()), static_cast<const JSPRITE*>(p.trophiesButton.get())}) {
+        h.MoveTo(static_cast<int>(b->pos.x), static_cast<int>(b->pos.y));
+        EXPECT_TRUE(h.Settle(10.0f)) << "over the button at " << b->pos.x;
+    }
+}
+
 // The pieces fly in and settle; then the table is still, and ten minutes of
 // waiting are play time all the same.
 TEST_F(DrawOnDemand, AStillPuzzleDrawsNothingAndItsPlayTimeRunsOn)
@@ -92,4 +106,30 @@ TEST_F(DrawOnDemand, TheHelpsDelayWakesTheWaitingLoop)
     EXPECT_EQ(h.FramesDrawn(), before) << "nothing drawn before the help is due";
     h.Frame();
     EXPECT_TRUE(help.blocking) << "shown in the frame it was due";
+}
+
+// What the tools set moving asks for its frames: each tool is used and the
+// game left alone, with the check that draws every frame the loop leaves
+// out and compares it with the last one drawn (the cursor's trail, which
+// would keep frames coming anyway, is off for it).
+TEST_F(DrawOnDemand, WhatTheToolsSetMovingAsksForItsFrames)
+{
+    Play();
+    h.stillCheck = true;
+    const auto press = [&](const JSPRITE& b) {
+        h.Click(static_cast<int>(b.pos.x), static_cast<int>(b.pos.y));
+        h.MoveTo(h.Width() / 2, h.Height() / 3);
+        h.Wait(3.0f);
+    };
+    ASSERT_TRUE(p.engine->pocket);
+    press(*p.engine->pocket->pocketButton);
+    EXPECT_TRUE(p.engine->pocket->open);
+    press(*p.engine->pocket->pocketButton);
+    for (int tool : {PLAY_PANEL::HINT, PLAY_PANEL::BORDER_VIEW, PLAY_PANEL::BORDER_VIEW, PLAY_PANEL::SORT,
+                     PLAY_PANEL::PICTURE_VIEW, PLAY_PANEL::PICTURE_VIEW, PLAY_PANEL::FLOATING_PICTURE,
+                     PLAY_PANEL::FLOATING_PICTURE, PLAY_PANEL::MAGNIFIER}) {
+        SCOPED_TRACE(tool);
+        press(*p.playPanel->Button(tool));
+    }
+    EXPECT_GT(h.stillChecks, 20) << "the loop came to wait between the tools";
 }
