@@ -246,6 +246,12 @@ std::string GameHarness::CheckStill()
                   std::to_string(w > 0 ? first % static_cast<size_t>(w) : first) + ", " +
                   std::to_string(w > 0 ? first / static_cast<size_t>(w) : 0) +
                   "): something changed without asking for frames";
+        const char* folder = std::getenv("KUSOCHKI_SHOTS");
+        if (folder != nullptr && forced.size() == static_cast<size_t>(w) * h) {
+            WritePng((fs::path(folder) / "still_last_drawn.png").string(), w, h, lastDrawn);
+            WritePng((fs::path(folder) / "still_next.png").string(), w, h, forced);
+            changed += " (both frames saved as still_*.png)";
+        }
     }
     lastDrawn = std::move(forced);
     return changed;
