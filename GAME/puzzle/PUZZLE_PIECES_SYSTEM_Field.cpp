@@ -483,9 +483,6 @@ void PUZZLE_PIECES_SYSTEM::DrawMagnifier()
     magnifierSprite->SetTexelCoord(from[0] * kx, from[1] * ky, to[0] * kx, to[1] * ky);
     gfx.SetAnisotropic(true);
     magnifierSprite->Render(static_cast<float>(x), static_cast<float>(y));
-    // Put back as every frame leaves it: left on, it would change how the
-    // next frame draws before anything sets it.
-    gfx.SetAnisotropic(false);
     const auto cx = [sw](int v) { return static_cast<float>(v < 0 ? 1 : (v > sw ? sw - 1 : v)); };
     const auto cy = [sh](int v) { return static_cast<float>(v < 0 ? 1 : (v > sh ? sh - 1 : v)); };
     constexpr unsigned long kFrame = 0xFF1A4780u;
