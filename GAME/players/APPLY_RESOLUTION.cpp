@@ -1,5 +1,6 @@
 #include "GAME/players/APPLY_RESOLUTION.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GAME/SharedArt.h"
@@ -34,9 +35,14 @@ int APPLY_RESOLUTION::SecondsShown() const
 
 int APPLY_RESOLUTION::Update(int, float)
 {
-    timeLeft -= QAL::App()->GetDt();
+    // A countdown of real time, shown in whole seconds: the loop wakes for
+    // the next change of the number or the end.
+    timeLeft -= QAL::App()->GetClockDt();
     if (timeLeft <= 0.0f)
         return -15;
+    // lround: the number drops when half a second is left over.
+    const float nextChange = timeLeft - (static_cast<float>(SecondsShown()) - 0.5f);
+    QAL::App()->RequestFrameAfter(std::min(nextChange, timeLeft) + 0.001f);
     // Only the button keeps the new screen: it has to be seen to be clicked.
     if (okButton->Update(0, 0.0f) == 1)
         return 1;

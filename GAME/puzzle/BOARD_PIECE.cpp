@@ -120,8 +120,9 @@ void BOARD_PIECE::TurnOutlineQuarter()
     }
 }
 
-void BOARD_PIECE::Update(bool borderOnly, float dt)
+bool BOARD_PIECE::Update(bool borderOnly, float dt)
 {
+    const float alphaBefore = alpha;
     if (liftDir == 1) {
         lift += 2.0f * dt;
         if (lift >= 1.0f) {
@@ -141,8 +142,11 @@ void BOARD_PIECE::Update(bool borderOnly, float dt)
     }
     if (!border && group == 0)
         alpha = std::clamp(alpha + (borderOnly ? -dt : dt), 0.0f, 1.0f);
+    const bool flying = speedX != 0 || speedY != 0;
     Fly(pos.x, destX, speedX, dt);
     Fly(pos.y, destY, speedY, dt);
+    const bool fading = !border && group == 0 && alpha != (borderOnly ? 0.0f : 1.0f);
+    return flying || liftDir != 0 || turn > 0.0f || fading || alpha != alphaBefore;
 }
 
 // Close enough counts as there: a piece may rest up to 5 pixels short.

@@ -53,7 +53,8 @@ public:
     void SetPoints(QAL::QALCUTVECTOR* points);
     // The state a new piece starts with; f (0.5..0.8) sets how fast it flies in.
     void Start(const PIECE_OPT& opt, float f);
-    void Update(bool borderOnly, float dt);
+    // True while the piece is lifting, turning, fading or flying.
+    bool Update(bool borderOnly, float dt);
     void Move(float dx, float dy);
     void ChangeRot(float x, float y);
     void Rotation();

@@ -431,12 +431,13 @@ void PUZZLE_BOARD::HelpOff()
         p->glow = false;
 }
 
-void PUZZLE_BOARD::Upkeep(float dt, const JST::iPOINT* pocket)
+bool PUZZLE_BOARD::Upkeep(float dt, const JST::iPOINT* pocket)
 {
+    bool moving = false;
     for (BOARD_PIECE* p : pieces) {
-        p->Update(borderOnly, dt);
+        moving |= p->Update(borderOnly, dt);
         p->hover = false;
-        KeepOnTable(*p, dt, pocket);
+        moving |= KeepOnTable(*p, dt, pocket);
     }
     if (droppedGroup != -1) {
         const bool landed = std::any_of(pieces.begin(), pieces.end(), [this](const BOARD_PIECE* p) {
@@ -446,25 +447,28 @@ void PUZZLE_BOARD::Upkeep(float dt, const JST::iPOINT* pocket)
             SwapStrUp(droppedGroup, false);
             droppedGroup = -1;
         }
+        moving = true;
     }
+    return moving;
 }
 
 // A piece left beyond the edge of the table, or of the pocket, drifts back.
-void PUZZLE_BOARD::KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pocket)
+bool PUZZLE_BOARD::KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pocket)
 {
     const JST::fPOINT at = p.GetPos();
-    const float step = kPush * dt;
+    // Which way first, then how far: a frame of no time still sees the need.
+    const float step = kPush;
     float dx = 0.0f, dy = 0.0f;
     if (p.inPocket != 0) {
         if (pocket == nullptr)
-            return;
+            return false;
         if (at.x > static_cast<float>(pocket->x) - static_cast<float>(p.cellW) / 1.2f)
             dx = -step;
         if (at.y > static_cast<float>(pocket->y) - static_cast<float>(p.cellH) / 1.2f)
             dy = -step;
     } else {
         if (p.lift != 0.0f || p.speedX != 0 || p.speedY != 0)
-            return;
+            return false;
         const float margin = static_cast<float>(p.cellW / 2);
         if (at.x < static_cast<float>(left) + margin)
             dx = step;
@@ -475,8 +479,10 @@ void PUZZLE_BOARD::KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pock
         else if (at.y > static_cast<float>(bottom) - margin)
             dy = -step;
     }
-    if (dx != 0.0f || dy != 0.0f)
-        p.Move(dx, dy);
+    if (dx == 0.0f && dy == 0.0f)
+        return false;
+    p.Move(dx * dt, dy * dt);
+    return true;
 }
 
 // Puts a right next to b at the spacing of a's rotation, on the side where

@@ -114,7 +114,8 @@ public:
     // Every frame: the pieces move on, lose their hover and drift back onto
     // the table, or into the pocket of that size (null: none); a dropped
     // group that has landed goes to the back.
-    void Upkeep(float dt, const JST::iPOINT* pocket);
+    // True while any piece moves, by itself or drifting back.
+    bool Upkeep(float dt, const JST::iPOINT* pocket);
     // Keeps joined pieces exactly spaced; part of every frame's upkeep.
     void Debug();
 
@@ -154,7 +155,7 @@ private:
     void ReorderGroup(int group, bool toFront);
     void MoveNextTo(BOARD_PIECE& a, const BOARD_PIECE& b);
     bool StaysInPlayArea(const BOARD_PIECE& p, float dx, float dy, bool xAxis) const;
-    void KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pocket);
+    bool KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pocket);
 };
 
 } // namespace GAME

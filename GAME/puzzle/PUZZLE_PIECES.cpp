@@ -88,6 +88,8 @@ void PUZZLE_PIECES::DrawHighlights(bool plain)
     if (p.alpha < 1.0f)
         return;
     if (p.glow) {
+        // The pulse needs every frame while it lasts.
+        Game->RequestFrame();
         const float t = static_cast<float>(Game->timer.GetCurTime());
         Highlight(1.0f - std::sin(t * 0.005f));
     } else if (p.hover && !(plain && p.locked)) {

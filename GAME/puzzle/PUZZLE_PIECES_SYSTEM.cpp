@@ -156,11 +156,13 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float)
     case STAGE_PICTURE:
     case STAGE_PREVIEW:
         ++stage;
+        Game->RequestFrame();
         return 0;
     case STAGE_CUT:
         Narezator();
         stage = STAGE_PLAY;
         Reset(0);
+        Game->RequestFrame();
         return 0;
     case STAGE_PLAY: {
         if (resolutionMessage) {

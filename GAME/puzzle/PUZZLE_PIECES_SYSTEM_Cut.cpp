@@ -72,6 +72,9 @@ void PUZZLE_PIECES_SYSTEM::RequestGrid(unsigned long color)
 bool PUZZLE_PIECES_SYSTEM::TakeGrid()
 {
     std::optional<GRID_PREVIEW::RESULT> r = gridPreview.Take();
+    // A grid under way is looked for in every frame until it is shown.
+    if (gridPreview.Busy())
+        Game->RequestFrame();
     if (!r || r->texels.empty())
         return false;
     QAL::QALGFX& gfx = Game->gfx;

@@ -29,11 +29,13 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 
 int PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
-    const float dt = Game->GetDt();
-    board.RunClock(dt);
+    // Clocks of real time: they count the time the loop waited too.
+    board.RunClock(Game->GetClockDt());
     scoreView.Update();
     Routin();
     UpdateEffects();
+    if (!effects.empty())
+        Game->RequestFrame();
     if (selecting)
         CheckTheSelection();
     if (board.flashIndex == -2) {
@@ -66,7 +68,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
 {
     const float dt = Game->GetDt();
     const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
-    board.Upkeep(dt, pocket ? &pocketSize : nullptr);
+    const bool moving = board.Upkeep(dt, pocket ? &pocketSize : nullptr);
     EmitHintSparkles();
     if (board.FrameComplete())
         BorderToCenter();
@@ -74,6 +76,11 @@ void PUZZLE_PIECES_SYSTEM::Routin()
     hintTimer += dt;
     if (trail)
         trail->angle += 6.0f * dt;
+    // Pieces on the move, the glow and wave after a join, the win flashes
+    // and the hint's sparkles all change the next frame (the turning trail
+    // head is drawn by the effects, which ask for themselves).
+    if (moving || board.glowGroup != -1 || board.waveIndex >= 0 || board.flashIndex >= 0 || board.helpActive)
+        Game->RequestFrame();
 }
 
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()

@@ -35,7 +35,7 @@ int PUZZLE_PIECES_SYSTEM::PlayerActivity()
     in.GetMousePos(&x, &y);
     const bool overPocket = pocket && pocket->MouseInPocket();
     if (held != 0)
-        board.holdTime += Game->GetDt();
+        board.holdTime += Game->GetClockDt();
     // The floating picture takes the pointer first.
     if (!overPocket) {
         bool handled = false;

@@ -29,6 +29,7 @@ void PUZZLE_SCORE::Update()
     if (shown != goal) {
         shown += speed * Game->GetDt();
         // The last step may overshoot; the next update settles it.
+        Game->RequestFrame();
     }
 }
 

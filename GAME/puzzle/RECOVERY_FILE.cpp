@@ -55,6 +55,12 @@ int RECOVERY_FILE::Written() const
     return written;
 }
 
+bool RECOVERY_FILE::Busy() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return pending.has_value() || busy;
+}
+
 // Everything still queued is written before the thread ends.
 void RECOVERY_FILE::Run()
 {

@@ -33,6 +33,8 @@ public:
     void Finish();
     // How many writes have completed (for tests and benchmarks).
     int Written() const;
+    // A write queued or under way: its outcome is still to come.
+    bool Busy() const;
     // Why a write failed, once for each run of failures (a write that
     // works ends it); empty when there is nothing new to tell.
     std::string TakeFailure();

@@ -37,6 +37,8 @@ void TROFEI::Update()
     hovered = Contains(input.GetMouseX(), input.GetMouseY());
     if (!hovered)
         timer = 0.0f;
+    else if (timer < FADE)
+        QAL::App()->RequestFrame();
 }
 
 void TROFEI::Render()

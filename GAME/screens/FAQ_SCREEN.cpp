@@ -60,7 +60,10 @@ const char* FAQ_SCREEN::SecondText() const
 
 int FAQ_SCREEN::Update(int, float)
 {
-    timer += QAL::App()->GetDt();
+    // The delay is real time: it runs on while the loop waits for it.
+    timer += QAL::App()->GetClockDt();
+    if (timer <= HIDDEN_FOR)
+        QAL::App()->RequestFrameAfter(HIDDEN_FOR - timer + 0.001f);
     // Escape leaves the puzzle while the help is still unseen.
     const bool escape = blocking && GAME::KeyWentDown(QAL::JENUM::KEY_ESCAPE);
     if (okButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ENTER) || escape) {

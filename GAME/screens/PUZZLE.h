@@ -67,6 +67,7 @@ public:
         trophiesButton, topButton;
     std::unique_ptr<QAL::PARTIC> snowCursor;
     std::unique_ptr<QAL::PARTIC> blowCursor;
+    JST::iPOINT trailFrom{-1, -1};  // the pointer at the trail's last update
     std::unique_ptr<PROFILE> profile;
     // Windows that later parts of the game fill (help, saves, settings,
     // results); each stays empty until its window exists, and the

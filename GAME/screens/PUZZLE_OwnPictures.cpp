@@ -60,6 +60,10 @@ void PUZZLE::TakeOwnPictures()
 {
     if (!ownPictures || !ownGroup)
         return;
+    // Pictures still being made are looked for in every frame; asked before
+    // taking, so the last one made is never left behind.
+    if (ownPictures->Busy())
+        Game->RequestFrame();
     const std::vector<OWN_PICTURES::READY> ready = ownPictures->Take();
     if (ready.empty())
         return;

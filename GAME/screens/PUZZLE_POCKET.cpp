@@ -83,6 +83,8 @@ int PUZZLE_POCKET::Update()
     const float step = static_cast<float>(slide) * 2.0f * dt;
     offsetX += step * static_cast<float>(pocketWidth);
     offsetY += step * static_cast<float>(pocketHeight);
+    if (slide != 0)
+        Game->RequestFrame();
     if (toggled)
         return 1;
     return pocketButton->armed && pocketButton->input->Lkm() != 0 ? -2 : 0;

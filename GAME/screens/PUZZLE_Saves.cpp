@@ -100,7 +100,10 @@ void PUZZLE::Tell(const char* text)
 bool PUZZLE::UpdateNotice()
 {
     if (!notice) {
-        // A recovery write that failed is told when it is found, in play.
+        // A recovery write that failed is told when it is found, in play:
+        // looked for in every frame while one is under way.
+        if (recovery && recovery->Busy())
+            Game->RequestFrame();
         const std::string failed = recovery ? recovery->TakeFailure() : std::string();
         if (failed.empty() || mode != MODE_PLAY)
             return false;
@@ -166,9 +169,11 @@ void PUZZLE::UpdateRecovery()
 {
     if (!RecoveryWanted())
         return;
-    sinceRecovery += Game->GetDt();
+    sinceRecovery += Game->GetClockDt();
     if (sinceRecovery >= RECOVERY_EVERY)
         WriteRecovery();
+    else
+        Game->RequestFrameAfter(RECOVERY_EVERY - sinceRecovery);
 }
 
 void PUZZLE::OnFocusLost()

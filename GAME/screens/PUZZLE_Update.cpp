@@ -57,6 +57,10 @@ int PUZZLE::Update(int, float)
     int my = 0;
     Game->input.GetMousePos(&mx, &my);
     FollowMouse(*snowCursor, mx, my);
+    // A moving pointer makes the trail; a still one lets it fade out, and
+    // then nothing moves on screen. Where it first is, it has not moved.
+    snowCursor->firing = trailFrom != JST::iPOINT(-1, -1) && JST::iPOINT(mx, my) != trailFrom;
+    trailFrom = {mx, my};
     snowCursor->Update(0, 0.0f);
     blowCursor->Update(0, 0.0f);
 

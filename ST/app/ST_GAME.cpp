@@ -338,6 +338,7 @@ void ST_GAME::ChangeResolution(int w, int h, bool full)
         window.fResizeWindow(client.x, client.y, false, true);
     }
     gfx.SetAdaptScreen(w, h);
+    RequestFrame();
     Trace("change middle screen OK");
     isFullScreen = full;
     Trace("System reset complete");
@@ -387,13 +388,28 @@ void ST_GAME::Step()
             LoadingFrame();
         else
             Loading(1);
+    } else if (!FrameRequested()) {
+        // Nothing can look different: no update runs, so game time is
+        // credited to the clocks on the next one.
+        waited = true;
+        if (pacing)
+            WaitForChange();
     } else {
-        Update();
-        Render();
+        RunFrame();
         if (pacing)
             WaitForNextFrame();
     }
     PumpMessages();
+}
+
+void ST_GAME::RunFrame()
+{
+    ForgetRequests();
+    const long drawn = framesDrawn;
+    Update();
+    Render();
+    if (framesDrawn == drawn)
+        RequestFrame();
 }
 
 void ST_GAME::JoinLoader()
@@ -417,6 +433,16 @@ void ST_GAME::WaitForNextFrame()
         return;
     const float ms = framesDue * 1000.0f / static_cast<float>(framesPerSecond);
     WaitForEvents(static_cast<int>(std::ceil(ms)));
+}
+
+void ST_GAME::WaitForChange()
+{
+    int ms = IDLE_WAIT_MS;
+    uint32_t due = 0;
+    if (NextDeadline(due))
+        ms = static_cast<int>(std::clamp<int32_t>(static_cast<int32_t>(due - ST_TIMER::clock()), 0, IDLE_WAIT_MS));
+    if (ms > 0)
+        WaitForEvents(ms);
 }
 
 // Loading frames are paced like game frames, if slower, and after a slow one the loop
@@ -468,14 +494,21 @@ void ST_GAME::RunExitActions()
 
 void ST_GAME::PumpMessages()
 {
+    // Any event may change the screen (input, an uncovered window): the
+    // frame after it is drawn at once.
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
         window.Dispatch(event);
+        RequestFrame();
+    }
 }
 
 int ST_GAME::Update()
 {
-    timer.Update();
+    if (waited)
+        timer.UpdateAfterWait(1.0f / static_cast<float>(std::max(framesPerSecond, 1)));
+    else
+        timer.Update();
     if (updFunc != nullptr)
         updFunc();
     input.Update(0);
@@ -487,11 +520,15 @@ int ST_GAME::Render()
     const float dt = GetDt();
     frameAccum += dt * static_cast<float>(framesPerSecond);
     renderTime += dt;
-    if (frameAccum < 1.0f)
+    // The first frame after a wait is drawn at once: no latency for the
+    // input that woke the loop.
+    const bool afterWait = waited;
+    waited = false;
+    if (frameAccum < 1.0f && !afterWait)
         return 0;
     // Render-time animations advance by the real time between drawn frames.
     timer.delta = renderTime;
-    frameAccum -= 1.0f;
+    frameAccum = std::max(frameAccum - 1.0f, 0.0f);
     renderTime = 0.0f;
 
     const int r = gfx.BeginFrame();
@@ -506,6 +543,7 @@ int ST_GAME::Render()
     if (postRndFunc != nullptr)
         postRndFunc();
     gfx.EndPostFrame();
+    ++framesDrawn;
     return 0;
 }
 
@@ -537,12 +575,18 @@ void ST_GAME::Loading(int)
 void ST_GAME::SetState(int state)
 {
     if (state == JENUM::GAMESTATE_INACTIVE) {
-        if (prefs.pauseWhenInactive)
+        if (prefs.pauseWhenInactive) {
+            // Time waited before the pause still counts; the pause does not.
+            if (waited && !paused)
+                timer.CarryWaitedTime();
+            waited = false;
             paused = 1;
+        }
         if (killFocusFunc != nullptr)
             killFocusFunc();
     } else if (state == JENUM::GAMESTATE_ACTIVE) {
         paused = 0;
+        RequestFrame();
         if (setFocusFunc != nullptr)
             setFocusFunc();
     }

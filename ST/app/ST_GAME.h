@@ -26,6 +26,9 @@ public:
     static constexpr float MAX_FRAME_DELTA = 0.18f;  // seconds
     // A paused loop wakes this often (ms) even without events.
     static constexpr int PAUSED_WAIT_MS = 100;
+    // A loop with nothing to draw wakes at least this often (ms): it only
+    // looks for events and due times then, drawing nothing.
+    static constexpr int IDLE_WAIT_MS = 1000;
 
     struct GAME_PREFENCES {
         bool pauseWhenInactive = true;
@@ -41,6 +44,7 @@ public:
     int loadingFramesPerSecond = 30;
     bool pacing = true;                  // false: the loop never sleeps (tests drive the clock)
     float frameAccum = 0.0f;             // render accumulator, frames
+    long framesDrawn = 0;                // frames drawn since start
     int paused = 0;
     int resX = 1024;                     // configured logical screen
     int resY = 768;
@@ -95,10 +99,14 @@ public:
     virtual int Render();
     virtual int Update();
     virtual int Run();
-    // One iteration of the main loop: the loading screen or a whole frame
-    // (update, render, post-render) unless paused, the wait for the next
-    // frame when pacing, then the platform's events.
+    // One iteration of the main loop: the loading screen, or a whole frame
+    // (update, render, post-render) when one was asked for (see
+    // ST_APP::RequestFrame), unless paused; when pacing, the wait for the
+    // next frame, or for input or the nearest due time when none was asked
+    // for; then the platform's events.
     void Step();
+    // Whether the next Step, running the game, would draw nothing and wait.
+    bool WouldWait() const { return !paused && loadingStage == 0 && !FrameRequested(); }
 
     void Loading(int);
     void CreateDefaultConfig();
@@ -171,12 +179,18 @@ private:
     float renderTime = 0.0f;  // seconds since the last drawn frame
     bool loadingDrawn = false;   // the current loading screen has been drawn
     bool windowExposed = false;  // since the last drawn loading frame
+    bool waited = false;         // the loop waited for a change since the last update
     std::thread loaderThread;
     std::chrono::steady_clock::time_point nextLoadingFrame{};
 
     // Sleeps until an event arrives or ms have passed.
     static void WaitForEvents(int ms);
     void WaitForNextFrame();
+    // Sleeps until an event arrives or the nearest time asked for is due.
+    void WaitForChange();
+    // Update and Render, asked for again when the update's state was not
+    // drawn yet.
+    void RunFrame();
     // One loading-screen frame and the pause after it.
     void LoadingFrame();
 

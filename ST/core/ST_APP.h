@@ -27,6 +27,25 @@ public:
     float GetDt() const { return timerPart->GetDelta(); }
     // Milliseconds of the frame clock at the current frame.
     uint32_t GetCurTime() const { return timerPart->GetCurTime(); }
+    // Seconds for clocks of real time (play time, countdowns, delays): the
+    // frame's delta plus the time the loop waited before it. Animations use
+    // GetDt, which never jumps after a wait.
+    float GetClockDt() const { return timerPart->GetClockDelta(); }
+
+    // Drawing on demand. The loop draws only while something may change on
+    // screen; otherwise it waits for input or the nearest due time. Whatever
+    // will look different in the next frame (an animation under way, a
+    // worker's result awaited) says so in each update or drawing pass:
+    void RequestFrame() { frameRequested = true; }
+    // Something changes on its own at ms of the frame clock (GetCurTime):
+    // asked again in each update until it is due; the earliest one wins.
+    void RequestFrameAt(uint32_t ms);
+    // The same, seconds after the current frame's time.
+    void RequestFrameAfter(float seconds);
+    // Whether the next frame was asked for (by a request, input or a due time).
+    bool FrameRequested() const { return frameRequested || DeadlineDue(); }
+    // The earliest time asked for in this frame, if any.
+    bool NextDeadline(uint32_t& ms) const;
 
     // The bound application; null when none is.
     static ST_APP* Bound() { return bound; }
@@ -40,12 +59,22 @@ protected:
     ~ST_APP();
     // Makes app the bound one; returns the one bound before.
     static ST_APP* BindApp(ST_APP* app);
+    // A new frame starts: its update and drawing ask again.
+    void ForgetRequests()
+    {
+        frameRequested = false;
+        hasDeadline = false;
+    }
+    bool DeadlineDue() const;
 
 private:
     QALGFX* gfxPart;
     ST_INPUT* inputPart;
     ST_TIMER* timerPart;
     ST_RANDOM* randomPart;
+    bool frameRequested = true;  // the first frame is always drawn
+    bool hasDeadline = false;
+    uint32_t deadline = 0;       // ms of the frame clock
     static ST_APP* bound;
 };
 

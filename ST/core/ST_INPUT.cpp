@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
 
 namespace QAL {
@@ -93,6 +94,9 @@ bool ST_INPUT::Hides(const EVENT& e) const
 
 void ST_INPUT::Take(EVENT e)
 {
+    // Input is drawn in the frame after it, at once.
+    if (App() != nullptr)
+        App()->RequestFrame();
     if (waiting.empty() && !Hides(e)) {
         Apply(e);
         return;
@@ -209,8 +213,26 @@ void ST_INPUT::AgeButton(int& counter)
         counter += 1;
 }
 
+// Presses and releases settle in the next update (a press becomes held, a
+// released key goes up), and queued events come one a frame: that update
+// is run too.
+bool ST_INPUT::Settling() const
+{
+    if (!waiting.empty() || dblClick != 0 || charEvent != 0)
+        return true;
+    for (int c : {lkm, rkm, mkm})
+        if (c == 1 || c == -1)
+            return true;
+    for (int i = 0; i < 256; ++i)
+        if (i != SHIFT_MARKER && (keys[i] == 1 || keys[i] == 255))
+            return true;
+    return false;
+}
+
 int ST_INPUT::Update(int)
 {
+    if (Settling() && App() != nullptr)
+        App()->RequestFrame();
     UnLock();
     AgeButton(lkm);
     AgeButton(mkm);

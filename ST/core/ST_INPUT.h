@@ -77,6 +77,8 @@ public:
     // End-of-frame ageing of every counter, then the events that waited
     // for the next frame; returns 1.
     int Update(int);
+    // Whether the next update changes what the game reads without new events.
+    bool Settling() const;
 
 private:
     enum BUTTON_ID { LEFT, RIGHT, MIDDLE };

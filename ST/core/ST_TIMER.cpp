@@ -19,6 +19,8 @@ void ST_TIMER::Init()
 
 void ST_TIMER::Update()
 {
+    slept = carried;
+    carried = 0.0f;
     const uint32_t now = clock();
     curTime = now;
     // Unsigned subtraction keeps the difference right across a clock wrap.
@@ -28,6 +30,23 @@ void ST_TIMER::Update()
         delta = maxDelta;
     if (delta < 0.0f)
         delta = 0.0f;
+}
+
+void ST_TIMER::UpdateAfterWait(float frameSeconds)
+{
+    const uint32_t now = clock();
+    const float waited = static_cast<float>(static_cast<uint32_t>(now - prevTime) / 1000.0);
+    Update();
+    if (delta > frameSeconds)
+        delta = frameSeconds;
+    slept += waited > delta ? waited - delta : 0.0f;
+}
+
+void ST_TIMER::CarryWaitedTime()
+{
+    const uint32_t now = clock();
+    carried += static_cast<float>(static_cast<uint32_t>(now - prevTime) / 1000.0);
+    prevTime = now;
 }
 
 } // namespace QAL

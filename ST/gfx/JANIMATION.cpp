@@ -52,6 +52,7 @@ int JANIMATION::Update(int flag, float dt)
     accum += speed * step;
     if (accum > 1.0f)
         SetFrame(frame + 1);
+    App()->RequestFrame();
     return 0;
 }
 

@@ -92,6 +92,9 @@ int PARTIC::Update(int, float)
     for (QALPARTICLE* p = sys.first; p != nullptr; p = p->next)
         if (p->alive)
             Advance(*p, dt);
+    // Alive or about to be made, particles move in the next frame.
+    if (firing || sys.count > 0)
+        App()->RequestFrame();
     return 0;
 }
 

@@ -304,6 +304,11 @@ int QALGFX::BeginFrame()
     // Whatever view the last frame ended in, the scene is drawn in
     // logical coordinates, letterboxed like the post pass.
     SetLogicalView();
+    // Every frame starts with the default texture filter: a pass that
+    // switched it on and left it so (the magnifier, the cut preview) would
+    // otherwise change the next frame before anything sets it, and two
+    // frames of the same scene would differ.
+    SetAnisotropic(false);
     frameState = FRAME_SCENE;
     return 0;
 }

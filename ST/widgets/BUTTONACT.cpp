@@ -35,6 +35,9 @@ int BUTTONACT::Update(int, float)
 {
     UpdateTip();
     const int clicked = JBUTTONMAP4::Update(0, 0.0f);
+    // The tip follows the state an update late: that update is drawn too.
+    if (!tipText.empty() && tipFont != nullptr && (state == STATE_OVER) != tipShown)
+        QAL::App()->RequestFrame();
     if (state != STATE_OVER)
         NoShershe();
     else if (!overPlayed)

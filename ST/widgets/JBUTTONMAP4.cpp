@@ -51,6 +51,10 @@ void JBUTTONMAP4::Activate(bool on)
 
 void JBUTTONMAP4::SetState(int s)
 {
+    // Set from outside the button's update (a tool switched on by the game):
+    // the next frame shows it.
+    if (s != state)
+        QAL::App()->RequestFrame();
     state = s;
     ShowFrame(s);
 }

@@ -70,6 +70,14 @@ void JTEXTBOX::Blink(float dt)
         caret.timer = 0.0f;
 }
 
+void JTEXTBOX::AskForBlink() const
+{
+    if (caret.timer == 0.0f)
+        QAL::App()->RequestFrame();
+    else
+        QAL::App()->RequestFrameAfter((caret.timer < 0.5f ? 0.5f : 1.0f) - caret.timer);
+}
+
 void JTEXTBOX::FollowMouse()
 {
     const int ix = static_cast<int>(x);
@@ -136,7 +144,10 @@ int JTEXTBOX::TypeCharacter()
 
 int JTEXTBOX::Update(int, float)
 {
-    Blink(QAL::App()->GetDt());
+    // The blink keeps time while the loop waits between its changes.
+    Blink(QAL::App()->GetClockDt());
+    if (active)
+        AskForBlink();
     if (input->Lkm() != 0)
         FollowMouse();
     if (!active)

@@ -62,6 +62,8 @@ public:
 
 private:
     void Blink(float dt);
+    // Frames for the caret's next change while it is shown.
+    void AskForBlink() const;
     void FollowMouse();
     int EditKeys();
     int TypeCharacter();

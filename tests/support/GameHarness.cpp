@@ -14,6 +14,7 @@
 #include "GAME/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/core/KeyMap.h"
+#include "ST/gfx/PARTIC.h"
 #include "ST/files/LoadConfig.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,8 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
     // A test that runs the loop until the window closes sees the game's end too.
     game.SetExitFunc(&GameEnds);
     game.timer.Init();
+    const char* check = std::getenv("KUSOCHKI_STILL_CHECK");
+    stillCheck = check != nullptr && *check != '\0' && std::string(check) != "0";
 }
 
 GameHarness::~GameHarness()
@@ -173,13 +176,93 @@ void GameHarness::PostRenderCallback()
 
 void GameHarness::Frame()
 {
+    FrameInto(nullptr);
+}
+
+void GameHarness::FrameInto(std::vector<uint32_t>* capture)
+{
     clock.Advance(frameMs);
-    CaptureStdout quiet;
-    game.PumpMessages();
-    game.Step();
+    if (stillCheck)
+        QuietCursor();
+    std::string changed;
+    {
+        CaptureStdout quiet;
+        game.PumpMessages();
+        if (stillCheck && capture == nullptr && WouldWait())
+            changed = CheckStill();
+        else
+            StepInto(capture);
+    }
+    // Told outside the capture, which would swallow it.
+    if (!changed.empty())
+        ADD_FAILURE() << changed;
     for (SDL_Event& e : keyUps)
         SDL_PushEvent(&e);
     keyUps.clear();
+}
+
+void GameHarness::StepInto(std::vector<uint32_t>* capture)
+{
+    game.gfx.CaptureFrames(capture != nullptr ? capture : stillCheck ? &lastDrawn : nullptr);
+    game.Step();
+    game.gfx.CaptureFrames(nullptr);
+}
+
+// The cursor's trail and sparkles keep frames coming for seconds after
+// every move and click, which would let an animation that forgot to ask
+// for frames pass unseen: the check runs without them.
+void GameHarness::QuietCursor()
+{
+    if (puzzle == nullptr || !puzzle->snowCursor || !puzzle->blowCursor)
+        return;
+    puzzle->snowCursor->sys.maxCount = 0;
+    puzzle->blowCursor->tpl.life = 0.0f;
+}
+
+std::string GameHarness::CheckStill()
+{
+    std::vector<uint32_t> forced;
+    game.gfx.CaptureFrames(&forced);
+    game.RequestFrame();
+    // Drawn whatever the frame rate says, so that it can be compared.
+    game.frameAccum = std::max(game.frameAccum, 1.0f);
+    const long drawn = game.framesDrawn;
+    game.Step();
+    checkFrames += game.framesDrawn - drawn;
+    game.gfx.CaptureFrames(nullptr);
+    if (forced.empty())
+        return {};
+    ++stillChecks;
+    std::string changed;
+    if (!lastDrawn.empty() && forced != lastDrawn) {
+        size_t first = 0;
+        size_t differ = 0;
+        for (size_t i = 0; i < forced.size() && i < lastDrawn.size(); ++i)
+            if (forced[i] != lastDrawn[i] && differ++ == 0)
+                first = i;
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(game.GetWindow(), &w, &h);
+        changed = "The loop would wait, yet the next frame differs from the last drawn one in " +
+                  std::to_string(differ) + " pixels, the first at (" +
+                  std::to_string(w > 0 ? first % static_cast<size_t>(w) : first) + ", " +
+                  std::to_string(w > 0 ? first / static_cast<size_t>(w) : 0) +
+                  "): something changed without asking for frames";
+        const char* folder = std::getenv("KUSOCHKI_SHOTS");
+        if (folder != nullptr && forced.size() == static_cast<size_t>(w) * h) {
+            WritePng((fs::path(folder) / "still_last_drawn.png").string(), w, h, lastDrawn);
+            WritePng((fs::path(folder) / "still_next.png").string(), w, h, forced);
+            changed += " (both frames saved as still_*.png)";
+        }
+    }
+    lastDrawn = std::move(forced);
+    return changed;
+}
+
+bool GameHarness::Settle(float maxSeconds)
+{
+    for (float t = 0.0f; t < maxSeconds && !WouldWait(); t += static_cast<float>(frameMs) / 1000.0f)
+        Frame();
+    return WouldWait();
 }
 
 void GameHarness::Frames(int n)
@@ -316,10 +399,13 @@ void GameHarness::QuickClick(int x, int y, int button)
 std::vector<uint32_t> GameHarness::Screenshot(const std::string& name)
 {
     std::vector<uint32_t> frame;
-    game.gfx.CaptureFrames(&frame);
-    for (int tries = 0; frame.empty() && tries < 4; ++tries)
-        Frame();
-    game.gfx.CaptureFrames(nullptr);
+    for (int tries = 0; frame.empty() && tries < 4; ++tries) {
+        // Drawn even when nothing changed, as a window shows its last frame.
+        game.RequestFrame();
+        FrameInto(&frame);
+    }
+    if (stillCheck && !frame.empty())
+        lastDrawn = frame;
     // The window's pixels: more than the logical screen's when it is
     // letterboxed into a larger display.
     int w = 0, h = 0;

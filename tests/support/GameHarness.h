@@ -53,8 +53,28 @@ public:
     void Show(std::function<int()> update, std::function<void()> render = {},
               std::function<void()> postRender = {});
 
-    // One loop step after the clock advanced by frameMs.
+    // One loop step after the clock advanced by frameMs. A loop with
+    // nothing to draw draws nothing in it, unless stillCheck is on.
     void Frame();
+    // Whether the loop would now draw nothing and wait; when it would, the
+    // time it would wake at without input, if any (frame clock ms).
+    bool WouldWait() const { return game.WouldWait(); }
+    bool WakeTime(uint32_t& ms) const { return game.NextDeadline(ms); }
+    // Frames the game drew, less those stillCheck drew on its own.
+    long FramesDrawn() const { return game.framesDrawn - checkFrames; }
+    // The test changed the game's state itself, outside a frame: the next
+    // frame runs and is drawn, as when the game's own code asks for it.
+    void Changed() { game.RequestFrame(); }
+    // Frames run until the loop would wait, for at most maxSeconds of the
+    // clock; whether it came to wait.
+    bool Settle(float maxSeconds = 10.0f);
+
+    // When on (also by KUSOCHKI_STILL_CHECK=1), a step in which the loop
+    // would wait draws a frame all the same and fails the test unless it is
+    // pixel for pixel the last frame drawn: whatever changes on screen
+    // without asking for frames is caught.
+    bool stillCheck = false;
+    int stillChecks = 0;      // frames compared so far
     void Frames(int n);
     void Wait(float seconds);
 
@@ -103,6 +123,15 @@ private:
     std::function<void()> scenePostRender;
     QAL::ST_GAME* previous = nullptr;
     bool sharedArt = false;
+    std::vector<uint32_t> lastDrawn;  // while stillCheck is on
+    long checkFrames = 0;
+
+    // Frame, its drawing read into capture when that is given.
+    void FrameInto(std::vector<uint32_t>* capture);
+    void StepInto(std::vector<uint32_t>* capture);
+    void QuietCursor();
+    // The forced frame of stillCheck; what differed, if anything did.
+    std::string CheckStill();
 
     // The key-down and its text pushed; the matching key-up returned.
     static SDL_Event PushKeyDown(int virtualKey, const std::string& typedUtf8);

@@ -86,6 +86,9 @@ public:
             down.clear();
             return r;
         });
+        // The widget is run whether or not anything asked for the frame:
+        // a test changes it between steps.
+        h.game.RequestFrame();
         h.Frame();
         h.Show({});
         return h.lastResult;

@@ -162,6 +162,29 @@ TEST_F(Resolution, AChangeNobodyConfirmsGoesBackByItself)
     EXPECT_EQ(settings->pos.x, 512.0f);
 }
 
+// A still question draws one frame for each new number and none between.
+TEST_F(Resolution, TheCountdownWakesTheWaitingLoopForEachNumber)
+{
+    h.stillCheck = false;  // it would draw the frames left out
+    PUZZLE_RESOLUTION& r = Open();
+    ClickAt(*r.optFullHd->box);
+    h.Key(VK_RETURN);
+    ASSERT_TRUE(r.confirm);
+    ASSERT_TRUE(h.Settle(5.0f));
+    uint32_t due = 0;
+    ASSERT_TRUE(h.WakeTime(due));
+    EXPECT_LE(due - QAL::ST_TIMER::clock(), 1001u);
+    const int shown = r.confirm->SecondsShown();
+    ASSERT_GT(shown, 5);
+    const long before = h.FramesDrawn();
+    h.Wait(3.0f);
+    EXPECT_EQ(r.confirm->SecondsShown(), shown - 3);
+    EXPECT_EQ(h.FramesDrawn() - before, 3);
+    h.Wait(static_cast<float>(shown));
+    EXPECT_FALSE(r.confirm) << "and it still ends on time";
+    EXPECT_EQ(Screen(), (JST::iPOINT{1024, 768}));
+}
+
 TEST_F(Resolution, TheCountdownShowsTheNearestWholeSecond)
 {
     APPLY_RESOLUTION* dialog = nullptr;

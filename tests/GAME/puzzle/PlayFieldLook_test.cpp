@@ -51,6 +51,7 @@ public:
         h.game.SetClearColor(static_cast<int>(0xFF202428u));
         h.Show([this] { return puzzle->Update(0, 0.0f); }, [this] { puzzle->Render(0); },
                [this] { puzzle->PostRender(); });
+        h.Changed();
         Frame();
     }
     void Frame() { h.Frame(); }
@@ -89,6 +90,7 @@ TEST(PlayFieldLook, PuzzleInPlay)
         CaptureStdout quiet;
         ASSERT_TRUE(puzzle.Banzai(puzzle.board.IndexOf(&a)));
     }
+    t.h.Changed();
     t.Frames(0.2f);
     BOARD_PIECE& lifted = t.At(7);
     const JST::fPOINT at = lifted.GetPos();
@@ -110,6 +112,7 @@ TEST(PlayFieldLook, PuzzleInPlay)
     t.At(10).SetPos(120, 120);
     t.At(11).SetPos(260, 150);
     t.At(12).SetPos(180, 290);
+    t.h.Changed();
     t.Frames(0.8f);
     EXPECT_EQ(puzzle.pocket->SlideX(), 0.0f);
     // From the empty margin of the table, across its bottom-right corner.

@@ -215,6 +215,7 @@ TEST(PuzzleSetupLook, SmallestAndLargestCount)
         screen.distortSlider->SetValue(100);
         s.count = 405;
         s.distortion = 100;
+        s.h.Changed();
         s.h.Frame();
         const auto most = s.h.Screenshot("setup_most_" + size);
         ASSERT_FALSE(most.empty());

@@ -496,6 +496,30 @@ TEST_F(Saves, TheRecoveryFileFollowsPlayAndANormalLeaveRemovesIt)
     EXPECT_FALSE(p.haveSaves);
 }
 
+// A still puzzle with a join wakes the waiting loop for the recovery file's
+// minute; the minute counts the time the loop waited.
+TEST_F(Saves, TheRecoveryMinuteWakesAStillPuzzle)
+{
+    h.stillCheck = false;  // it would draw the frames left out
+    StartSmallPuzzle();
+    MakeOneJoin();
+    p.recovery->Finish();
+    const int written = p.recovery->Written();
+    ASSERT_TRUE(h.Settle(20.0f));
+    uint32_t due = 0;
+    ASSERT_TRUE(h.WakeTime(due));
+    EXPECT_LE(due - QAL::ST_TIMER::clock(), 60000u);
+    const long before = h.FramesDrawn();
+    const uint32_t keep = h.frameMs;
+    h.frameMs = 500;
+    h.Wait(61.0f);
+    h.frameMs = keep;
+    p.recovery->Finish();
+    EXPECT_EQ(p.recovery->Written(), written + 1);
+    EXPECT_TRUE(fs::is_regular_file(Folder() / GAME::RECOVERY_FILE::NAME));
+    EXPECT_LE(h.FramesDrawn() - before, 3) << "the minute's frame, and the write's";
+}
+
 // What a crash leaves behind is offered at the next start as a save.
 TEST_F(Saves, ARecoveryFileLeftByACrashBecomesASave)
 {

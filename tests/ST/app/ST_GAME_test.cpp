@@ -46,6 +46,8 @@ struct Seen {
     static inline ST_GAME* game = nullptr;
     static inline std::vector<float> updateDt;
     static inline std::vector<float> renderDt;
+    static inline std::vector<float> clockDt;
+    static inline std::function<void()> ask;  // what the update asks of the loop
     static inline int focusLost = 0;
     static inline int focusGained = 0;
     static void Reset(ST_GAME* g)
@@ -53,11 +55,16 @@ struct Seen {
         game = g;
         updateDt.clear();
         renderDt.clear();
+        clockDt.clear();
+        ask = {};
         focusLost = focusGained = 0;
     }
     static int Update()
     {
         updateDt.push_back(game->GetDt());
+        clockDt.push_back(game->GetClockDt());
+        if (ask)
+            ask();
         return 0;
     }
     static void Render() { renderDt.push_back(game->GetDt()); }
@@ -526,13 +533,15 @@ struct TenthOfASecond {
     static int Update()
     {
         Count();
+        // Something on screen moves all the time.
+        QAL::GetGame()->RequestFrame();
         return 0;
     }
 };
 
 } // namespace
 
-// A still screen costs one iteration per frame at most: the loop sleeps
+// A moving screen costs one iteration per frame at most: the loop sleeps
 // until the next frame is due instead of spinning (the same while loading).
 TEST_F(GameTest, TheLoopSleepsBetweenFrames)
 {
@@ -559,6 +568,144 @@ TEST_F(GameTest, TheLoopSleepsBetweenFrames)
         EXPECT_LE(TenthOfASecond::iterations, 15) << (loadingScreen ? "loading" : "running");
         EXPECT_GE(TenthOfASecond::iterations, 1);
     }
+}
+
+// Nothing asked for, nothing run: the loop waits for input or a due time.
+TEST_F(GameTest, AStillLoopRunsNoFrameUntilInputOrADueTime)
+{
+    FakeClock clock(1000);
+    ST_GAME game;
+    StartWindowed(game, 64, 48);
+    game.pacing = false;
+    game.SetUpd(&Seen::Update);
+    game.SetRnd(&Seen::Render);
+    game.PumpMessages();
+    const auto step = [&](uint32_t ms) {
+        clock.Advance(ms);
+        game.Step();
+    };
+    step(20);
+    EXPECT_EQ(Seen::updateDt.size(), 1u) << "the first frame is always drawn";
+    EXPECT_EQ(game.framesDrawn, 1);
+    EXPECT_TRUE(game.WouldWait());
+    for (int i = 0; i < 10; ++i)
+        step(20);
+    EXPECT_EQ(Seen::updateDt.size(), 1u);
+    EXPECT_EQ(game.framesDrawn, 1);
+
+    PushEvent(SDL_USEREVENT);
+    game.PumpMessages();
+    EXPECT_FALSE(game.WouldWait()) << "any event brings the next frame";
+    step(1);
+    EXPECT_EQ(game.framesDrawn, 2) << "drawn at once, however little time passed";
+
+    // A frame asked for by an update brings exactly one more frame.
+    Seen::ask = [&] { game.RequestFrame(); Seen::ask = {}; };
+    PushEvent(SDL_USEREVENT);
+    game.PumpMessages();
+    step(20);
+    step(20);
+    step(20);
+    EXPECT_EQ(game.framesDrawn, 4);
+
+    // A due time: the earliest of those asked for wakes the loop.
+    Seen::ask = [&] {
+        game.RequestFrameAt(game.GetCurTime() + 800);
+        game.RequestFrameAt(game.GetCurTime() + 500);
+        Seen::ask = {};
+    };
+    PushEvent(SDL_USEREVENT);
+    game.PumpMessages();
+    step(20);
+    uint32_t due = 0;
+    ASSERT_TRUE(game.NextDeadline(due));
+    EXPECT_EQ(due, game.GetCurTime() + 500);
+    EXPECT_TRUE(game.WouldWait());
+    const long drawn = game.framesDrawn;
+    step(499);
+    EXPECT_EQ(game.framesDrawn, drawn);
+    clock.Advance(1);
+    EXPECT_FALSE(game.WouldWait());
+    game.Step();
+    EXPECT_EQ(game.framesDrawn, drawn + 1);
+    EXPECT_FALSE(game.NextDeadline(due)) << "asked once, due once";
+    EXPECT_TRUE(game.WouldWait());
+}
+
+// Ten minutes of waiting reach the clocks of real time in the next update;
+// animations move by one frame at most, and a pause after the wait keeps the
+// wait but not the pause.
+TEST_F(GameTest, TimeWaitedReachesClocksButNotAnimations)
+{
+    FakeClock clock(1000);
+    ST_GAME game;
+    StartWindowed(game, 64, 48);
+    game.pacing = false;
+    game.SetUpd(&Seen::Update);
+    game.SetRnd(&Seen::Render);
+    game.PumpMessages();
+    clock.Advance(20);
+    game.Step();
+    for (int i = 0; i < 10; ++i) {
+        clock.Advance(60000);
+        game.Step();
+    }
+    PushEvent(SDL_USEREVENT);
+    game.PumpMessages();
+    clock.Advance(5);
+    game.Step();
+    ASSERT_EQ(Seen::updateDt.size(), 2u);
+    EXPECT_NEAR(Seen::updateDt[1], 1.0f / 90.0f, 1e-6);
+    EXPECT_NEAR(Seen::clockDt[1], 600.005f, 1e-3);
+    EXPECT_EQ(Seen::renderDt.size(), 2u) << "the waking frame is drawn at once";
+
+    clock.Advance(20);
+    game.Step();
+    EXPECT_EQ(Seen::updateDt.size(), 2u) << "then frames stop, as nothing asks";
+
+    clock.Advance(5000);
+    game.Step();
+    game.SetState(QAL::JENUM::GAMESTATE_INACTIVE);
+    for (int i = 0; i < 10; ++i) {
+        clock.Advance(10000);
+        game.Step();
+    }
+    game.SetState(QAL::JENUM::GAMESTATE_ACTIVE);
+    game.Step();
+    ASSERT_EQ(Seen::updateDt.size(), 3u);
+    EXPECT_NEAR(Seen::updateDt[2], 0.18f, 1e-6) << "a pause ends as it always did";
+    EXPECT_NEAR(Seen::clockDt[2], 5.02f + 0.18f, 1e-3) << "the wait before it still counts";
+}
+
+// With pacing the still loop sleeps in the platform's wait, and the event
+// that ends the wait is handled in the very next iteration.
+TEST_F(GameTest, AStillLoopSleepsUntilAnEventWakesIt)
+{
+    ST_GAME game;
+    StartWindowed(game, 64, 48);
+    static std::atomic<int> updates{0};
+    updates = 0;
+    static std::atomic<int> updatesAtPush{-1};
+    updatesAtPush = -1;
+    game.SetUpd([] {
+        if (++updates > 50)
+            QAL::GetGame()->Off();  // a loop that never waits ends the test
+        return 0;
+    });
+    std::thread waker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        updatesAtPush = updates.load();
+        PushEvent(SDL_USEREVENT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        PushEvent(SDL_QUIT);
+    });
+    EXPECT_EQ(game.Run(), -100500);
+    waker.join();
+    // The first frame, and those of the window's own events at its start.
+    EXPECT_LE(updatesAtPush.load(), 6);
+    EXPECT_GE(updatesAtPush.load(), 1);
+    EXPECT_GT(updates.load(), updatesAtPush.load()) << "the event woke it";
+    EXPECT_LE(updates.load(), updatesAtPush.load() + 3);
 }
 
 TEST_F(GameTest, ClearColourReachesTheScreen)
