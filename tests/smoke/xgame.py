@@ -199,6 +199,8 @@ class Game:
                    SDL_AUDIODRIVER="dummy", **self.env)
         # Named, as the executable's own folder would be found first: the
         # link resolves to the build's game folder.
+        # A restarted game writes on in the same log: only its own lines count.
+        self.books_before = self.count("Book shown")
         self.process = subprocess.Popen(["./kusochki", "--data-dir", ".", *self.args], cwd=self.folder, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -242,7 +244,8 @@ class Game:
 
     def wait_for_book(self, loading_seconds=120):
         """Until the book shows; its window then."""
-        wait_for("the game never finished loading", lambda: self.traced("Puzzle init ok!"), loading_seconds)
+        wait_for("the game never finished loading", lambda: self.count("Book shown") > self.books_before,
+                 loading_seconds)
         wait_for("the book never showed", lambda: self.grab().colourful() > 400, 20)
         self.window = xdotool(self.display, "search", "--pid", str(self.process.pid)).split("\n")[0]
         if not self.window:
@@ -293,7 +296,9 @@ class Game:
         """The window manager's close, as its title-bar button does: a
         polite request to the game, not the window torn away. The status."""
         xdotool(self.display, "windowactivate", "--sync", self.window)
-        xdotool(self.display, "key", "--window", self.window, "alt+F4")
+        # Typed as on the keyboard, to the active window: with --window the
+        # keys may be sent to the window itself, past the window manager.
+        xdotool(self.display, "key", "alt+F4")
         try:
             return self.process.wait(timeout=seconds)
         except subprocess.TimeoutExpired:
