@@ -221,7 +221,9 @@ extern "C" int SDL_WaitEvent(SDL_Event* event)
 namespace {
 
 const std::chrono::milliseconds kWindow = BenchSize(5000ms, 300ms);   // of each measured state
-const std::chrono::milliseconds kSettle = BenchSize(1000ms, 100ms);   // before it
+// Before it: the cursor's trail, left by the last move, fades for a few
+// seconds, and drawing on demand keeps frames coming while it does.
+const std::chrono::milliseconds kSettle = BenchSize(6000ms, 100ms);
 const int kLatencySamples = BenchSize(40, 3);
 const int kPlayPieces = BenchSize(300, 12);
 const std::chrono::milliseconds kMouseEvery = 8ms;  // a 125 Hz mouse
