@@ -113,11 +113,12 @@ bool PUZZLE::UpdateQuitQuestion()
 {
     if (!quitQuestion)
         return false;
-    const int r = quitQuestion->Update(0, 0.0f);
-    if (r == 0)
+    quitQuestion->Update(0, 0.0f);
+    const WINDOW_RESULT r = quitQuestion->Result();
+    if (r == WINDOW_RESULT::NONE)
         return true;
     quitQuestion.reset();
-    if (r != 1)
+    if (r != WINDOW_RESULT::OK)
         return true;
     if (!KeepSettings())
         return true;
@@ -156,12 +157,13 @@ bool PUZZLE::UpdateDeleteQuestion()
 {
     if (!deleteQuestion)
         return false;
-    const int r = deleteQuestion->Update(0, 0.0f);
-    if (r == 0)
+    deleteQuestion->Update(0, 0.0f);
+    const WINDOW_RESULT r = deleteQuestion->Result();
+    if (r == WINDOW_RESULT::NONE)
         return true;
     const std::string path = deleteQuestion->SavePath();
     deleteQuestion.reset();
-    if (r != 1 || !savePanel)
+    if (r != WINDOW_RESULT::OK || !savePanel)
         return true;
     const int index = savePanel->IndexOf(path);
     if (index >= 0 && savePanel->DeleteSave(index) == -1)
@@ -192,11 +194,12 @@ bool PUZZLE::UpdateResultWindows()
 
 bool PUZZLE::UpdateSaveQuestion()
 {
-    const int r = saveQuestion->Update(0, 0.0f);
-    if (r == 0)
+    saveQuestion->Update(0, 0.0f);
+    const WINDOW_RESULT r = saveQuestion->Result();
+    if (r == WINDOW_RESULT::NONE)
         return true;
     saveQuestion.reset();
-    if (r == 1) {
+    if (r == WINDOW_RESULT::OK) {
         // A save that failed keeps the puzzle in play, told, with its
         // recovery file; the next way out tries again.
         if (engine != nullptr && engine->board.joinsMade != 0 && !KeepPuzzle())
