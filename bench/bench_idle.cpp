@@ -427,7 +427,7 @@ private:
         bool clear = false;
         watch.OnMainThread([&] {
             const GAME::PUZZLE& p = *puzzle;
-            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.quitQuestion && !p.faqScreen &&
+            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.QuitQuestion() && !p.faqScreen &&
                     !p.notice && !p.optionsWindow && !p.settingsWindow && !p.leaderBoard && !p.scoreBoard &&
                     !p.trophyPanel;
         });

@@ -275,7 +275,7 @@ void PUZZLE::GoodCloseGame()
 void PUZZLE::OnPuzzleExit()
 {
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    quitQuestion = std::make_unique<PUZZLE_QUIT_QUEST>();
+    Ask(QUESTION::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
 }
 
 // ---- the menu ----------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GAME/SCREEN_CHOICE.h"
+#include "GAME/screens/PUZZLE_QUESTION.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/ST.h"
@@ -81,9 +82,6 @@ public:
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
     std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
-    std::unique_ptr<PUZZLE_SAVE_QUEST> saveQuestion;
-    std::unique_ptr<PUZZLE_QUIT_QUEST> quitQuestion;
-    std::unique_ptr<PUZZLE_DELETE_QUEST> deleteQuestion;  // over the saves page
     // Over everything: what could not be written, or the picture that is gone.
     std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
@@ -145,6 +143,11 @@ public:
     // The group the open page shows; null for the saves page or none.
     FRAME_CHOISE_GROUP* PageGroup() const;
 
+    // The open question of each kind, or null.
+    PUZZLE_QUIT_QUEST* QuitQuestion() const;
+    PUZZLE_SAVE_QUEST* SaveQuestion() const;  // on the way out of a puzzle with points
+    PUZZLE_DELETE_QUEST* DeleteQuestion() const;  // over the saves page
+
     // Opens the notice with a text of the string table.
     void Tell(const char* text);
     // The player's record to set.bin. A failure is told once until a write
@@ -157,6 +160,15 @@ public:
     bool KeepPuzzle();
 
 private:
+    enum class QUESTION { QUIT, SAVE, DELETE_SAVE };
+    struct OPEN_QUESTION {
+        QUESTION kind;
+        std::unique_ptr<PUZZLE_QUESTION> window;
+    };
+    // The questions open over the book or the puzzle, the last on top: it
+    // alone takes the input, and they are drawn in order.
+    std::vector<OPEN_QUESTION> questions;
+
     bool settingsFailureTold = false;  // since the last settings write that worked
     bool completionSaved = false;  // for the puzzle in play
     bool puzzleWon = false;        // the win sequence has begun
@@ -176,13 +188,18 @@ private:
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateNotice();
-    bool UpdateQuitQuestion();
-    bool UpdateDeleteQuestion();
+    // A question of a kind already open replaces it.
+    void Ask(QUESTION kind, std::unique_ptr<PUZZLE_QUESTION> window);
+    PUZZLE_QUESTION* Asking(QUESTION kind) const;
+    bool UpdateQuestions();
+    bool AnswerQuit(WINDOW_RESULT r);
+    void AnswerSave(WINDOW_RESULT r);
+    void AnswerDelete(WINDOW_RESULT r, const std::string& path);
+    void RenderQuestions();
     void AskDelete();
     bool UpdateResultWindows();
     bool UpdatePlay();
     void UseTool(int tool);
-    bool UpdateSaveQuestion();
     void UpdateEngineResult(int r);
     bool UpdateSetup();
     void UpdateBook();

@@ -1,23 +1,19 @@
 #pragma once
 // The question shown when a saved puzzle was assembled at another screen
-// resolution: its pieces may not fit this screen as they lay. Made with the
-// GUI pack selected.
-#include <memory>
+// resolution: its pieces may not fit this screen as they lay. A modal
+// window without a shade, the puzzle showing around it. Made with the GUI
+// pack selected.
+#include "GAME/windows/MODAL_WINDOW.h"
 
-#include "ST/gfx/JSPRITE.h"
-#include "ST/widgets/BUTTONACT.h"
-
-class PUZZLE_MESSAGE_RESOLUTION : public JSPRITE {
+class PUZZLE_MESSAGE_RESOLUTION : public GAME::MODAL_WINDOW {
 public:
-    std::unique_ptr<BUTTONACT> okButton;
-    std::unique_ptr<BUTTONACT> cancelButton;
-
     PUZZLE_MESSAGE_RESOLUTION();
 
-    // 1 go on (OK or Enter), -1 leave the puzzle (Cancel or Escape), 0 no answer yet.
+    // The engine that opens it reads its answer as a number: 1 go on (OK
+    // or Enter), -1 leave the puzzle (Cancel or Escape), 0 no answer yet.
     int Update(int = 0, float = 0.0f) override;
-    int Render(int = 0) override;
-    int Message(int) override { return 1; }
-    // Centred on the screen.
-    void Reset();
+
+private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
 };

@@ -15,9 +15,6 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
-#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
-#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/Globals.h"
@@ -153,10 +150,7 @@ int PUZZLE::Render(int)
 void PUZZLE::PostRender()
 {
     if (mode == MODE_PLAY) {
-        if (saveQuestion)
-            saveQuestion->Render(0);
-        if (quitQuestion)
-            quitQuestion->Render(0);
+        RenderQuestions();
         if (playPanel)
             playPanel->PostRender();
         if (engine != nullptr)
@@ -227,10 +221,7 @@ void PUZZLE::RenderBookPages()
     for (JST::ST* w : {leaderBoard.get(), scoreBoard.get(), trophyPanel.get()})
         if (w != nullptr)
             w->Render(0);
-    if (quitQuestion)
-        quitQuestion->Render(0);
-    if (deleteQuestion)
-        deleteQuestion->Render(0);
+    RenderQuestions();
 }
 
 void PUZZLE::RenderMenuButtons()

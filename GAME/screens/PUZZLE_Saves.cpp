@@ -109,7 +109,8 @@ bool PUZZLE::UpdateNotice()
             return false;
         Tell(chTEXT_RECOVERY_FAILED);
     }
-    if (notice->Update(0, 0.0f) != 0)
+    notice->Update(0, 0.0f);
+    if (notice->Result() != WINDOW_RESULT::NONE)
         notice.reset();
     return true;
 }

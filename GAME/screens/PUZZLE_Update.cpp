@@ -11,14 +11,10 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
-#include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
-#include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
-#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/Globals.h"
@@ -78,9 +74,7 @@ int PUZZLE::Update(int, float)
         return 0;
     if (UpdateFaq())
         return 0;
-    if (UpdateQuitQuestion())
-        return 0;
-    if (UpdateDeleteQuestion())
+    if (UpdateQuestions())
         return 0;
     if (UpdateResultWindows())
         return 0;
@@ -113,66 +107,6 @@ bool PUZZLE::UpdateMagnifierClick()
     return false;
 }
 
-bool PUZZLE::UpdateQuitQuestion()
-{
-    if (!quitQuestion)
-        return false;
-    const int r = quitQuestion->Update(0, 0.0f);
-    if (r == 0)
-        return true;
-    quitQuestion.reset();
-    if (r != 1)
-        return true;
-    if (!KeepSettings())
-        return true;
-    if (mode == MODE_PLAY) {
-        if (engine != nullptr && engine->board.score != 0) {
-            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-            saveQuestion = std::make_unique<PUZZLE_SAVE_QUEST>();
-            return true;
-        }
-        saveQuestion.reset();
-        LeavePuzzle("Puzzle quit -1");
-        return true;
-    }
-    if (mode == MODE_BOOK) {
-        // The Enter that answered must not also start a picture on the way out.
-        Game->Off();
-        return true;
-    }
-    return false;
-}
-
-// A save is deleted only on a yes: a misclick on the trash costs nothing.
-void PUZZLE::AskDelete()
-{
-    const FRAME* save = savePanel->SelectedFrame();
-    if (save == nullptr)
-        return;
-    PlaySound(eButton);
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    deleteQuestion = std::make_unique<PUZZLE_DELETE_QUEST>(*save);
-}
-
-// The save asked about is found again by its file, so nothing else is
-// deleted whatever happened to the list meanwhile.
-bool PUZZLE::UpdateDeleteQuestion()
-{
-    if (!deleteQuestion)
-        return false;
-    const int r = deleteQuestion->Update(0, 0.0f);
-    if (r == 0)
-        return true;
-    const std::string path = deleteQuestion->SavePath();
-    deleteQuestion.reset();
-    if (r != 1 || !savePanel)
-        return true;
-    const int index = savePanel->IndexOf(path);
-    if (index >= 0 && savePanel->DeleteSave(index) == -1)
-        ReloadSaves();
-    return true;
-}
-
 // At most one of them is open; each closes itself when it answers.
 bool PUZZLE::UpdateResultWindows()
 {
@@ -194,30 +128,8 @@ bool PUZZLE::UpdateResultWindows()
     return false;
 }
 
-bool PUZZLE::UpdateSaveQuestion()
-{
-    const int r = saveQuestion->Update(0, 0.0f);
-    if (r == 0)
-        return true;
-    saveQuestion.reset();
-    if (r == 1) {
-        // A save that failed keeps the puzzle in play, told, with its
-        // recovery file; the next way out tries again.
-        if (engine != nullptr && engine->board.joinsMade != 0 && !KeepPuzzle())
-            return true;
-        LeavePuzzle("Puzzle quit +1");
-        ReloadSaves();
-    } else {
-        KeepSettings();
-        LeavePuzzle("Puzzle quit -1");
-    }
-    return true;
-}
-
 bool PUZZLE::UpdatePlay()
 {
-    if (saveQuestion)
-        return UpdateSaveQuestion();
     // The resolution question of a resumed puzzle comes before any tool.
     if (engine->resolutionMessage) {
         UpdateEngineResult(engine->Update(0, 0.0f));
@@ -368,7 +280,7 @@ void PUZZLE::UpdateBook()
     }
     exitButton->Update(0, 0.0f);
     // A button above may have opened the quit question or started a puzzle.
-    if (quitQuestion || mode != MODE_BOOK)
+    if (QuitQuestion() != nullptr || mode != MODE_BOOK)
         return;
     if (WentDown(QAL::JENUM::KEY_ESCAPE)) {
         OnPuzzleExit();

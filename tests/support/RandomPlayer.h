@@ -64,8 +64,8 @@ public:
     {
         const GAME::PUZZLE& p = *puzzle;
         return (p.optionsWindow != nullptr) + (p.settingsWindow != nullptr) + (p.leaderBoard != nullptr) +
-               (p.scoreBoard != nullptr) + (p.trophyPanel != nullptr) + (p.saveQuestion != nullptr) +
-               (p.quitQuestion != nullptr) + (p.deleteQuestion != nullptr) +
+               (p.scoreBoard != nullptr) + (p.trophyPanel != nullptr) + (p.SaveQuestion() != nullptr) +
+               (p.QuitQuestion() != nullptr) + (p.DeleteQuestion() != nullptr) +
                (p.profile != nullptr && p.profile->manager != nullptr) +
                (p.faqScreen != nullptr);
     }
@@ -105,8 +105,8 @@ public:
         const std::pair<bool, const char*> windows[] = {
             {p.optionsWindow != nullptr, "options"}, {p.settingsWindow != nullptr, "settings"},
             {p.leaderBoard != nullptr, "leaders"}, {p.scoreBoard != nullptr, "scores"},
-            {p.trophyPanel != nullptr, "trophies"}, {p.saveQuestion != nullptr, "save question"},
-            {p.quitQuestion != nullptr, "quit question"}, {p.deleteQuestion != nullptr, "delete question"},
+            {p.trophyPanel != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
+            {p.QuitQuestion() != nullptr, "quit question"}, {p.DeleteQuestion() != nullptr, "delete question"},
             {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.faqScreen != nullptr, "help"}};
         for (const auto& [open, name] : windows)
             if (open)
@@ -269,7 +269,7 @@ private:
         seen.boards += p.leaderBoard != nullptr || p.scoreBoard != nullptr;
         seen.trophies += p.trophyPanel != nullptr;
         seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
-        seen.questions += p.saveQuestion != nullptr || p.quitQuestion != nullptr || p.deleteQuestion != nullptr;
+        seen.questions += p.SaveQuestion() != nullptr || p.QuitQuestion() != nullptr || p.DeleteQuestion() != nullptr;
         seen.players += p.profile != nullptr && p.profile->manager != nullptr;
         seen.help += p.faqScreen != nullptr;
         // A confirmed quit ends the loop; the player starts it again.

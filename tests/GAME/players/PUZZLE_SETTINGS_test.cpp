@@ -201,7 +201,7 @@ TEST_F(SettingsGame, EscapeDiscardsEveryChangeAsCancelDoes)
             EXPECT_TRUE(Settings().customCursor);
             EXPECT_TRUE(GameCursorShown());
             EXPECT_EQ(Settings().background, colour);
-            EXPECT_FALSE(p.quitQuestion) << "the Escape went no further";
+            EXPECT_FALSE(p.QuitQuestion()) << "the Escape went no further";
         }
     }
 }

@@ -176,7 +176,7 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     h.Key(VK_ESCAPE);
     h.Frames(2);
     ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
-    EXPECT_FALSE(p.quitQuestion) << "the Escape was the window's alone";
+    EXPECT_FALSE(p.QuitQuestion()) << "the Escape was the window's alone";
     EXPECT_EQ(p.engine, nullptr);
     EXPECT_TRUE(Thumb(4).collected);
     EXPECT_TRUE(p.scoresButton->active);

@@ -45,7 +45,7 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     // Escape closes it, and the play panel under it is not reached.
     h.Key(VK_ESCAPE);
     EXPECT_FALSE(p.faqScreen);
-    EXPECT_FALSE(p.quitQuestion);
+    EXPECT_FALSE(p.QuitQuestion());
     EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
 
@@ -68,7 +68,7 @@ TEST_F(Help, EscapeBeforeTheHelpShowsIsThePuzzlesOwn)
     ASSERT_FALSE(p.faqScreen->blocking);
     h.Key(VK_ESCAPE);
     EXPECT_TRUE(p.faqScreen);
-    EXPECT_TRUE(p.quitQuestion);
+    EXPECT_TRUE(p.QuitQuestion());
 }
 
 // Each help type shows the texts that explain it: turning is told only

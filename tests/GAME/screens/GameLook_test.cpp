@@ -103,11 +103,11 @@ TEST(GameLook, EveryScreenAtEverySize)
         h.Screenshot("look_play" + tag);
 
         h.Key(VK_ESCAPE);
-        ASSERT_TRUE(game.quitQuestion);
+        ASSERT_TRUE(game.QuitQuestion());
         const auto quit = h.Screenshot("look_quit_question" + tag);
         game.engine->board.score = 12;  // as after a first join
         h.Key(VK_RETURN);
-        ASSERT_TRUE(game.saveQuestion);
+        ASSERT_TRUE(game.SaveQuestion());
         h.Screenshot("look_save_question" + tag);
         h.Key(VK_ESCAPE);
         EXPECT_EQ(game.mode, PUZZLE::MODE_BOOK);

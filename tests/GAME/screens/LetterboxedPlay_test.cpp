@@ -128,7 +128,7 @@ void ClicksLandOnWhatIsDrawn(Play& g, const SCREEN& s)
 
     BUTTONACT* exit = g.p.playPanel->Button(PLAY_PANEL::EXIT);
     g.h.Click(static_cast<int>(exit->pos.x), static_cast<int>(exit->pos.y));
-    EXPECT_TRUE(g.p.quitQuestion);
+    EXPECT_TRUE(g.p.QuitQuestion());
 }
 
 // The same puzzle at the screen's own size and letterboxed: every part of

@@ -129,9 +129,9 @@ protected:
     void Leave(bool save)
     {
         h.Key(VK_ESCAPE);
-        ASSERT_TRUE(p.quitQuestion);
+        ASSERT_TRUE(p.QuitQuestion());
         h.Key(VK_RETURN);
-        ASSERT_TRUE(p.saveQuestion);
+        ASSERT_TRUE(p.SaveQuestion());
         h.Key(save ? VK_RETURN : VK_ESCAPE);
         ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
     }

@@ -28,6 +28,8 @@
 
 namespace {
 
+using GAME::WINDOW_RESULT;
+
 constexpr uint32_t kQuestionBackdrop = 0xFF6F8FA8u;
 
 struct KIND {
@@ -83,10 +85,16 @@ public:
             question.reset(kind.make());
         }
         h.game.SetClearColor(static_cast<int>(kQuestionBackdrop));
-        h.Show([this] { return question->Update(0, 0.0f); }, {}, [this] { question->Render(0); });
+        h.Show(
+            [this] {
+                question->Update(0, 0.0f);
+                return static_cast<int>(question->Result());
+            }, {}, [this] { question->Render(0); });
         h.Frame();
     }
     void Click(const JSPRITE& at) { h.Click(static_cast<int>(at.pos.x), static_cast<int>(at.pos.y)); }
+    // What the question answered in the last frame.
+    WINDOW_RESULT Said() const { return static_cast<WINDOW_RESULT>(h.lastResult); }
 };
 
 BOX Around(const JST::fPOINT& at, int w, int h)
@@ -103,12 +111,12 @@ TEST(PuzzleQuestion, OkAndEnterSayYesCancelAndEscapeSayNoOnce)
         struct Case {
             const char* what;
             std::function<void(QuestionScene&)> act;
-            int answer;
+            WINDOW_RESULT answer;
         } cases[] = {
-            {"OK", [](QuestionScene& s) { s.Click(*s.question->okButton); }, 1},
-            {"Enter", [](QuestionScene& s) { s.h.Key(13); }, 1},
-            {"Cancel", [](QuestionScene& s) { s.Click(*s.question->cancelButton); }, -1},
-            {"Escape", [](QuestionScene& s) { s.h.Key(27); }, -1},
+            {"OK", [](QuestionScene& s) { s.Click(*s.question->okButton); }, WINDOW_RESULT::OK},
+            {"Enter", [](QuestionScene& s) { s.h.Key(13); }, WINDOW_RESULT::OK},
+            {"Cancel", [](QuestionScene& s) { s.Click(*s.question->cancelButton); }, WINDOW_RESULT::CANCEL},
+            {"Escape", [](QuestionScene& s) { s.h.Key(27); }, WINDOW_RESULT::CANCEL},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": " + c.what);
@@ -116,12 +124,12 @@ TEST(PuzzleQuestion, OkAndEnterSayYesCancelAndEscapeSayNoOnce)
             ASSERT_TRUE(s.h.ok);
             ClickSound click;
             ASSERT_TRUE(click.Loaded());
-            EXPECT_EQ(s.h.lastResult, 0) << "no answer before one is given";
+            EXPECT_EQ(s.Said(), WINDOW_RESULT::NONE) << "no answer before one is given";
             c.act(s);
-            EXPECT_EQ(s.h.lastResult, c.answer);
+            EXPECT_EQ(s.Said(), c.answer);
             EXPECT_TRUE(click.Played());
             s.h.Frame();
-            EXPECT_EQ(s.h.lastResult, 0) << "answers once";
+            EXPECT_EQ(s.Said(), WINDOW_RESULT::NONE) << "answers once";
         }
     }
 }
@@ -135,10 +143,10 @@ TEST(PuzzleQuestion, HeldEnterAnswersInTheFrameItWentDownOnly)
         s.h.game.input.EventKeyDown(13);
     }
     s.h.Frame();
-    EXPECT_EQ(s.h.lastResult, 1);
+    EXPECT_EQ(s.Said(), WINDOW_RESULT::OK);
     for (int i = 0; i < 3; ++i) {
         s.h.Frame();
-        EXPECT_EQ(s.h.lastResult, 0) << "still held, frame " << i;
+        EXPECT_EQ(s.Said(), WINDOW_RESULT::NONE) << "still held, frame " << i;
     }
 }
 
@@ -152,7 +160,7 @@ TEST(PuzzleQuestion, OkClickedWhileEscapeGoesDownSaysYes)
     GameHarness::PushButton(SDL_BUTTON_LEFT, false);
     s.h.PushKey(27);
     s.h.Frame();
-    EXPECT_EQ(s.h.lastResult, 1);
+    EXPECT_EQ(s.Said(), WINDOW_RESULT::OK);
 }
 
 // The question starts at the icon's right edge on the centre line; it and
@@ -253,6 +261,6 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
         }
         s.h.Screenshot("notice_" + std::to_string(n++ % 4) + (language == QAL::LANGUAGE::ENGLISH ? "_en" : ""));
         s.h.Key(n % 2 == 0 ? 13 : 27);
-        EXPECT_NE(s.h.lastResult, 0);
+        EXPECT_NE(s.Said(), WINDOW_RESULT::NONE);
     }
 }

@@ -189,7 +189,7 @@ TEST_F(Game, CancellingTheSetUpScreenReturnsToTheBook)
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(p.engine, nullptr);
     EXPECT_FALSE(p.setupScreen);
-    EXPECT_FALSE(p.quitQuestion) << "the book's Escape is not read in the same frame";
+    EXPECT_FALSE(p.QuitQuestion()) << "the book's Escape is not read in the same frame";
 }
 
 TEST_F(Game, AWholePuzzleIsWonAndTheBookShowsItsCompletionMark)
@@ -226,10 +226,10 @@ TEST_F(Game, LeavingWithoutAJoinAsksOnlyTheQuitQuestion)
     ClickAt(*p.playButton);
     UntilPlayable();
     h.Key(VK_ESCAPE);
-    ASSERT_TRUE(p.quitQuestion);
+    ASSERT_TRUE(p.QuitQuestion());
     h.Screenshot("game_quit_question_play_1024x768");
     h.Key(VK_RETURN);
-    EXPECT_FALSE(p.saveQuestion);
+    EXPECT_FALSE(p.SaveQuestion());
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(p.engine, nullptr);
 }
@@ -242,13 +242,13 @@ TEST_F(Game, LeavingAfterAJoinAsksTheSaveQuestion)
     MakeOneJoin();
     ASSERT_GT(p.engine->board.score, 0);
     h.Key(VK_ESCAPE);
-    ASSERT_TRUE(p.quitQuestion);
+    ASSERT_TRUE(p.QuitQuestion());
     h.Key(VK_RETURN);
-    ASSERT_TRUE(p.saveQuestion);
+    ASSERT_TRUE(p.SaveQuestion());
     EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
     h.Screenshot("game_save_question_1024x768");
     h.Key(VK_ESCAPE);
-    EXPECT_FALSE(p.saveQuestion);
+    EXPECT_FALSE(p.SaveQuestion());
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
 }
 
@@ -256,13 +256,13 @@ TEST_F(Game, TheExitButtonAsksAndYesEndsTheLoop)
 {
     h.game.isRunning = 1;
     ClickAt(*p.exitButton);
-    ASSERT_TRUE(p.quitQuestion);
+    ASSERT_TRUE(p.QuitQuestion());
     h.Screenshot("game_quit_question_1024x768");
     h.Key(VK_ESCAPE);
-    EXPECT_FALSE(p.quitQuestion);
+    EXPECT_FALSE(p.QuitQuestion());
     EXPECT_EQ(h.game.isRunning, 1) << "no keeps the game running";
     h.Key(VK_ESCAPE);
-    ASSERT_TRUE(p.quitQuestion) << "Escape in the book asks too";
+    ASSERT_TRUE(p.QuitQuestion()) << "Escape in the book asks too";
     h.Key(VK_RETURN);
     EXPECT_EQ(h.game.isRunning, 0);
     EXPECT_EQ(p.engine, nullptr) << "the answering Enter started no picture";
@@ -275,7 +275,7 @@ TEST_F(Game, CtrlQEndsTheGameWithoutAsking)
     h.PushKey(0x51);
     h.Frame();
     EXPECT_EQ(h.game.isRunning, 0);
-    EXPECT_FALSE(p.quitQuestion);
+    EXPECT_FALSE(p.QuitQuestion());
 }
 
 // With the magnifier on, a click only puts the magnifier away.

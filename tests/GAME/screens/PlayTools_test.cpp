@@ -199,5 +199,5 @@ TEST_F(PlayTools, TheFloatingPictureChangesSizeMovesAndCloses)
 TEST_F(PlayTools, ThePanelsExitButtonAsksTheQuitQuestion)
 {
     Press(PLAY_PANEL::EXIT);
-    EXPECT_TRUE(p.quitQuestion);
+    EXPECT_TRUE(p.QuitQuestion());
 }

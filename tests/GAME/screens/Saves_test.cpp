@@ -107,9 +107,9 @@ protected:
     void Leave(bool save)
     {
         h.Key(VK_ESCAPE);
-        ASSERT_TRUE(p.quitQuestion);
+        ASSERT_TRUE(p.QuitQuestion());
         h.Key(VK_RETURN);
-        ASSERT_TRUE(p.saveQuestion);
+        ASSERT_TRUE(p.SaveQuestion());
         h.Key(save ? VK_RETURN : VK_ESCAPE);
         ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
     }
@@ -260,8 +260,8 @@ TEST_F(Saves, DeletingTheLastSaveRemovesTheTabAndLeavesThePage)
     Leave(true);
     OpenSavesPage();
     ClickAt(*p.savePanel->trashButton);
-    ASSERT_TRUE(p.deleteQuestion);
-    ClickAt(*p.deleteQuestion->okButton);
+    ASSERT_TRUE(p.DeleteQuestion());
+    ClickAt(*p.DeleteQuestion()->okButton);
     h.Frames(2);
     EXPECT_FALSE(fs::exists(Folder() / "1.pzl"));
     EXPECT_EQ(p.page, 1);
@@ -282,25 +282,25 @@ TEST_F(Saves, TheTrashButtonAsksAndOnlyYesDeletes)
     const FRAME& save = *p.savePanel->frames[0];
     const auto ask = [this] {
         ClickAt(*p.savePanel->trashButton);
-        ASSERT_TRUE(p.deleteQuestion);
+        ASSERT_TRUE(p.DeleteQuestion());
     };
     const struct {
         const char* what;
         std::function<void()> no;
     } keeps[] = {
-        {"Cancel", [this] { ClickAt(*p.deleteQuestion->cancelButton); }},
+        {"Cancel", [this] { ClickAt(*p.DeleteQuestion()->cancelButton); }},
         {"Escape", [this] { h.Key(VK_ESCAPE); }},
     };
     for (const auto& k : keeps) {
         SCOPED_TRACE(k.what);
         ask();
-        ASSERT_TRUE(p.deleteQuestion->thumbnail) << "the save's thumbnail is shown";
-        EXPECT_EQ(p.deleteQuestion->thumbnail->size.x, save.size.x);
-        EXPECT_EQ(p.deleteQuestion->thumbnail->size.y, save.size.y);
+        ASSERT_TRUE(p.DeleteQuestion()->thumbnail) << "the save's thumbnail is shown";
+        EXPECT_EQ(p.DeleteQuestion()->thumbnail->size.x, save.size.x);
+        EXPECT_EQ(p.DeleteQuestion()->thumbnail->size.y, save.size.y);
         k.no();
         h.Frames(2);
-        EXPECT_FALSE(p.deleteQuestion);
-        EXPECT_FALSE(p.quitQuestion) << "the Escape only answered";
+        EXPECT_FALSE(p.DeleteQuestion());
+        EXPECT_FALSE(p.QuitQuestion()) << "the Escape only answered";
         EXPECT_EQ(ReadTextFile(file), text);
         EXPECT_EQ(p.savePanel->frames.size(), 1u);
         EXPECT_EQ(p.page, PUZZLE::PAGE_SAVES);
@@ -309,10 +309,10 @@ TEST_F(Saves, TheTrashButtonAsksAndOnlyYesDeletes)
     h.Screenshot("saves_delete_question_1024x768");
     ClickAt(*p.playButton);
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK) << "the page under the question does not answer";
-    ASSERT_TRUE(p.deleteQuestion);
+    ASSERT_TRUE(p.DeleteQuestion());
     h.Key(VK_RETURN);
     h.Frames(2);
-    EXPECT_FALSE(p.deleteQuestion);
+    EXPECT_FALSE(p.DeleteQuestion());
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK) << "the Enter only answered";
     EXPECT_EQ(p.engine, nullptr);
@@ -792,7 +792,7 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
         h.Key(VK_ESCAPE);
         h.Key(VK_RETURN);
-        ASSERT_TRUE(p.saveQuestion) << "the record's failure is told once";
+        ASSERT_TRUE(p.SaveQuestion()) << "the record's failure is told once";
         h.Key(VK_RETURN);
         expectNotice(chTEXT_SAVE_FAILED);
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);

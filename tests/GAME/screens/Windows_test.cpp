@@ -38,7 +38,7 @@ protected:
     bool AnyWindow() const
     {
         return p.settingsWindow || Players() != nullptr || p.scoreBoard || p.leaderBoard || p.trophyPanel ||
-               p.faqScreen || p.quitQuestion;
+               p.faqScreen || p.QuitQuestion();
     }
     void OpenSettings()
     {
@@ -120,7 +120,7 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
              p.OnOffFAQ(2);
          },
          [&] { return p.faqScreen != nullptr; }, none},
-        {"quit question", [&] { ClickAt(*p.exitButton); }, [&] { return p.quitQuestion != nullptr; }, none},
+        {"quit question", [&] { ClickAt(*p.exitButton); }, [&] { return p.QuitQuestion() != nullptr; }, none},
     };
     for (const bool tap : {false, true}) {
         for (const Case& c : cases) {
@@ -132,7 +132,7 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
             h.Frames(3);
             EXPECT_FALSE(c.top());
             EXPECT_TRUE(c.under());
-            EXPECT_FALSE(p.quitQuestion) << "the book saw the Escape too";
+            EXPECT_FALSE(p.QuitQuestion()) << "the book saw the Escape too";
             EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
             // Whatever stays open is closed the same way, one at a time.
             for (int i = 0; i < 3 && AnyWindow(); ++i)

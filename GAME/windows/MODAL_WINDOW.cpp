@@ -1,0 +1,60 @@
+#include "GAME/windows/MODAL_WINDOW.h"
+
+#include <utility>
+
+#include "GAME/SharedArt.h"
+#include "GAME/Sounds.h"
+#include "ST/core/JENUM.h"
+#include "ST/core/ST_APP.h"
+
+namespace GAME {
+
+MODAL_WINDOW::MODAL_WINDOW(const char* image, std::unique_ptr<JBUTTONMAP4> ok, std::unique_ptr<JBUTTONMAP4> cancel,
+                           bool shadeBehind)
+    : JSPRITE(image, 0), okButton(std::move(ok)), cancelButton(std::move(cancel)), shade(shadeBehind)
+{
+}
+
+void MODAL_WINDOW::Reset()
+{
+    const JST::iPOINT middle = QAL::App()->middle;
+    SetPos(middle.x, middle.y);
+    Layout(middle.x, middle.y);
+}
+
+void MODAL_WINDOW::PlaceButtons(int x, int y)
+{
+    if (!cancelButton) {
+        okButton->SetPos(x, y);
+        return;
+    }
+    okButton->SetPos(x - okButton->QuadWidth() / 8, y);
+    cancelButton->SetPos(x + cancelButton->QuadWidth() / 8, y);
+}
+
+int MODAL_WINDOW::Update(int, float)
+{
+    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    result = WINDOW_RESULT::NONE;
+    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
+        result = WINDOW_RESULT::OK;
+    else if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) || input.Key(QAL::JENUM::KEY_ESCAPE) == 1)
+        result = WINDOW_RESULT::CANCEL;
+    if (result != WINDOW_RESULT::NONE)
+        PlaySound(eButton);
+    return 0;
+}
+
+int MODAL_WINDOW::Render(int)
+{
+    if (shade && blackTranslucent != nullptr)
+        blackTranslucent->Render(0);
+    JSPRITE::Render(0);
+    RenderContents();
+    okButton->Render(0);
+    if (cancelButton)
+        cancelButton->Render(0);
+    return 0;
+}
+
+} // namespace GAME

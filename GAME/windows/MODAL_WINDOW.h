@@ -1,0 +1,51 @@
+#pragma once
+// The base of the game's modal windows: a window in the middle of the
+// screen, over a shade that dims what is behind it unless the window asks
+// for none, with OK and, unless it only tells something, Cancel along its
+// lower edge. Enter answers as OK does, Escape as Cancel does; a window
+// with OK alone closes on any answer. Its opener selects the pack of its
+// art before making it and closes it once it has answered.
+#include <memory>
+
+#include "ST/gfx/JSPRITE.h"
+#include "ST/widgets/JBUTTONMAP4.h"
+
+namespace GAME {
+
+enum class WINDOW_RESULT { NONE, OK, CANCEL };
+
+class MODAL_WINDOW : public JSPRITE {
+public:
+    std::unique_ptr<JBUTTONMAP4> okButton;
+    std::unique_ptr<JBUTTONMAP4> cancelButton;  // null when the window has OK alone
+
+    // Polls the buttons and the keys; Result() is what this frame answered.
+    // OK is asked first: Cancel is polled only when OK did not answer.
+    // Always 0.
+    int Update(int = 0, float = 0.0f) override;
+    // The shade, the window, what it holds, the buttons.
+    int Render(int = 0) override;
+    int Message(int) override { return 1; }
+    // Centres the window on the screen and lays out what it holds about it.
+    void Reset();
+    WINDOW_RESULT Result() const { return result; }
+
+protected:
+    // The derived window calls Reset once its own parts exist.
+    MODAL_WINDOW(const char* image, std::unique_ptr<JBUTTONMAP4> ok, std::unique_ptr<JBUTTONMAP4> cancel,
+                 bool shade = true);
+    // Places what the window holds, its buttons too, about its centre.
+    virtual void Layout(int x, int y) = 0;
+    // What is drawn between the window and its buttons.
+    virtual void RenderContents() {}
+    // OK and Cancel side by side, meeting on the centre line x, at height
+    // y; OK alone stands on the centre line. A button's width is its whole
+    // strip of four frames.
+    void PlaceButtons(int x, int y);
+
+private:
+    bool shade;
+    WINDOW_RESULT result = WINDOW_RESULT::NONE;
+};
+
+} // namespace GAME
