@@ -87,6 +87,17 @@ protected:
         Seen::Reset(&game);
         game.timer.Init();
     }
+
+    // The same, driven step by step by the test's clock, its frames
+    // reported to Seen.
+    void StartStepped(ST_GAME& game)
+    {
+        StartWindowed(game, 64, 48);
+        game.pacing = false;
+        game.SetUpd(&Seen::Update);
+        game.SetRnd(&Seen::Render);
+        game.PumpMessages();
+    }
 };
 
 } // namespace
@@ -575,11 +586,7 @@ TEST_F(GameTest, AStillLoopRunsNoFrameUntilInputOrADueTime)
 {
     FakeClock clock(1000);
     ST_GAME game;
-    StartWindowed(game, 64, 48);
-    game.pacing = false;
-    game.SetUpd(&Seen::Update);
-    game.SetRnd(&Seen::Render);
-    game.PumpMessages();
+    StartStepped(game);
     const auto step = [&](uint32_t ms) {
         clock.Advance(ms);
         game.Step();
@@ -639,11 +646,7 @@ TEST_F(GameTest, TimeWaitedReachesClocksButNotAnimations)
 {
     FakeClock clock(1000);
     ST_GAME game;
-    StartWindowed(game, 64, 48);
-    game.pacing = false;
-    game.SetUpd(&Seen::Update);
-    game.SetRnd(&Seen::Render);
-    game.PumpMessages();
+    StartStepped(game);
     clock.Advance(20);
     game.Step();
     for (int i = 0; i < 10; ++i) {
