@@ -711,10 +711,8 @@ TEST(SavesLook, TheShareSitsOnItsPictureAtEverySize)
         o.height = hgt;
         o.controller = true;
         GameHarness h(o);
-        ASSERT_TRUE(h.ok);
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
         PUZZLE& p = *puzzle;
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
         const fs::path folder = p.profile->GetPlayerDir();
         for (int n = 1; n <= 5; ++n)
             WriteSave(folder, n, 3, n * 2);
