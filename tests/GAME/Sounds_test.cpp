@@ -81,6 +81,8 @@ TEST_F(SoundsTest, SoundsComeFromTheMusicPackWithTheirSettings)
     const std::string traced = out.Take();
     EXPECT_EQ(traced.find("DATA/music/game_01.ogg not load"), std::string::npos);
     EXPECT_NE(traced.find("DATA/music/tools_off.ogg not load"), std::string::npos);
+    EXPECT_TRUE(eBack1->Loaded());
+    EXPECT_FALSE(eToolOff->Loaded()) << "a sound missing from the pack stays silent";
     ASSERT_NE(eButton->chunk, nullptr);
     EXPECT_EQ(eButton->loops, 0);
     EXPECT_FALSE(eButton->multiStream);

@@ -1,13 +1,12 @@
 #pragma once
-// The game on its book, after the first frame applied the player's
-// preferences, with helpers to reach the windows opened over it. The help
-// pages are off unless a test asks for them, so that nothing covers the
-// game while a test plays.
+// The game on its book (GameInPlay), with helpers to reach the windows
+// opened over it. The help pages are off unless a test asks for them.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
@@ -18,9 +17,6 @@
 
 class MenuGame : public ::testing::Test {
 protected:
-    static constexpr int VK_RETURN = 13;
-    static constexpr int VK_ESCAPE = 27;
-
     GameHarness h;
     GAME::PUZZLE& p;
 
@@ -38,11 +34,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        ASSERT_NE(puzzle, nullptr);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        Settings().showFaq = false;
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
     }
 
     GAME::PUZZLE_PLAYER_PROFILE& Settings() { return *p.profile->GetSettings(); }
@@ -61,13 +53,5 @@ protected:
         }
     }
     // A puzzle started with the play button, cut and flown in.
-    void Play()
-    {
-        ClickAt(*p.playButton);
-        for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
-            h.Frame();
-        ASSERT_NE(p.engine, nullptr);
-        ASSERT_EQ(p.engine->stage, GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-        h.Wait(2.5f);
-    }
+    void Play() { InPlay::Start(h); }
 };

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "GameHarness.h"
+#include "Keys.h"
 #include "PieceHands.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/puzzle/BOARD_PIECE.h"
@@ -51,7 +52,7 @@ public:
         else if (kind < 70)
             Key();
         else if (kind < 77)
-            h.Key(kind < 74 ? 13 : 27);  // answers a question, leaves a window
+            h.Key(kind < 74 ? VK_RETURN : VK_ESCAPE);  // answers a question, leaves a window
         else if (kind < 87)
             h.Frames(1 + Pick(40));
         else
@@ -83,14 +84,14 @@ public:
             if (players != nullptr && players->listMode && attempt % 2 == 0)
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
             else if (p.faqScreen != nullptr && attempt % 2 == 0)
-                h.Key(13);  // the help pages close with Enter or their button
+                h.Key(VK_RETURN);  // the help pages close with Enter or their button
             else if ((p.leaderBoard != nullptr || p.scoreBoard != nullptr || p.trophyPanel != nullptr) &&
                      attempt % 2 == 0)
-                h.Key(13);  // the boards close with OK or Enter
+                h.Key(VK_RETURN);  // the boards close with OK or Enter
             else if (attempt % 3 == 2)
                 h.Click(h.Width() / 2, h.Height() / 2);
             else
-                h.Key(27);
+                h.Key(VK_ESCAPE);
             h.Frames(3);
             Look();
         }
@@ -210,9 +211,9 @@ private:
         ++seen.joins;
         // Sometimes the player then leaves and keeps the puzzle for later.
         if (Pick(3) == 0) {
-            h.Key(27);
-            h.Key(13);
-            h.Key(13);
+            h.Key(VK_ESCAPE);
+            h.Key(VK_RETURN);
+            h.Key(VK_RETURN);
         }
     }
 

@@ -213,15 +213,9 @@ TEST(ResolutionInPlay, TheWholeGameIsLaidOutAgainPiecesIncluded)
     o.height = 1080;
     o.controller = true;
     GameHarness h(o);
-    ASSERT_TRUE(h.ok);
+    ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
     GAME::PUZZLE& p = *puzzle;
-    h.game.framesPerSecond = 15;
-    h.Frames(2);
-    p.profile->GetSettings()->showFaq = false;
-    h.Click(static_cast<int>(p.playButton->pos.x), static_cast<int>(p.playButton->pos.y));
-    for (int i = 0; i < 300 && p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)
-        h.Frame();
-    h.Wait(2.5f);
+    ASSERT_NO_FATAL_FAILURE(InPlay::Start(h));
     int beyond = 0;
     for (size_t i = 0; i < p.engine->board.pieces.size(); ++i)
         beyond += p.engine->board.pieces[i]->pos.x > 1024 || p.engine->board.pieces[i]->pos.y > 768;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "SpriteClick.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/players/PROFILE.h"
@@ -66,10 +67,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         o.controller = true;
         o.language = language;
         GameHarness h(o);
-        ASSERT_TRUE(h.ok);
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
         GAME::PUZZLE& p = *puzzle;
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
         const std::string tag = std::string("_") + s.name + (english ? "_en" : "");
         const float midX = static_cast<float>(s.w / 2), midY = static_cast<float>(s.h / 2);
 
@@ -148,11 +147,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ASSERT_FALSE(p.settingsWindow);
 
         // In play: the options window and the three help pages.
-        p.profile->GetSettings()->showFaq = false;
-        ClickAt(h, *p.playButton);
-        for (int i = 0; i < 300 && p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)
-            h.Frame();
-        h.Wait(2.5f);
+        InPlay::Start(h);
         ClickAt(h, *p.playPanel->Button(PLAY_PANEL::SETTINGS));
         ASSERT_TRUE(p.optionsWindow);
         ClickAt(h, *p.optionsWindow->colourChoice->swatch[1]);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "TextFile.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/scores/LIDER_BOARD.h"
@@ -36,9 +37,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
     }
     void ClickAt(const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
     // n wins over the thumbnails of page 1, the first one 3725.4 s long.

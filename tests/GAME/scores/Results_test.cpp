@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "PieceHands.h"
 #include "TextFile.h"
 #include "GAME/SharedArt.h"
@@ -57,12 +58,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        ASSERT_NE(puzzle, nullptr);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        // The help pages would cover the game while a test plays it.
-        p.profile->GetSettings()->showFaq = false;
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
     }
 
     FRAME& Thumb(int i) { return *p.groups[p.page - 1]->frames[i]; }
@@ -70,22 +66,8 @@ protected:
 
     // Picture 4 of page 1 through the set-up screen: three pieces on the
     // short side, no turning.
-    void StartSmallPuzzle()
-    {
-        ClickAt(Thumb(4));
-        ClickAt(*p.changeButton);
-        ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
-        h.Key(VK_RETURN);
-        ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    }
-    void UntilPlayable()
-    {
-        for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
-            h.Frame();
-        ASSERT_NE(p.engine, nullptr);
-        ASSERT_EQ(p.engine->stage, GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-        h.Wait(2.5f);
-    }
+    void StartSmallPuzzle() { InPlay::Start(h, {.picture = &Thumb(4), .pieces = 3}); }
+    void UntilPlayable() { InPlay::UntilPlayable(h); }
     // Every piece put in its place by hand, then the win's flashes.
     GAME::JDIALOGWIN& Assemble()
     {
@@ -120,7 +102,6 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
 {
     const std::string thumb = Thumb(4).thumbPath;
     StartSmallPuzzle();
-    UntilPlayable();
     const int pieces = p.engine->board.columns * p.engine->board.rows;
     ASSERT_GE(pieces, 10) << "enough pieces for the first collector and endurance levels";
     GAME::JDIALOGWIN& win = Assemble();
@@ -296,7 +277,6 @@ TEST_P(CompleteWindow, OneAndSevenNewTrophiesStandApartWithTheirHints)
 TEST_P(Results, ARestartKeepsTrophyLevelsTotalsAndRecords)
 {
     StartSmallPuzzle();
-    UntilPlayable();
     GAME::JDIALOGWIN& win = Assemble();
     ClickAt(*win.okButton);
     h.Frames(2);

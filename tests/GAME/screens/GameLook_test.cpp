@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "SpriteClick.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
@@ -57,12 +58,9 @@ TEST(GameLook, EveryScreenAtEverySize)
         o.controller = true;
         o.language = language;
         GameHarness h(o);
-        ASSERT_TRUE(h.ok);
-        PUZZLE& game = *puzzle;
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
         // The help pages are looked at with their windows.
-        game.profile->GetSettings()->showFaq = false;
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
+        PUZZLE& game = *puzzle;
         const int w = game.screenWidth, hgt = game.screenHeight;
         const std::string tag = std::string("_") + s.name + (english ? "_en" : "");
 
@@ -96,10 +94,7 @@ TEST(GameLook, EveryScreenAtEverySize)
         h.Key(VK_ESCAPE);
         ASSERT_EQ(game.mode, PUZZLE::MODE_BOOK);
 
-        ClickAt(h, *game.playButton);
-        for (int i = 0; i < 300 && game.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)
-            h.Frame();
-        h.Wait(2.5f);
+        InPlay::Start(h);
         h.Screenshot("look_play" + tag);
 
         h.Key(VK_ESCAPE);

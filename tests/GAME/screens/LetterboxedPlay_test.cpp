@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "PieceHands.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
@@ -46,18 +47,13 @@ public:
     {
         if (!h.ok)
             return;
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        p.profile->GetSettings()->showFaq = false;
+        InPlay::OpenBook(h);
         if (s.displayW != s.w || s.displayH != s.h) {
             h.game.gfx.SetAdaptScreen(s.w, s.h);
             h.game.middle = {s.w / 2, s.h / 2};
             p.Reset(p.curRes);
         }
-        h.Click(static_cast<int>(p.playButton->pos.x), static_cast<int>(p.playButton->pos.y));
-        for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->stage != PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
-            h.Frame();
-        h.Wait(2.5f);
+        InPlay::Start(h);
     }
     bool Playing() const { return p.engine != nullptr && p.engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY; }
 

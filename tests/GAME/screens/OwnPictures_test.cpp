@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "PieceHands.h"
 #include "Photos.h"
 #include "GAME/OWN_PICTURES.h"
@@ -77,10 +78,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        p.profile->GetSettings()->showFaq = false;
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
         folder = OWN_PICTURES::Folder();
     }
 
@@ -116,15 +114,7 @@ protected:
 
     void StartSmallPuzzle(int thumbnail)
     {
-        ClickAt(*p.ownGroup->frames[static_cast<size_t>(thumbnail)]);
-        ClickAt(*p.changeButton);
-        ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
-        h.Key(VK_RETURN);
-        for (int i = 0; i < 300 && (p.engine == nullptr || E().stage != PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
-            h.Frame();
-        ASSERT_NE(p.engine, nullptr);
-        ASSERT_EQ(E().stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-        h.Wait(2.5f);
+        InPlay::Start(h, {.picture = p.ownGroup->frames[static_cast<size_t>(thumbnail)].get(), .pieces = 3});
     }
     void Leave(bool save)
     {

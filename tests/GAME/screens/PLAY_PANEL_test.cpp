@@ -11,6 +11,7 @@
 
 #include "CaptureStdout.h"
 #include "GameHarness.h"
+#include "Keys.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
@@ -182,7 +183,7 @@ TEST(PlayPanel, EscapeIsTheExitButtonUnlessDeactivated)
     PanelScene s;
     ASSERT_TRUE(s.h.ok);
     s.h.MoveTo(100, 100);
-    s.h.Key(27);
+    s.h.Key(VK_ESCAPE);
     EXPECT_EQ(s.h.lastResult, PLAY_PANEL::EXIT);
     s.h.Frame();
     EXPECT_EQ(s.h.lastResult, PLAY_PANEL::NONE) << "only in the frame it went down";
@@ -195,7 +196,7 @@ TEST(PlayPanel, EscapeIsTheExitButtonUnlessDeactivated)
     s.panel->Deactivate();
     EXPECT_FALSE(s.B(PLAY_PANEL::HINT).tipShown) << "no tip left hanging";
     s.h.MoveTo(100, 100);
-    s.h.Key(27);
+    s.h.Key(VK_ESCAPE);
     EXPECT_EQ(s.h.lastResult, PLAY_PANEL::NONE);
     for (int code = PLAY_PANEL::PICTURE_VIEW; code <= PLAY_PANEL::SETTINGS; ++code) {
         s.PressOn(code);
@@ -204,7 +205,7 @@ TEST(PlayPanel, EscapeIsTheExitButtonUnlessDeactivated)
         EXPECT_EQ(s.h.lastResult, PLAY_PANEL::NONE) << code;
     }
     s.panel->Activate();
-    s.h.Key(27);
+    s.h.Key(VK_ESCAPE);
     EXPECT_EQ(s.h.lastResult, PLAY_PANEL::EXIT);
 }
 

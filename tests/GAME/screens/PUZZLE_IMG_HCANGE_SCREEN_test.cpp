@@ -13,6 +13,7 @@
 #include "CaptureStdout.h"
 #include "ClickSound.h"
 #include "GameHarness.h"
+#include "Keys.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "ST/files/StringTable.h"
@@ -122,9 +123,9 @@ TEST(PuzzleSetupScreen, EnterAcceptsAndEscapeCancelsLikeTheButtons)
         bool sound;
     } cases[] = {
         {"OK", [&] { s.Click(*screen.okButton); }, 1, false},
-        {"Enter", [&] { s.h.Key(13); }, 1, false},
+        {"Enter", [&] { s.h.Key(VK_RETURN); }, 1, false},
         {"Cancel", [&] { s.Click(*screen.cancelButton); }, -1, true},
-        {"Escape", [&] { s.h.Key(27); }, -1, true},
+        {"Escape", [&] { s.h.Key(VK_ESCAPE); }, -1, true},
     };
     for (const Case& c : cases) {
         s.h.MoveTo(10, 10);

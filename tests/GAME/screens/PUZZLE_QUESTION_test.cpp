@@ -14,6 +14,7 @@
 #include "CaptureStdout.h"
 #include "ClickSound.h"
 #include "GameHarness.h"
+#include "Keys.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
@@ -114,9 +115,9 @@ TEST(PuzzleQuestion, OkAndEnterSayYesCancelAndEscapeSayNoOnce)
             WINDOW_RESULT answer;
         } cases[] = {
             {"OK", [](QuestionScene& s) { s.Click(*s.question->okButton); }, WINDOW_RESULT::OK},
-            {"Enter", [](QuestionScene& s) { s.h.Key(13); }, WINDOW_RESULT::OK},
+            {"Enter", [](QuestionScene& s) { s.h.Key(VK_RETURN); }, WINDOW_RESULT::OK},
             {"Cancel", [](QuestionScene& s) { s.Click(*s.question->cancelButton); }, WINDOW_RESULT::CANCEL},
-            {"Escape", [](QuestionScene& s) { s.h.Key(27); }, WINDOW_RESULT::CANCEL},
+            {"Escape", [](QuestionScene& s) { s.h.Key(VK_ESCAPE); }, WINDOW_RESULT::CANCEL},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(kind.name) + ": " + c.what);
@@ -158,7 +159,7 @@ TEST(PuzzleQuestion, OkClickedWhileEscapeGoesDownSaysYes)
     s.h.MoveTo(static_cast<int>(ok.pos.x), static_cast<int>(ok.pos.y));
     s.h.Press();
     GameHarness::PushButton(SDL_BUTTON_LEFT, false);
-    s.h.PushKey(27);
+    s.h.PushKey(VK_ESCAPE);
     s.h.Frame();
     EXPECT_EQ(s.Said(), WINDOW_RESULT::OK);
 }
@@ -260,7 +261,7 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
             line += *c;
         }
         s.h.Screenshot("notice_" + std::to_string(n++ % 4) + (language == QAL::LANGUAGE::ENGLISH ? "_en" : ""));
-        s.h.Key(n % 2 == 0 ? 13 : 27);
+        s.h.Key(n % 2 == 0 ? VK_RETURN : VK_ESCAPE);
         EXPECT_NE(s.Said(), WINDOW_RESULT::NONE);
     }
 }

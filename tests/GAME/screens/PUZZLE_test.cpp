@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "PieceHands.h"
 #include "TextFile.h"
 #include "GAME/players/PROFILE.h"
@@ -50,27 +51,14 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        ASSERT_NE(puzzle, nullptr);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        // The help pages would cover the game while a test plays it.
-        p.profile->GetSettings()->showFaq = false;
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
     }
 
     FRAME_CHOISE_GROUP& Group() { return *p.groups[p.page - 1]; }
     FRAME& Thumb(int i) { return *Group().frames[i]; }
     void ClickAt(const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
     void DoubleClickAt(const JSPRITE& s) { h.DoubleClick(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
-    // Until the engine has cut the pieces and they have flown in.
-    void UntilPlayable()
-    {
-        for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
-            h.Frame();
-        ASSERT_NE(p.engine, nullptr);
-        ASSERT_EQ(p.engine->stage, GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-        h.Wait(2.5f);
-    }
+    void UntilPlayable() { InPlay::UntilPlayable(h); }
     // Two pieces that belong together, put together by hand.
     void MakeOneJoin()
     {
@@ -223,8 +211,7 @@ TEST_F(Game, AWholePuzzleIsWonAndTheBookShowsItsCompletionMark)
 
 TEST_F(Game, LeavingWithoutAJoinAsksOnlyTheQuitQuestion)
 {
-    ClickAt(*p.playButton);
-    UntilPlayable();
+    InPlay::Start(h);
     h.Key(VK_ESCAPE);
     ASSERT_TRUE(p.QuitQuestion());
     h.Screenshot("game_quit_question_play_1024x768");
@@ -236,9 +223,7 @@ TEST_F(Game, LeavingWithoutAJoinAsksOnlyTheQuitQuestion)
 
 TEST_F(Game, LeavingAfterAJoinAsksTheSaveQuestion)
 {
-    ClickAt(*p.changeButton);
-    h.Key(VK_RETURN);
-    UntilPlayable();
+    InPlay::Start(h, {.pieces = 3});
     MakeOneJoin();
     ASSERT_GT(p.engine->board.score, 0);
     h.Key(VK_ESCAPE);
@@ -271,8 +256,8 @@ TEST_F(Game, TheExitButtonAsksAndYesEndsTheLoop)
 TEST_F(Game, CtrlQEndsTheGameWithoutAsking)
 {
     h.game.isRunning = 1;
-    h.PushKey(0x11);
-    h.PushKey(0x51);
+    h.PushKey(VK_CONTROL);
+    h.PushKey(VK_Q);
     h.Frame();
     EXPECT_EQ(h.game.isRunning, 0);
     EXPECT_FALSE(p.QuitQuestion());
@@ -281,8 +266,7 @@ TEST_F(Game, CtrlQEndsTheGameWithoutAsking)
 // With the magnifier on, a click only puts the magnifier away.
 TEST_F(Game, AClickWithTheMagnifierOnOnlyEndsTheMagnifier)
 {
-    ClickAt(*p.playButton);
-    UntilPlayable();
+    InPlay::Start(h);
     PieceHands hands(h, *p.engine);
     JST::iPOINT at{};
     ASSERT_TRUE(hands.Grip(hands.At(0), at));

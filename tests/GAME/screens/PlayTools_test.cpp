@@ -6,6 +6,7 @@
 #include <set>
 
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "PieceHands.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
@@ -35,17 +36,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        // The help pages would cover the game while a test plays it.
-        p.profile->GetSettings()->showFaq = false;
-        const JSPRITE& play = *p.playButton;
-        h.Click(static_cast<int>(play.pos.x), static_cast<int>(play.pos.y));
-        for (int i = 0; i < 300 && p.engine->stage != PUZZLE_PIECES_SYSTEM::STAGE_PLAY; ++i)
-            h.Frame();
-        ASSERT_EQ(p.engine->stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-        h.Wait(2.5f);
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
+        ASSERT_NO_FATAL_FAILURE(InPlay::Start(h));
         ASSERT_TRUE(p.playPanel);
     }
 

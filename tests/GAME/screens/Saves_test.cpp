@@ -16,6 +16,7 @@
 
 #include "CaptureStdout.h"
 #include "GameHarness.h"
+#include "GameInPlay.h"
 #include "PieceHands.h"
 #include "TextFile.h"
 #include "GAME/players/PROFILE.h"
@@ -60,26 +61,13 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(h.ok);
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
-        // The help pages would cover the game while a test plays it.
-        p.profile->GetSettings()->showFaq = false;
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
     }
 
     fs::path Folder() const { return p.profile->GetPlayerDir(); }
     void ClickAt(const JSPRITE& s) { h.Click(static_cast<int>(s.pos.x), static_cast<int>(s.pos.y)); }
     PUZZLE_PIECES_SYSTEM& E() { return *p.engine; }
 
-    void UntilPlayable()
-    {
-        for (int i = 0; i < 300 && (p.engine == nullptr || E().stage != PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
-            h.Frame();
-        ASSERT_NE(p.engine, nullptr);
-        ASSERT_EQ(E().stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
-        h.Wait(2.5f);
-    }
-    // The set-up screen's defaults: three pieces on the short side.
     // A minute of play in steps just under the game's frame-time clamp.
     void PlayFor(float seconds)
     {
@@ -88,13 +76,8 @@ protected:
         h.Wait(seconds);
         h.frameMs = keep;
     }
-    void StartSmallPuzzle()
-    {
-        ClickAt(*p.changeButton);
-        ASSERT_EQ(p.mode, PUZZLE::MODE_SETUP);
-        h.Key(VK_RETURN);
-        UntilPlayable();
-    }
+    // Three pieces on the short side, through the set-up screen.
+    void StartSmallPuzzle() { InPlay::Start(h, {.pieces = 3}); }
     void MakeOneJoin()
     {
         PieceHands hands(h, E());
@@ -728,10 +711,8 @@ TEST(SavesLook, TheShareSitsOnItsPictureAtEverySize)
         o.height = hgt;
         o.controller = true;
         GameHarness h(o);
-        ASSERT_TRUE(h.ok);
+        ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
         PUZZLE& p = *puzzle;
-        h.game.framesPerSecond = 15;
-        h.Frames(2);
         const fs::path folder = p.profile->GetPlayerDir();
         for (int n = 1; n <= 5; ++n)
             WriteSave(folder, n, 3, n * 2);

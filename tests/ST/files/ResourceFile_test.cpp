@@ -187,9 +187,10 @@ TEST(ResourceFile, SavingTracesTheWorkingDirectory)
 {
     TempDir dir;
     CaptureStdout out;
-    SaveDefaultResource();
+    EXPECT_TRUE(SaveDefaultResource());
     EXPECT_EQ(out.Take(), "SAVE_DEFAULT_RESOURCE ...\n" + std::filesystem::current_path().string() +
                               "\nSAVE_DEFAULT_RESOURCE   OK\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file("resource.xml"));
 }
 
 TEST(ResourceFile, SavingThatFailsIsNotReportedAsDone)
@@ -197,8 +198,9 @@ TEST(ResourceFile, SavingThatFailsIsNotReportedAsDone)
     TempDir dir;
     std::filesystem::create_directory("resource.xml");
     CaptureStdout out;
-    SaveDefaultResource();
+    EXPECT_FALSE(SaveDefaultResource());
     EXPECT_TRUE(out.Take().ends_with("\nSAVE_DEFAULT_RESOURCE   FAILED\n"));
+    EXPECT_TRUE(std::filesystem::is_directory("resource.xml")) << "what stood there is left";
 }
 
 // Letter spacing is added once per letter: a hostile one must not overflow a
