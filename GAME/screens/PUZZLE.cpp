@@ -17,7 +17,6 @@
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
-#include "GAME/screens/PUZZLE_FAKE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
@@ -103,7 +102,6 @@ PUZZLE::PUZZLE()
     }
     dataDir = "DATA/puzzles/";
     curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
-    settingsWindow = std::make_unique<PUZZLE_FAKE>();
     snowCursor->Feuer();
     MarkCollected();
     QAL::Trace("===============Puzzle init ok!===========");

@@ -10,6 +10,7 @@
 
 #include "GAME/SCREEN_CHOICE.h"
 #include "GAME/screens/PUZZLE_QUESTION.h"
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/ST.h"
@@ -78,10 +79,10 @@ public:
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
     std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
-    std::unique_ptr<JST::ST> settingsWindow;
+    std::unique_ptr<PUZZLE_SETTINGS> settingsWindow;
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
-    std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
+    std::unique_ptr<MODAL_WINDOW> leaderBoard, scoreBoard, trophyPanel;
     // Over everything: what could not be written, or the picture that is gone.
     std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
@@ -174,11 +175,14 @@ private:
     bool puzzleWon = false;        // the win sequence has begun
     float sinceRecovery = 0.0f;    // seconds of play since the recovery file was written
     bool bookShown = false;        // traced once, for the start-up benchmark
+    // The player's preferences are applied on the first frame, on the main
+    // thread, as when the settings window closes.
+    bool preferencesApplied = false;
 
     void BuildMenuBar();
     void BuildCursorParticles();
     void ApplyCursor(bool gameCursor);
-    // The open main settings window; null for none or the start-up stand-in.
+    // The open main settings window, or null.
     PUZZLE_SETTINGS* Settings() const;
     // What the settings windows' and the help's answers lead to; each
     // returns true when the frame's input ends there.

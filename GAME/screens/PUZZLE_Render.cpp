@@ -218,7 +218,7 @@ void PUZZLE::RenderBookPages()
     profile->Render();
     if (settingsWindow)
         settingsWindow->Render(0);
-    for (JST::ST* w : {leaderBoard.get(), scoreBoard.get(), trophyPanel.get()})
+    for (MODAL_WINDOW* w : {leaderBoard.get(), scoreBoard.get(), trophyPanel.get()})
         if (w != nullptr)
             w->Render(0);
     RenderQuestions();

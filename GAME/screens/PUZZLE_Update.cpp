@@ -9,6 +9,7 @@
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
@@ -60,6 +61,11 @@ int PUZZLE::Update(int, float)
     snowCursor->Update(0, 0.0f);
     blowCursor->Update(0, 0.0f);
 
+    if (!std::exchange(preferencesApplied, true)) {
+        SetPrefences();
+        SettingsOff();
+        return 0;
+    }
     if (settingsWindow && UpdateSettingsWindow())
         return 0;
     // The player window has the frame it closes in: its Enter or Escape
@@ -110,19 +116,18 @@ bool PUZZLE::UpdateMagnifierClick()
 // At most one of them is open; each closes itself when it answers.
 bool PUZZLE::UpdateResultWindows()
 {
-    if (leaderBoard) {
-        if (leaderBoard->Update(0, 0.0f) == -1)
-            OnOffLiders();
-        return true;
-    }
-    if (scoreBoard) {
-        if (scoreBoard->Update(0, 0.0f) == -1)
-            OnOffScores();
-        return true;
-    }
-    if (trophyPanel) {
-        if (trophyPanel->Update(0, 0.0f) == -1)
-            OnOffTrofeis();
+    const struct {
+        MODAL_WINDOW* window;
+        void (PUZZLE::*close)();
+    } boards[] = {{leaderBoard.get(), &PUZZLE::OnOffLiders},
+                  {scoreBoard.get(), &PUZZLE::OnOffScores},
+                  {trophyPanel.get(), &PUZZLE::OnOffTrofeis}};
+    for (const auto& b : boards) {
+        if (b.window == nullptr)
+            continue;
+        b.window->Update();
+        if (b.window->Result() != WINDOW_RESULT::NONE)
+            (this->*b.close)();
         return true;
     }
     return false;

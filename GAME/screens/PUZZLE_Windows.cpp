@@ -15,10 +15,7 @@
 
 namespace GAME {
 
-PUZZLE_SETTINGS* PUZZLE::Settings() const
-{
-    return dynamic_cast<PUZZLE_SETTINGS*>(settingsWindow.get());
-}
+PUZZLE_SETTINGS* PUZZLE::Settings() const { return settingsWindow.get(); }
 
 void PUZZLE::SetMainOptions()
 {
@@ -55,25 +52,22 @@ void PUZZLE::OnOffFAQ(int kind)
 
 bool PUZZLE::UpdateSettingsWindow()
 {
-    const int r = settingsWindow->Update(0, 0.0f);
-    PUZZLE_SETTINGS* window = Settings();
-    switch (r) {
-    case 1:
-    case -1:
+    PUZZLE_SETTINGS& window = *settingsWindow;
+    const int r = window.Update();
+    if (window.Result() != WINDOW_RESULT::NONE) {
         SetPrefences();
         SettingsOff();
-        break;
+        return true;
+    }
+    switch (r) {
     case PUZZLE_SETTINGS::CURSOR_TOGGLED:
-        if (window != nullptr)
-            ApplyCursor(window->GetCursorState());
+        ApplyCursor(window.GetCursorState());
         break;
     case PUZZLE_SETTINGS::MUSIC_MOVED:
-        if (window != nullptr)
-            SetVolumeMelody(window->GetMusicVolume());
+        SetVolumeMelody(window.GetMusicVolume());
         break;
     case PUZZLE_SETTINGS::SOUND_MOVED:
-        if (window != nullptr)
-            SetVolume(window->GetSoundVolume());
+        SetVolume(window.GetSoundVolume());
         break;
     case PUZZLE_SETTINGS::APPLY_SCREEN:
         SetPrefences();
@@ -89,7 +83,14 @@ bool PUZZLE::UpdateSettingsWindow()
 
 bool PUZZLE::UpdateOptionsWindow()
 {
-    const int r = optionsWindow->Update(0, 0.0f);
+    const int r = optionsWindow->Update();
+    if (optionsWindow->Result() != WINDOW_RESULT::NONE) {
+        SetPrefences();
+        if (engine != nullptr)
+            engine->SetColored(profile->GetSettings()->background);
+        LevelOptOnOff();
+        return true;
+    }
     switch (r) {
     case PUZZLE_OPTIONS_GAME::COLOUR_CHOSEN:
         if (engine != nullptr)
@@ -104,13 +105,6 @@ bool PUZZLE::UpdateOptionsWindow()
     case PUZZLE_OPTIONS_GAME::SOUND_MOVED:
         SetVolume(optionsWindow->GetSoundVolume());
         break;
-    case 1:
-    case -1:
-        SetPrefences();
-        if (engine != nullptr)
-            engine->SetColored(profile->GetSettings()->background);
-        LevelOptOnOff();
-        break;
     default:
         break;
     }
@@ -121,7 +115,8 @@ bool PUZZLE::UpdateFaq()
 {
     if (!faqScreen)
         return false;
-    if (faqScreen->Update(0, 0.0f) != 0) {
+    faqScreen->Update();
+    if (faqScreen->Result() != WINDOW_RESULT::NONE) {
         // The engine asks for the pocket help once the first help is closed.
         if (engine != nullptr)
             engine->firstHelpClosed = true;
