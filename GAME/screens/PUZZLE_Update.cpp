@@ -71,8 +71,7 @@ int PUZZLE::Update(int, float)
     // The player window has the frame it closes in: its Enter or Escape
     // is not the book's too.
     const bool playerWindow = profile->manager != nullptr;
-    const int p = profile->Update();
-    if (p == -5) {
+    if (profile->Update() == PROFILE::PLAYERS::CHANGED) {
         ReloadSaves();
         SetPrefences();
     }

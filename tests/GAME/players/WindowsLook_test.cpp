@@ -85,8 +85,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ClickAt(h, *p.upperPanel);
         ASSERT_TRUE(p.profile->manager);
         GAME::PAZZLE_PROFILE_MANAGER& players = *p.profile->manager;
-        EXPECT_EQ(players.panel->pos.x, midX);
-        EXPECT_EQ(players.panel->pos.y, midY);
+        EXPECT_EQ(players.pos.x, midX);
+        EXPECT_EQ(players.pos.y, midY);
         h.Screenshot("look_players" + tag);
         for (int i = 0; i < 4; ++i)
             ClickAt(h, *players.list->scroll->increase);
