@@ -273,7 +273,7 @@ void PUZZLE::GoodCloseGame()
 void PUZZLE::OnPuzzleExit()
 {
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    Ask(QUESTION::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
+    Open(WINDOW::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
 }
 
 // ---- the menu ----------------------------------------------------------------

@@ -29,12 +29,15 @@ class PUZZLE_NOTICE;
 class FAQ_SCREEN;
 namespace QAL {
 class PARTIC;
+class TROFEI_PANEL;
 }
 
 namespace GAME {
 
+class LIDER_BOARD;
 class OWN_PICTURES;
 class PROFILE;
+class SCORE_BOARD;
 class PUZZLE_BOOK;
 class RECOVERY_FILE;
 class PUZZLE_PIECES_SYSTEM;
@@ -82,8 +85,8 @@ public:
     std::unique_ptr<PUZZLE_SETTINGS> settingsWindow;
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
-    std::unique_ptr<MODAL_WINDOW> leaderBoard, scoreBoard, trophyPanel;
-    // Over everything: what could not be written, or the picture that is gone.
+    // Over everything, in every mode, and first to take the input: what
+    // could not be written, or the picture that is gone.
     std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
@@ -144,10 +147,19 @@ public:
     // The group the open page shows; null for the saves page or none.
     FRAME_CHOISE_GROUP* PageGroup() const;
 
-    // The open question of each kind, or null.
+    // The windows kept on the one stack, by what they ask or show.
+    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES };
+    // Opens a window over the others; one of its kind already open is
+    // replaced. Its art was made with the GUI pack current.
+    void Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window);
+    // The open window of a kind, or null.
+    MODAL_WINDOW* Opened(WINDOW kind) const;
     PUZZLE_QUIT_QUEST* QuitQuestion() const;
     PUZZLE_SAVE_QUEST* SaveQuestion() const;  // on the way out of a puzzle with points
     PUZZLE_DELETE_QUEST* DeleteQuestion() const;  // over the saves page
+    LIDER_BOARD* LeaderBoard() const;
+    SCORE_BOARD* ScoreBoard() const;
+    QAL::TROFEI_PANEL* TrophyPanel() const;
 
     // Opens the notice with a text of the string table.
     void Tell(const char* text);
@@ -161,14 +173,13 @@ public:
     bool KeepPuzzle();
 
 private:
-    enum class QUESTION { QUIT, SAVE, DELETE_SAVE };
-    struct OPEN_QUESTION {
-        QUESTION kind;
-        std::unique_ptr<PUZZLE_QUESTION> window;
+    struct OPEN_WINDOW {
+        WINDOW kind;
+        std::unique_ptr<MODAL_WINDOW> window;
     };
-    // The questions open over the book or the puzzle, the last on top: it
+    // The windows open over the book or the puzzle, the last on top: it
     // alone takes the input, and they are drawn in order.
-    std::vector<OPEN_QUESTION> questions;
+    std::vector<OPEN_WINDOW> windows;
 
     bool settingsFailureTold = false;  // since the last settings write that worked
     bool completionSaved = false;  // for the puzzle in play
@@ -192,16 +203,14 @@ private:
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateNotice();
-    // A question of a kind already open replaces it.
-    void Ask(QUESTION kind, std::unique_ptr<PUZZLE_QUESTION> window);
-    PUZZLE_QUESTION* Asking(QUESTION kind) const;
-    bool UpdateQuestions();
+    void Close(WINDOW kind);
+    // The top window's frame; false when none is open.
+    bool UpdateWindows();
     bool AnswerQuit(WINDOW_RESULT r);
     void AnswerSave(WINDOW_RESULT r);
     void AnswerDelete(WINDOW_RESULT r, const std::string& path);
-    void RenderQuestions();
+    void RenderWindows();
     void AskDelete();
-    bool UpdateResultWindows();
     bool UpdatePlay();
     void UseTool(int tool);
     void UpdateEngineResult(int r);

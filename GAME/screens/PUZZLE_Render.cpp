@@ -150,7 +150,7 @@ int PUZZLE::Render(int)
 void PUZZLE::PostRender()
 {
     if (mode == MODE_PLAY) {
-        RenderQuestions();
+        RenderWindows();
         if (playPanel)
             playPanel->PostRender();
         if (engine != nullptr)
@@ -218,10 +218,7 @@ void PUZZLE::RenderBookPages()
     profile->Render();
     if (settingsWindow)
         settingsWindow->Render(0);
-    for (MODAL_WINDOW* w : {leaderBoard.get(), scoreBoard.get(), trophyPanel.get()})
-        if (w != nullptr)
-            w->Render(0);
-    RenderQuestions();
+    RenderWindows();
 }
 
 void PUZZLE::RenderMenuButtons()

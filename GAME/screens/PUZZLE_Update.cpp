@@ -79,9 +79,7 @@ int PUZZLE::Update(int, float)
         return 0;
     if (UpdateFaq())
         return 0;
-    if (UpdateQuestions())
-        return 0;
-    if (UpdateResultWindows())
+    if (UpdateWindows())
         return 0;
     if (mode == MODE_PLAY) {
         UpdatePlay();
@@ -107,26 +105,6 @@ bool PUZZLE::UpdateMagnifierClick()
         engine->SetMagnifer();
         if (playPanel)
             playPanel->DropButton(PLAY_PANEL::MAGNIFIER);
-        return true;
-    }
-    return false;
-}
-
-// At most one of them is open; each closes itself when it answers.
-bool PUZZLE::UpdateResultWindows()
-{
-    const struct {
-        MODAL_WINDOW* window;
-        void (PUZZLE::*close)();
-    } boards[] = {{leaderBoard.get(), &PUZZLE::OnOffLiders},
-                  {scoreBoard.get(), &PUZZLE::OnOffScores},
-                  {trophyPanel.get(), &PUZZLE::OnOffTrofeis}};
-    for (const auto& b : boards) {
-        if (b.window == nullptr)
-            continue;
-        b.window->Update();
-        if (b.window->Result() != WINDOW_RESULT::NONE)
-            (this->*b.close)();
         return true;
     }
     return false;

@@ -63,8 +63,8 @@ public:
     static int OpenWindows()
     {
         const GAME::PUZZLE& p = *puzzle;
-        return (p.optionsWindow != nullptr) + (p.settingsWindow != nullptr) + (p.leaderBoard != nullptr) +
-               (p.scoreBoard != nullptr) + (p.trophyPanel != nullptr) + (p.SaveQuestion() != nullptr) +
+        return (p.optionsWindow != nullptr) + (p.settingsWindow != nullptr) + (p.LeaderBoard() != nullptr) +
+               (p.ScoreBoard() != nullptr) + (p.TrophyPanel() != nullptr) + (p.SaveQuestion() != nullptr) +
                (p.QuitQuestion() != nullptr) + (p.DeleteQuestion() != nullptr) +
                (p.profile != nullptr && p.profile->manager != nullptr) +
                (p.faqScreen != nullptr);
@@ -84,7 +84,7 @@ public:
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
             else if (p.faqScreen != nullptr && attempt % 2 == 0)
                 h.Key(13);  // the help pages close with Enter or their button
-            else if ((p.leaderBoard != nullptr || p.scoreBoard != nullptr || p.trophyPanel != nullptr) &&
+            else if ((p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr || p.TrophyPanel() != nullptr) &&
                      attempt % 2 == 0)
                 h.Key(13);  // the boards close with OK or Enter
             else if (attempt % 3 == 2)
@@ -104,8 +104,8 @@ public:
         std::string names;
         const std::pair<bool, const char*> windows[] = {
             {p.optionsWindow != nullptr, "options"}, {p.settingsWindow != nullptr, "settings"},
-            {p.leaderBoard != nullptr, "leaders"}, {p.scoreBoard != nullptr, "scores"},
-            {p.trophyPanel != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
+            {p.LeaderBoard() != nullptr, "leaders"}, {p.ScoreBoard() != nullptr, "scores"},
+            {p.TrophyPanel() != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
             {p.QuitQuestion() != nullptr, "quit question"}, {p.DeleteQuestion() != nullptr, "delete question"},
             {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.faqScreen != nullptr, "help"}};
         for (const auto& [open, name] : windows)
@@ -266,8 +266,8 @@ private:
         seen.play += p.mode == GAME::PUZZLE::MODE_PLAY;
         seen.options += p.optionsWindow != nullptr;
         seen.settings += p.settingsWindow != nullptr;
-        seen.boards += p.leaderBoard != nullptr || p.scoreBoard != nullptr;
-        seen.trophies += p.trophyPanel != nullptr;
+        seen.boards += p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr;
+        seen.trophies += p.TrophyPanel() != nullptr;
         seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
         seen.questions += p.SaveQuestion() != nullptr || p.QuitQuestion() != nullptr || p.DeleteQuestion() != nullptr;
         seen.players += p.profile != nullptr && p.profile->manager != nullptr;
