@@ -28,7 +28,7 @@ bool Offered(JST::iPOINT desktop, int w, int h)
 
 PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* r)
     : MODAL_WINDOW(chSTBACK, std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr),
-                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL), false),
+                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
       record(r), font(f)
 {
     QAL::Trace("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() ");
@@ -131,12 +131,12 @@ int PUZZLE_RESOLUTION::Update(int, float)
 
 int PUZZLE_RESOLUTION::UpdateConfirm()
 {
-    const int r = confirm->Update(0, 0.0f);
-    if (r == 1) {
+    const int r = confirm->Update();
+    if (r == APPLY_RESOLUTION::KEPT) {
         confirm.reset();
         return CLOSED;
     }
-    if (r != APPLY)
+    if (r != APPLY_RESOLUTION::GO_BACK)
         return NOTHING;
     record->screen = saved.screen;
     record->fullScreen = saved.fullScreen;
@@ -182,12 +182,9 @@ void PUZZLE_RESOLUTION::RenderContents()
 
 void PUZZLE_RESOLUTION::RenderOver()
 {
-    if (confirm) {
-        // The question stands apart from the choice under it.
-        if (blackTranslucent != nullptr)
-            blackTranslucent->Render(0);
-        confirm->Render(0);
-    }
+    // Over its own shade: the question stands apart from the choice under it.
+    if (confirm)
+        confirm->Render();
 }
 
 } // namespace GAME

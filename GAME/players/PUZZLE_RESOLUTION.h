@@ -30,7 +30,6 @@ public:
     PUZZLE_RESOLUTION(QAL::JFONT* font, PUZZLE_PLAYER_PROFILE* record);
     ~PUZZLE_RESOLUTION() override;
 
-    // No shade of its own: it stands in the settings window's place.
     int Update(int = 0, float = 0.0f) override;
 
     // Ticks the option of that screen value, or none when it is not offered.

@@ -216,15 +216,10 @@ void PUZZLE_SETTINGS::RenderLanguage(float w) const
 
 int PUZZLE_SETTINGS::Render(int)
 {
-    if (authorsWindow || resolutionWindow) {
-        if (blackTranslucent != nullptr)
-            blackTranslucent->Render(0);
-        if (authorsWindow)
-            authorsWindow->Render();
-        else
-            resolutionWindow->Render();
-        return 0;
-    }
+    if (authorsWindow)
+        return authorsWindow->Render();
+    if (resolutionWindow)
+        return resolutionWindow->Render();
     return MODAL_WINDOW::Render();
 }
 

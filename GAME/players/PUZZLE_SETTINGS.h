@@ -51,7 +51,8 @@ public:
     ~PUZZLE_SETTINGS() override;
 
     int Update(int command = 0, float = 0.0f) override;
-    // The credits or the resolution window, while open, stand in its place.
+    // The credits or the resolution window, while open, stand in its place
+    // over its shade.
     int Render(int = 0) override;
     // The texts are read once at start: another language shows from the next.
     bool LanguageWaitsForRestart() const;

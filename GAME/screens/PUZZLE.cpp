@@ -181,7 +181,7 @@ void PUZZLE::StartNow()
     engine->SetColored(settings->background);
     mode = MODE_PLAY;
     InitPlayPanel();
-    OnOffFAQ(1);
+    OnOffFAQ(HELP::MOUSE);
 }
 
 void PUZZLE::SetPzlOpt()

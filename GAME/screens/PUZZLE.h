@@ -121,7 +121,10 @@ public:
     void SetVolume(float volume);
     void SetVolumeMelody(float volume);
     void OnPuzzleExit();
-    void OnOffFAQ(int kind);
+    // The mouse help when a puzzle starts (with turning, when pieces turn),
+    // the pocket help when the first piece is taken.
+    enum class HELP { MOUSE, POCKET };
+    void OnOffFAQ(HELP kind);
     void GoodCloseGame();
     // The window went to the background, or the game is ending without
     // leaving the puzzle: what is assembled goes to the recovery file.

@@ -124,7 +124,7 @@ int SourceWidth(const std::string& text)
 } // namespace
 
 PUZZLE_AUTHORS::PUZZLE_AUTHORS(const std::string& creditsFile)
-    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr, false),
+    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr),
       picture(std::make_unique<JSPRITE>(chAUTOR_PIC, 0)), pageButton(std::make_unique<JBUTTONMAP4>(chBUTTONFLAT)),
       sources(ReadSources(creditsFile))
 {

@@ -34,7 +34,7 @@ public:
     ~PUZZLE_AUTHORS() override;
 
     // Closed by OK, Enter or Escape; the page button turns the pages
-    // while it is open. No shade: it stands in its opener's place.
+    // while it is open.
     int Update(int = 0, float = 0.0f) override;
 
     int PageCount() const;

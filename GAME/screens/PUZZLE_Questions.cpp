@@ -154,7 +154,7 @@ void PUZZLE::AnswerDelete(WINDOW_RESULT r, const std::string& path)
     if (r != WINDOW_RESULT::OK || !savePanel)
         return;
     const int index = savePanel->IndexOf(path);
-    if (index >= 0 && savePanel->DeleteSave(index) == -1)
+    if (index >= 0 && savePanel->DeleteSave(index) == PUZZLE_SAVEPANEL::EMPTY)
         ReloadSaves();
 }
 

@@ -206,7 +206,7 @@ void PUZZLE::UpdateEngineResult(int r)
         MarkCollected();
         break;
     case E::RESULT_POCKET_HELP:
-        OnOffFAQ(2);
+        OnOffFAQ(HELP::POCKET);
         break;
     default:
         break;
@@ -218,16 +218,16 @@ bool PUZZLE::UpdateSetup()
     // A grid built since the last frame replaces the one shown.
     engine->TakeGrid();
     const int r = setupScreen->Update();
-    if (r == -2) {
+    if (r == PUZZLE_IMG_HCANGE_SCREEN::CHANGED) {
         engine->SetOptions(setupScreen->GetCount(), setupScreen->GetDistort() / 100.0f,
                            setupScreen->GetRotAccept(), 0);
         engine->RequestGrid(static_cast<unsigned long>(-1));
-    } else if (r == 1) {
+    } else if (r == PUZZLE_IMG_HCANGE_SCREEN::ACCEPT) {
         mode = MODE_PLAY;
         engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
         InitPlayPanel();
-        OnOffFAQ(1);
-    } else if (r == -1) {
+        OnOffFAQ(HELP::MOUSE);
+    } else if (r == PUZZLE_IMG_HCANGE_SCREEN::CANCEL) {
         LeavePuzzle(nullptr);
         setupScreen.reset();
     }
@@ -276,7 +276,7 @@ void PUZZLE::UpdateBook()
     if (page == PAGE_SAVES) {
         const int r = haveSaves ? savePanel->Update() : 0;
         // The last save deleted: the book leaves the saves page.
-        if (r == -1)
+        if (r == PUZZLE_SAVEPANEL::EMPTY)
             ReloadSaves();
         else if (r == PUZZLE_SAVEPANEL::TRASH)
             AskDelete();

@@ -35,13 +35,13 @@ void PUZZLE::LevelOptOnOff()
     optionsWindow = std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings());
 }
 
-void PUZZLE::OnOffFAQ(int kind)
+void PUZZLE::OnOffFAQ(HELP kind)
 {
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     if (!settings->showFaq)
         return;
     int type = FAQ_SCREEN::POCKET;
-    if (kind == 1)
+    if (kind == HELP::MOUSE)
         type = engine != nullptr && engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE;
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
     faqScreen = std::make_unique<FAQ_SCREEN>(type);

@@ -38,9 +38,11 @@ int MODAL_WINDOW::Update(int, float)
 {
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
     result = WINDOW_RESULT::NONE;
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
+    const bool enter = EnterAnswers() && input.Key(QAL::JENUM::KEY_ENTER) == 1;
+    if (okButton->Update(0, 0.0f) == 1 || enter)
         result = WINDOW_RESULT::OK;
-    else if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) || (EscapeAnswers() && input.Key(QAL::JENUM::KEY_ESCAPE) == 1))
+    else if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) ||
+             (EscapeAnswers() && input.Key(QAL::JENUM::KEY_ESCAPE) == 1))
         result = WINDOW_RESULT::CANCEL;
     if (result != WINDOW_RESULT::NONE && answerClicks)
         PlaySound(eButton);

@@ -40,7 +40,8 @@ protected:
     // What is drawn between the window and its buttons, and over them.
     virtual void RenderContents() {}
     virtual void RenderOver() {}
-    // Whether Escape answers now; a window may hold it back for a while.
+    // Whether Enter and Escape answer now; a window may hold them back.
+    virtual bool EnterAnswers() const { return true; }
     virtual bool EscapeAnswers() const { return true; }
     // The window's title, a text of the string table, in the large font on
     // the window's centre line at height y; null draws none.

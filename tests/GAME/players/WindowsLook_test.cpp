@@ -164,7 +164,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         for (int type : {FAQ_SCREEN::MOUSE_ROTATION, FAQ_SCREEN::MOUSE, FAQ_SCREEN::POCKET}) {
             p.profile->GetSettings()->showFaq = true;
             p.engine->rotationAllowed = type == FAQ_SCREEN::MOUSE_ROTATION;
-            p.OnOffFAQ(type == FAQ_SCREEN::POCKET ? 2 : 1);
+            p.OnOffFAQ(type == FAQ_SCREEN::POCKET ? GAME::PUZZLE::HELP::POCKET : GAME::PUZZLE::HELP::MOUSE);
             ASSERT_TRUE(p.faqScreen);
             EXPECT_EQ(p.faqScreen->type, type);
             h.Wait(3.5f);

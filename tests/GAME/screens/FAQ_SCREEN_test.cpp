@@ -49,13 +49,13 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
 
-    p.OnOffFAQ(2);
+    p.OnOffFAQ(GAME::PUZZLE::HELP::POCKET);
     ASSERT_TRUE(p.faqScreen);
     EXPECT_TRUE(p.faqScreen->blocking) << "the pocket help shows at once";
     EXPECT_FALSE(Settings().showFaq);
     h.Key(VK_RETURN);
     EXPECT_FALSE(p.faqScreen);
-    p.OnOffFAQ(1);
+    p.OnOffFAQ(GAME::PUZZLE::HELP::MOUSE);
     EXPECT_FALSE(p.faqScreen) << "once per player";
 }
 

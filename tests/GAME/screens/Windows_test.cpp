@@ -117,7 +117,7 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
         {"pocket help",
          [&] {
              Settings().showFaq = true;
-             p.OnOffFAQ(2);
+             p.OnOffFAQ(PUZZLE::HELP::POCKET);
          },
          [&] { return p.faqScreen != nullptr; }, none},
         {"quit question", [&] { ClickAt(*p.exitButton); }, [&] { return p.QuitQuestion() != nullptr; }, none},
