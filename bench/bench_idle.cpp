@@ -428,7 +428,7 @@ private:
         watch.OnMainThread([&] {
             const GAME::PUZZLE& p = *puzzle;
             clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.QuitQuestion() && !p.faqScreen &&
-                    !p.notice && !p.optionsWindow && !p.settingsWindow && !p.LeaderBoard() && !p.ScoreBoard() &&
+                    !p.notice && !p.optionsWindow && !p.SettingsWindow() && !p.LeaderBoard() && !p.ScoreBoard() &&
                     !p.TrophyPanel();
         });
         if (!clear)

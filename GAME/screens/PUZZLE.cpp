@@ -323,7 +323,6 @@ void PUZZLE::SettingsOff()
 {
     QAL::Trace("Settings off");
     PlaySound(eButton);
-    settingsWindow.reset();
     QAL::Trace("Settings off ok");
 }
 

@@ -82,7 +82,6 @@ public:
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
     std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
-    std::unique_ptr<PUZZLE_SETTINGS> settingsWindow;
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
     // Over everything, in every mode, and first to take the input: what
@@ -151,7 +150,7 @@ public:
     FRAME_CHOISE_GROUP* PageGroup() const;
 
     // The windows kept on the one stack, by what they ask or show.
-    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES };
+    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES, SETTINGS };
     // Opens a window over the others; one of its kind already open is
     // replaced. Its art was made with the GUI pack current.
     void Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window);
@@ -163,6 +162,7 @@ public:
     LIDER_BOARD* LeaderBoard() const;
     SCORE_BOARD* ScoreBoard() const;
     QAL::TROFEI_PANEL* TrophyPanel() const;
+    PUZZLE_SETTINGS* SettingsWindow() const;  // the main settings, opened from the book
 
     // Opens the notice with a text of the string table.
     void Tell(const char* text);
@@ -196,11 +196,10 @@ private:
     void BuildMenuBar();
     void BuildCursorParticles();
     void ApplyCursor(bool gameCursor);
-    // The open main settings window, or null.
-    PUZZLE_SETTINGS* Settings() const;
-    // What the settings windows' and the help's answers lead to; each
-    // returns true when the frame's input ends there.
-    bool UpdateSettingsWindow();
+    // What the settings windows' changes and answers and the help's answer
+    // lead to; the Update ones return true when the frame's input ends there.
+    void SettingsChanged(int change);
+    void AnswerSettings();
     bool UpdateOptionsWindow();
     bool UpdateFaq();
     // Update steps; each returns true when the frame's input ends there.

@@ -1,12 +1,13 @@
 // The controller's modal windows over the book and the puzzle (the quit,
-// save and delete questions and the three boards of the menu bar) kept on
-// one stack, and what each answer leads to.
+// save and delete questions, the three boards of the menu bar and the main
+// settings) kept on one stack, and what each answer leads to.
 #include "GAME/screens/PUZZLE.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "GAME/Sounds.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/scores/LIDER_BOARD.h"
 #include "GAME/scores/SCORE_BOARD.h"
@@ -60,6 +61,11 @@ QAL::TROFEI_PANEL* PUZZLE::TrophyPanel() const
     return static_cast<QAL::TROFEI_PANEL*>(Opened(WINDOW::TROPHIES));
 }
 
+PUZZLE_SETTINGS* PUZZLE::SettingsWindow() const
+{
+    return static_cast<PUZZLE_SETTINGS*>(Opened(WINDOW::SETTINGS));
+}
+
 // The window on top closes once it has answered, before its answer is
 // acted on.
 bool PUZZLE::UpdateWindows()
@@ -67,11 +73,14 @@ bool PUZZLE::UpdateWindows()
     if (windows.empty())
         return false;
     MODAL_WINDOW& top = *windows.back().window;
-    top.Update();
-    const WINDOW_RESULT r = top.Result();
-    if (r == WINDOW_RESULT::NONE)
-        return true;
     const WINDOW kind = windows.back().kind;
+    const int change = top.Update();
+    const WINDOW_RESULT r = top.Result();
+    if (r == WINDOW_RESULT::NONE) {
+        if (kind == WINDOW::SETTINGS)
+            SettingsChanged(change);
+        return true;
+    }
     const std::string path = kind == WINDOW::DELETE_SAVE ? DeleteQuestion()->SavePath() : std::string();
     windows.pop_back();
     switch (kind) {
@@ -82,6 +91,9 @@ bool PUZZLE::UpdateWindows()
         return true;
     case WINDOW::DELETE_SAVE:
         AnswerDelete(r, path);
+        return true;
+    case WINDOW::SETTINGS:
+        AnswerSettings();
         return true;
     case WINDOW::LEADERS:
     case WINDOW::SCORES:

@@ -87,7 +87,7 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
     profile->Reset(w, h);
     if (optionsWindow)
         optionsWindow->Reset();
-    if (PUZZLE_SETTINGS* settings = Settings())
+    if (PUZZLE_SETTINGS* settings = SettingsWindow())
         settings->Reset();
     QAL::Trace("Reset puzzle ok");
 }
@@ -216,8 +216,6 @@ void PUZZLE::RenderBookPages()
     book->RenderActiveButtons();
     RenderMenuButtons();
     profile->Render();
-    if (settingsWindow)
-        settingsWindow->Render(0);
     RenderWindows();
 }
 

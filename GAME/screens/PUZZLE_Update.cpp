@@ -66,8 +66,6 @@ int PUZZLE::Update(int, float)
         SettingsOff();
         return 0;
     }
-    if (settingsWindow && UpdateSettingsWindow())
-        return 0;
     // The player window has the frame it closes in: its Enter or Escape
     // is not the book's too.
     const bool playerWindow = profile->manager != nullptr;

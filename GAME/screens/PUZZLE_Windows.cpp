@@ -15,14 +15,12 @@
 
 namespace GAME {
 
-PUZZLE_SETTINGS* PUZZLE::Settings() const { return settingsWindow.get(); }
-
 void PUZZLE::SetMainOptions()
 {
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    settingsWindow = std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", chPTNS_GM_SLIDER,
-                                                       chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
-                                                       profile->GetSettings());
+    Open(WINDOW::SETTINGS, std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", chPTNS_GM_SLIDER,
+                                                             chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
+                                                             profile->GetSettings()));
 }
 
 void PUZZLE::LevelOptOnOff()
@@ -50,16 +48,17 @@ void PUZZLE::OnOffFAQ(HELP kind)
         settings->showFaq = false;
 }
 
-bool PUZZLE::UpdateSettingsWindow()
+// Closed already: the player's record has the window's values or its old ones.
+void PUZZLE::AnswerSettings()
 {
-    PUZZLE_SETTINGS& window = *settingsWindow;
-    const int r = window.Update();
-    if (window.Result() != WINDOW_RESULT::NONE) {
-        SetPrefences();
-        SettingsOff();
-        return true;
-    }
-    switch (r) {
+    SetPrefences();
+    SettingsOff();
+}
+
+void PUZZLE::SettingsChanged(int change)
+{
+    PUZZLE_SETTINGS& window = *SettingsWindow();
+    switch (change) {
     case PUZZLE_SETTINGS::CURSOR_TOGGLED:
         ApplyCursor(window.GetCursorState());
         break;
@@ -72,13 +71,12 @@ bool PUZZLE::UpdateSettingsWindow()
     case PUZZLE_SETTINGS::APPLY_SCREEN:
         SetPrefences();
         // The window lays itself out for the new screen and goes on.
-        if (settingsWindow)
-            settingsWindow->Update(PUZZLE_SETTINGS::SCREEN_CHANGED, 0.0f);
+        if (PUZZLE_SETTINGS* open = SettingsWindow())
+            open->Update(PUZZLE_SETTINGS::SCREEN_CHANGED, 0.0f);
         break;
     default:
         break;
     }
-    return true;
 }
 
 bool PUZZLE::UpdateOptionsWindow()

@@ -63,7 +63,7 @@ public:
     static int OpenWindows()
     {
         const GAME::PUZZLE& p = *puzzle;
-        return (p.optionsWindow != nullptr) + (p.settingsWindow != nullptr) + (p.LeaderBoard() != nullptr) +
+        return (p.optionsWindow != nullptr) + (p.SettingsWindow() != nullptr) + (p.LeaderBoard() != nullptr) +
                (p.ScoreBoard() != nullptr) + (p.TrophyPanel() != nullptr) + (p.SaveQuestion() != nullptr) +
                (p.QuitQuestion() != nullptr) + (p.DeleteQuestion() != nullptr) +
                (p.profile != nullptr && p.profile->manager != nullptr) +
@@ -103,7 +103,7 @@ public:
         const GAME::PUZZLE& p = *puzzle;
         std::string names;
         const std::pair<bool, const char*> windows[] = {
-            {p.optionsWindow != nullptr, "options"}, {p.settingsWindow != nullptr, "settings"},
+            {p.optionsWindow != nullptr, "options"}, {p.SettingsWindow() != nullptr, "settings"},
             {p.LeaderBoard() != nullptr, "leaders"}, {p.ScoreBoard() != nullptr, "scores"},
             {p.TrophyPanel() != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
             {p.QuitQuestion() != nullptr, "quit question"}, {p.DeleteQuestion() != nullptr, "delete question"},
@@ -265,7 +265,7 @@ private:
         seen.setup += p.mode == GAME::PUZZLE::MODE_SETUP;
         seen.play += p.mode == GAME::PUZZLE::MODE_PLAY;
         seen.options += p.optionsWindow != nullptr;
-        seen.settings += p.settingsWindow != nullptr;
+        seen.settings += p.SettingsWindow() != nullptr;
         seen.boards += p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr;
         seen.trophies += p.TrophyPanel() != nullptr;
         seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;

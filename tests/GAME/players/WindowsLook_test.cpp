@@ -103,7 +103,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
 
         // The main settings, the resolution window and its question, the credits.
         ClickAt(h, *p.optionsButton);
-        auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.SettingsWindow());
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(settings->pos.x, midX);
         for (const JSPRITE* part : {static_cast<const JSPRITE*>(settings->okButton.get()),
@@ -145,7 +145,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         }
         ClickAt(h, *credits.okButton);
         h.Key(VK_ESCAPE);
-        ASSERT_FALSE(p.settingsWindow);
+        ASSERT_FALSE(p.SettingsWindow());
 
         // In play: the options window and the three help pages.
         p.profile->GetSettings()->showFaq = false;

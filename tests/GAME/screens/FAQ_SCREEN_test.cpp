@@ -103,7 +103,7 @@ TEST_F(Help, EachHelpShowsTheTextThatFitsIt)
 TEST_F(Help, TheCreditsOpenFromTheSettingsAndListTheWorksOfOthers)
 {
     ClickAt(*p.optionsButton);
-    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.settingsWindow.get());
+    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.SettingsWindow());
     ASSERT_NE(settings, nullptr);
     ClickAt(*settings->authorsButton);
     ASSERT_TRUE(settings->authorsWindow);
@@ -124,7 +124,7 @@ TEST_F(Help, TheCreditsOpenFromTheSettingsAndListTheWorksOfOthers)
     EXPECT_EQ(credits.page, 0) << "round again to the makers";
     ClickAt(*credits.okButton);
     EXPECT_FALSE(settings->authorsWindow);
-    EXPECT_TRUE(p.settingsWindow);
+    EXPECT_TRUE(p.SettingsWindow());
 }
 
 // The credits file is outside input: whatever it holds, the window shows

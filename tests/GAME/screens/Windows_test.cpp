@@ -27,7 +27,7 @@ class Windows : public MenuGame {
 protected:
     GAME::PUZZLE_SETTINGS* SettingsWindow() const
     {
-        return dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        return dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.SettingsWindow());
     }
     GAME::PUZZLE_RESOLUTION* ResolutionWindow() const
     {
@@ -37,7 +37,7 @@ protected:
     GAME::PAZZLE_PROFILE_MANAGER* Players() const { return p.profile->manager.get(); }
     bool AnyWindow() const
     {
-        return p.settingsWindow || Players() != nullptr || p.ScoreBoard() || p.LeaderBoard() || p.TrophyPanel() ||
+        return p.SettingsWindow() || Players() != nullptr || p.ScoreBoard() || p.LeaderBoard() || p.TrophyPanel() ||
                p.faqScreen || p.QuitQuestion();
     }
     void OpenSettings()
@@ -95,16 +95,16 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
              ClickAt(*Players()->addButton);
          },
          [&] { return Players() != nullptr && !Players()->listMode; }, [&] { return Players() != nullptr; }},
-        {"settings", [&] { OpenSettings(); }, [&] { return p.settingsWindow != nullptr; }, none},
+        {"settings", [&] { OpenSettings(); }, [&] { return p.SettingsWindow() != nullptr; }, none},
         {"credits",
          [&] {
              OpenSettings();
              ClickAt(*SettingsWindow()->authorsButton);
          },
          [&] { return SettingsWindow() != nullptr && SettingsWindow()->authorsWindow != nullptr; },
-         [&] { return p.settingsWindow != nullptr; }},
+         [&] { return p.SettingsWindow() != nullptr; }},
         {"resolution", [&] { OpenResolution(); }, [&] { return ResolutionWindow() != nullptr; },
-         [&] { return p.settingsWindow != nullptr; }},
+         [&] { return p.SettingsWindow() != nullptr; }},
         {"keep this screen?",
          [&] {
              OpenResolution();
