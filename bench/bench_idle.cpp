@@ -428,8 +428,8 @@ private:
         watch.OnMainThread([&] {
             const GAME::PUZZLE& p = *puzzle;
             clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.QuitQuestion() && !p.faqScreen &&
-                    !p.notice && !p.optionsWindow && !p.settingsWindow && !p.leaderBoard && !p.scoreBoard &&
-                    !p.trophyPanel;
+                    !p.notice && !p.optionsWindow && !p.SettingsWindow() && !p.LeaderBoard() && !p.ScoreBoard() &&
+                    !p.TrophyPanel();
         });
         if (!clear)
             std::fprintf(stderr, "bench_idle: something is open over the book\n");

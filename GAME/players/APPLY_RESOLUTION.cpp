@@ -13,19 +13,17 @@ using GAME::QuadH;
 using GAME::QuadW;
 
 APPLY_RESOLUTION::APPLY_RESOLUTION()
-    : JSPRITE(chWINDOWMINI, 0), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
-      cancelButton(std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)), timeLeft(C_TIME_FOR_RESET_VIDEO_MODE)
+    : MODAL_WINDOW(chWINDOWMINI, std::make_unique<JBUTTONMAP4>(chBUTTON_OK),
+                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
+      timeLeft(C_TIME_FOR_RESET_VIDEO_MODE)
 {
+    answerClicks = false;
     Reset();
 }
 
-void APPLY_RESOLUTION::Reset()
+void APPLY_RESOLUTION::Layout(int x, int y)
 {
-    const JST::iPOINT m = GAME::ScreenMiddle();
-    SetPos(m.x, m.y);
-    const int buttonsY = m.y + QuadH(*this) / 2 - QuadH(*okButton) / 4;
-    okButton->SetPos(m.x - QuadW(*okButton) / 8, buttonsY);
-    cancelButton->SetPos(m.x + QuadW(*cancelButton) / 8, buttonsY);
+    PlaceButtons(x, y + QuadH(*this) / 2 - QuadH(*okButton) / 4);
 }
 
 int APPLY_RESOLUTION::SecondsShown() const
@@ -39,21 +37,24 @@ int APPLY_RESOLUTION::Update(int, float)
     // the next change of the number or the end.
     timeLeft -= QAL::App()->GetClockDt();
     if (timeLeft <= 0.0f)
-        return -15;
+        return GO_BACK;
     // lround: the number drops when half a second is left over.
     const float nextChange = timeLeft - (static_cast<float>(SecondsShown()) - 0.5f);
     QAL::App()->RequestFrameAfter(std::min(nextChange, timeLeft) + 0.001f);
-    // Only the button keeps the new screen: it has to be seen to be clicked.
-    if (okButton->Update(0, 0.0f) == 1)
-        return 1;
-    if (cancelButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ESCAPE))
-        return -15;
-    return 0;
+    MODAL_WINDOW::Update();
+    switch (Result()) {
+    case GAME::WINDOW_RESULT::OK:
+        return KEPT;
+    case GAME::WINDOW_RESULT::CANCEL:
+        return GO_BACK;
+    case GAME::WINDOW_RESULT::NONE:
+        break;
+    }
+    return WAITING;
 }
 
-int APPLY_RESOLUTION::Render(int)
+void APPLY_RESOLUTION::RenderContents()
 {
-    JSPRITE::Render(0);
     if (comix != nullptr) {
         const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
         comix->SetColor(C_FONT_MAIN_COLOR);
@@ -62,7 +63,4 @@ int APPLY_RESOLUTION::Render(int)
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Render(x, y + static_cast<int>(1.2f * static_cast<float>(comix->height)), "%i", SecondsShown());
     }
-    okButton->Render(0);
-    cancelButton->Render(0);
-    return 0;
 }

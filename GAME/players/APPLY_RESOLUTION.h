@@ -1,25 +1,27 @@
 #pragma once
 // "Keep this screen?": asked once a new resolution is in place. Without an
-// answer in time the old one comes back by itself.
-#include <memory>
+// answer in time the old one comes back by itself. Only its OK button
+// keeps the new screen: it has to be seen to be clicked, so Enter does
+// nothing here. No click of its own: its opener gives it.
+#include "GAME/windows/MODAL_WINDOW.h"
 
-#include "ST/gfx/JSPRITE.h"
-#include "ST/widgets/JBUTTONMAP4.h"
-
-class APPLY_RESOLUTION : public JSPRITE {
+class APPLY_RESOLUTION : public GAME::MODAL_WINDOW {
 public:
-    std::unique_ptr<JBUTTONMAP4> okButton;
-    std::unique_ptr<JBUTTONMAP4> cancelButton;
+    // What Update answers.
+    enum ANSWER { WAITING = 0, KEPT = 1, GO_BACK = -15 };
+
     float timeLeft = 0.0f;  // seconds
 
     // From the current pack (the GUI pack).
     APPLY_RESOLUTION();
 
-    // 1 kept (OK), -15 go back (Cancel, Escape, or the time ran out), 0 waiting.
-    int Update(int, float) override;
-    int Render(int) override;
-    int Message(int) override { return 1; }
-    void Reset();
+    // GO_BACK also when the time ran out.
+    int Update(int = 0, float = 0.0f) override;
     // The whole seconds shown, rounded to the nearest.
     int SecondsShown() const;
+
+private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    bool EnterAnswers() const override { return false; }
 };

@@ -10,8 +10,6 @@
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
 #include "ST/files/ConfigFile.h"
-#include "ST/files/PACK_SCOPE.h"
-#include "ST/files/PackPasswords.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 
@@ -19,12 +17,10 @@ namespace GAME {
 
 PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const char*, const char*,
                                                const char* dialogImage, const char* boxImage, QAL::JFONT* f)
-    : font(f), listFont(f)
+    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK),
+                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
+      font(f), listFont(f)
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    panel = std::make_unique<JSPRITE>(chSTBACK, 0);
-    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
     addButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
     deleteButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
     list = std::make_unique<JLISTBOX>(nullptr, nullptr);
@@ -32,30 +28,25 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const c
     nameDialog = std::make_unique<QAL::JDIALOGEDIT>(dialogImage, nullptr, boxImage, f);
     nameDialog->clickSound = eButton;
     SetSizeFont();
-    Reset(0, 0);
+    Reset();
 }
 
 PAZZLE_PROFILE_MANAGER::~PAZZLE_PROFILE_MANAGER() = default;
 
-void PAZZLE_PROFILE_MANAGER::Reset(int, int)
+void PAZZLE_PROFILE_MANAGER::Layout(int x, int y)
 {
-    const JST::iPOINT m = ScreenMiddle();
-    panel->SetPos(m.x, m.y);
-    const int x = m.x, y = m.y;
-    const float W = static_cast<float>(QuadW(*panel));
-    const float H = static_cast<float>(QuadH(*panel));
-    const int buttonsY = static_cast<int>(y + H / 2 - QuadH(*okButton) / 4.0f);
-    okButton->SetPos(x - QuadW(*okButton) / 8, buttonsY);
-    cancelButton->SetPos(x + QuadW(*cancelButton) / 8, buttonsY);
+    const float W = static_cast<float>(QuadW(*this));
+    const float H = static_cast<float>(QuadH(*this));
+    PlaceButtons(x, static_cast<int>(y + H / 2 - QuadH(*okButton) / 4.0f));
     addButton->SetPos(static_cast<int>(x + 0.28f * W), static_cast<int>(y - 0.2f * H));
     deleteButton->SetPos(static_cast<int>(x + 0.28f * W), static_cast<int>(y - 0.07f * H));
     title->SetPos(x, static_cast<int>(y - 0.35f * H));
     // The texture's width sets the list's offset down and both its sizes.
-    const float TW = static_cast<float>(panel->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE));
-    const float TH = static_cast<float>(panel->GetMyTexHeight(QAL::JENUM::POWER_OF_TWO_IMAGE));
-    list->SetPos(m.x - TW / 2 + 0.05f * TW, m.y - TH / 2 + 0.2f * TW);
+    const float TW = static_cast<float>(GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE));
+    const float TH = static_cast<float>(GetMyTexHeight(QAL::JENUM::POWER_OF_TWO_IMAGE));
+    list->SetPos(x - TW / 2 + 0.05f * TW, y - TH / 2 + 0.2f * TW);
     list->SetSize(TW / 2, TW / 2);
-    nameDialog->SetPos(m.x, m.y);
+    nameDialog->SetPos(x, y);
 }
 
 void PAZZLE_PROFILE_MANAGER::SetSizeFont()
@@ -121,16 +112,9 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float)
     if (!listMode)
         return UpdateNameDialog();
     list->Update(0, 0.0f);
-    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
-        PlaySound(eButton);
-        isOpen = false;
-        return OK;
-    }
-    if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE)) {
-        PlaySound(eButton);
-        isOpen = false;
-        return CANCEL;
-    }
+    MODAL_WINDOW::Update();
+    if (Result() != WINDOW_RESULT::NONE)
+        return WORKING;
     if (addButton->Update(0, 0.0f) == 1) {
         PlaySound(eButton);
         OpenNameDialog();
@@ -184,24 +168,21 @@ bool PAZZLE_PROFILE_MANAGER::TakeName(const std::string& name)
     return false;
 }
 
-int PAZZLE_PROFILE_MANAGER::Render(int)
+void PAZZLE_PROFILE_MANAGER::RenderContents()
 {
-    if (!isOpen)
-        return 0;
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    panel->Render(0);
     title->Render(0);
-    const int x = static_cast<int>(panel->pos.x), y = static_cast<int>(panel->pos.y);
-    const float H = static_cast<float>(QuadH(*panel));
+    const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
+    const float H = static_cast<float>(QuadH(*this));
     if (font != nullptr) {
         font->SetColor(C_FONT_MAIN_COLOR);
         font->align = QAL::JENUM::HOT_CENTER;
         font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(chTEXT_PROFILE_MANAGER_HEADER));
     }
     list->Render(0);
-    okButton->Render(0);
-    cancelButton->Render(0);
+}
+
+void PAZZLE_PROFILE_MANAGER::RenderOver()
+{
     addButton->Render(0);
     RenderCaption(*addButton, chTEXT_PLAYER_SELECTION_ADD);
     deleteButton->Render(0);
@@ -210,7 +191,6 @@ int PAZZLE_PROFILE_MANAGER::Render(int)
         nameDialog->Render(0);
         RenderNotice();
     }
-    return 0;
 }
 
 // Centred on the button, as the settings windows' captions on this image.

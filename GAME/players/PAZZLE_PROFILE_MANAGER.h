@@ -1,32 +1,30 @@
 #pragma once
 // The player selection window: the list of players with OK and Cancel, an
 // "add" button that opens the new-name dialog and a "delete" button. It
-// touches no files: the profile acts on what it answers.
+// touches no files: the profile acts on what it answers. Its opener
+// selects the GUI pack.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/files/QALVECPTR.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/gfx/ST.h"
 #include "ST/widgets/JBUTTONMAP4.h"
 #include "ST/widgets/JDIALOGEDIT.h"
 #include "ST/widgets/JLISTBOX.h"
 
 namespace GAME {
 
-class PAZZLE_PROFILE_MANAGER : public JST::ST {
+class PAZZLE_PROFILE_MANAGER : public MODAL_WINDOW {
 public:
-    // What Update answers; Enter is OK and Escape Cancel.
-    enum RESULT { WORKING = 0, OK = 1, CANCEL = -1, DELETE = -4 };
+    // What Update answers besides OK and Cancel, which are its Result.
+    enum RESULT { WORKING = 0, DELETE = -4 };
 
-    bool isOpen = true;
     bool listMode = true;  // false while the name dialog is open
-    std::unique_ptr<JSPRITE> panel;
     QAL::JFONT* font = nullptr;      // not owned
     QAL::JFONT* listFont = nullptr;  // not owned
-    std::unique_ptr<JBUTTONMAP4> okButton, cancelButton;
     std::unique_ptr<JBUTTONMAP4> addButton, deleteButton;
     std::unique_ptr<JLISTBOX> list;
     std::unique_ptr<JSPRITE> title;
@@ -39,8 +37,8 @@ public:
                            const char* boxImage, QAL::JFONT* font);
     ~PAZZLE_PROFILE_MANAGER() override;
 
-    int Update(int, float) override;
-    int Render(int) override;
+    // While the name dialog is open it takes the input.
+    int Update(int = 0, float = 0.0f) override;
 
     // The selected entry; null when the list is empty.
     const char* GetCurString() const;
@@ -53,12 +51,14 @@ public:
     // A new list of the entries in list order; the names are the entries'
     // own. Nothing when the list is empty.
     void GetNames(QAL::QALVECPTR<char*>** out) const;
-    void Reset(int, int);
     void SetSizeFont();
 
 private:
     std::vector<std::unique_ptr<char[]>> nameStore;  // the list's names live here
 
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    void RenderOver() override;
     int UpdateNameDialog();
     void OpenNameDialog();
     // A name the dialog gave: taken, or refused with a notice.

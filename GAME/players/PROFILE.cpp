@@ -11,6 +11,8 @@
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
 #include "ST/files/ConfigFile.h"
+#include "ST/files/PACK_SCOPE.h"
+#include "ST/files/PackPasswords.h"
 #include "ST/files/RegularFile.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
@@ -171,21 +173,21 @@ bool PROFILE::GetLastCharacter()
     return true;
 }
 
-int PROFILE::ChoosePlayer(const std::string& name)
+PROFILE::PLAYERS PROFILE::ChoosePlayer(const std::string& name)
 {
     QAL::Trace("manager send new name");
     UseName(name, "the player list");
     QAL::Trace("name lengh " + std::to_string(playerName.size()));
     SetLastCharacter();
     LoadSettings();
-    return -5;
+    return PLAYERS::CHANGED;
 }
 
-int PROFILE::DeletePlayer(const std::string& name)
+PROFILE::PLAYERS PROFILE::DeletePlayer(const std::string& name)
 {
     if (!IsUsableName(name)) {
         QAL::Trace("Not deleting a player named \"" + Printable(name) + "\"");
-        return 0;
+        return PLAYERS::NONE_OPEN;
     }
     const std::string path = GetGameProfileDir() + name;
     QAL::Trace("DELETING " + path);
@@ -194,7 +196,7 @@ int PROFILE::DeletePlayer(const std::string& name)
         playerName = FirstPlayer();
     SetLastCharacter();
     LoadSettings();
-    return -5;
+    return PLAYERS::CHANGED;
 }
 
 // The name is a single level below the profile folder, so the folder lies
@@ -248,6 +250,7 @@ void PROFILE::ClearNames()
 
 void PROFILE::AddProfile()
 {
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
     manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, chSTBACK, chEDITBOX, font);
     GetGameProfileDir();
     GetNames();
@@ -258,36 +261,36 @@ void PROFILE::AddProfile()
     manager->SelectName(playerName);
 }
 
-int PROFILE::Update()
+PROFILE::PLAYERS PROFILE::Update()
 {
     if (!manager)
-        return 0;
-    switch (manager->Update(0, 0.0f)) {
-    case PAZZLE_PROFILE_MANAGER::OK: {
+        return PLAYERS::NONE_OPEN;
+    const int r = manager->Update();
+    switch (manager->Result()) {
+    case WINDOW_RESULT::OK: {
         const char* chosen = manager->GetCurString();
         const std::string name = chosen != nullptr ? chosen : playerName;
         manager.reset();
         return ChoosePlayer(name);
     }
-    case PAZZLE_PROFILE_MANAGER::CANCEL:
+    case WINDOW_RESULT::CANCEL:
         manager.reset();
-        return 0;
-    case PAZZLE_PROFILE_MANAGER::DELETE:
-        return DeleteSelected();
-    default:
-        return -6;
+        return PLAYERS::NONE_OPEN;
+    case WINDOW_RESULT::NONE:
+        break;
     }
+    return r == PAZZLE_PROFILE_MANAGER::DELETE ? DeleteSelected() : PLAYERS::OPEN;
 }
 
 // The window stays open; the entry selected after the deletion becomes
 // the current player, as the window shows it.
-int PROFILE::DeleteSelected()
+PROFILE::PLAYERS PROFILE::DeleteSelected()
 {
     const char* selected = manager->GetCurString();
     if (selected == nullptr)
-        return -6;
-    if (DeletePlayer(selected) == 0)
-        return -6;
+        return PLAYERS::OPEN;
+    if (DeletePlayer(selected) != PLAYERS::CHANGED)
+        return PLAYERS::OPEN;
     manager->DelName();
     const char* now = manager->GetCurString();
     return ChoosePlayer(now != nullptr ? now : DefaultName());
@@ -299,10 +302,10 @@ void PROFILE::Render()
         manager->Render(0);
 }
 
-void PROFILE::Reset(int w, int h)
+void PROFILE::Reset(int, int)
 {
     if (manager)
-        manager->Reset(w, h);
+        manager->Reset();
 }
 
 void PROFILE::RenderName(int x, int y)

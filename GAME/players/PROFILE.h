@@ -75,19 +75,21 @@ public:
     // Opens the selection window on the player folders, the current
     // player selected.
     void AddProfile();
-    // Drives the open window: 0 none is open (or it was cancelled), -6 it
-    // is still open, -5 the current player changed.
-    int Update();
+    // What the player window's frame came to.
+    enum class PLAYERS { NONE_OPEN, OPEN, CHANGED };
+    // Drives the open window: NONE_OPEN when none is open (or it was
+    // cancelled), OPEN while it stays, CHANGED when the current player changed.
+    PLAYERS Update();
     void Render();
     void Reset(int w, int h);
 
     // What the selection window's answers do. ChoosePlayer makes the named
     // player current; DeletePlayer deletes the player's folder and, when
     // that was the current player, makes the first remaining one current
-    // (the default player when none is left). Both return -5, "the player
-    // changed"; DeletePlayer returns 0 for a name it refuses.
-    int ChoosePlayer(const std::string& name);
-    int DeletePlayer(const std::string& name);
+    // (the default player when none is left). Both answer CHANGED;
+    // DeletePlayer answers NONE_OPEN for a name it refuses.
+    PLAYERS ChoosePlayer(const std::string& name);
+    PLAYERS DeletePlayer(const std::string& name);
 
     // The named player's lifetime score: the current record's for the
     // current player, else read from that player's settings file; -1 when
@@ -122,7 +124,7 @@ private:
     // The first usable player folder, or the default player.
     std::string FirstPlayer();
     void RemovePlayerFolder(const std::string& path);
-    int DeleteSelected();
+    PLAYERS DeleteSelected();
 };
 
 } // namespace GAME

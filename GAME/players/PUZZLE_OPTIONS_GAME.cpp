@@ -1,61 +1,32 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 
 #include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
 #include "ST/files/StringTable.h"
 
 namespace GAME {
 
-PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record) : JSPRITE(chSTBACK, 0), settings(record)
+PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record)
+    : SETTINGS_WINDOW(record, chPTNS_GM_CHBOX, chTEXT_SETTINGS_GAME_HEADER, comix, 20)
 {
     QAL::Trace("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME ");
     if (settings == nullptr)
         QAL::Trace("Uncorrect profile in  PUZZLE_OPTIONS_GAME");
-    PUZZLE_PLAYER_PROFILE defaults;
-    const PUZZLE_PLAYER_PROFILE& r = settings != nullptr ? *settings : defaults;
-    colour = r.background;
-    musicVolume = r.musicVolume;
-    soundVolume = r.soundVolume;
-    cursorOn = r.customCursor;
-    const float length = static_cast<float>(QuadW(*this)) / 2.5f;
-    musicSlider = VolumeSlider(length);
-    soundSlider = VolumeSlider(length);
-    cursorBox = std::make_unique<JBUTTONCHK>(chPTNS_GM_CHBOX);
-    cursorBox->checked = cursorOn ? 1 : 0;
-    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
+    colour = Record().background;
     colourChoice = std::make_unique<CHOICE_COLOR>(colour);
-    gear = std::make_unique<JSPRITE>(chGEAR, 0);
-    piano = std::make_unique<JSPRITE>(chFORTEPIANO, 0);
-    violin = std::make_unique<JSPRITE>(chVIOLIN, 0);
-    Reset();
-    musicSlider->SetValue(VolumePercent(musicVolume));
-    soundSlider->SetValue(VolumePercent(soundVolume));
+    Open();
     QAL::Trace("PUZZLE SETTINGS OK");
 }
 
 PUZZLE_OPTIONS_GAME::~PUZZLE_OPTIONS_GAME() = default;
 
-void PUZZLE_OPTIONS_GAME::Reset()
+void PUZZLE_OPTIONS_GAME::Layout(int x, int y)
 {
-    const JST::iPOINT m = ScreenMiddle();
-    SetPos(m.x, m.y);
-    const int x = m.x, y = m.y;
+    LayoutShared(x, y);
     const float h = static_cast<float>(QuadH(*this));
-    musicSlider->SetPos(static_cast<float>(x - 50), y - 0.2f * h);
-    soundSlider->SetPos(static_cast<float>(x - 50), y - 0.05f * h);
-    cursorBox->SetPos(x - 50, y + 46);
-    const int okY = static_cast<int>(y + h / 2 - QuadH(*okButton) / 4.0f);
-    okButton->SetPos(x - QuadW(*okButton) / 8, okY);
-    cancelButton->SetPos(x + QuadW(*cancelButton) / 8, okY);
-    const int header = big != nullptr ? big->GetStringLenght(TextOr(chTEXT_SETTINGS_GAME_HEADER)) : 0;
-    gear->SetPos(x + header / 2 + gear->size.x / 2 + 20, static_cast<int>(y - 0.37f * h));
-    piano->SetPos(x - 130, static_cast<int>(y - 0.05f * h));
-    violin->SetPos(x - 130, static_cast<int>(y - 0.2f * h));
+    PlaceButtons(x, static_cast<int>(y + h / 2 - QuadH(*okButton) / 4.0f));
     colourChoice->SetPos(x - 50, static_cast<int>(y + 0.2f * h));
 }
 
@@ -66,68 +37,23 @@ int PUZZLE_OPTIONS_GAME::Update(int, float)
         colour = colourChoice->colours[chosen];
         return COLOUR_CHOSEN;
     }
-    if (musicSlider->Update(0, 0.0f) != 0) {
-        musicVolume = musicSlider->GetValue() / 100.0f;
-        return MUSIC_MOVED;
-    }
-    if (soundSlider->Update(0, 0.0f) != 0) {
-        soundVolume = soundSlider->GetValue() / 100.0f;
-        PlaySound(ePuzzleSelection);
-        return SOUND_MOVED;
-    }
-    if (cursorBox->Update(0, 0.0f) != 0) {
-        cursorOn = cursorBox->GetState() != 0;
-        return CURSOR_TOGGLED;
-    }
-    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
-        if (settings != nullptr) {
-            settings->customCursor = cursorOn;
-            settings->musicVolume = musicVolume;
-            settings->soundVolume = soundVolume;
+    if (const int r = UpdateShared(); r != NO_CHANGE)
+        return r;
+    MODAL_WINDOW::Update();
+    if (Result() == WINDOW_RESULT::OK) {
+        KeepShared();
+        if (settings != nullptr)
             settings->background = colour;
-        }
-        return 1;
     }
-    if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE))
-        return -1;
-    return 0;
+    return NO_CHANGE;
 }
 
-int PUZZLE_OPTIONS_GAME::Render(int)
+void PUZZLE_OPTIONS_GAME::RenderContents() { RenderShared(); }
+
+void PUZZLE_OPTIONS_GAME::RenderOver()
 {
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    JSPRITE::Render(0);
-    gear->Render(0);
-    violin->Render(0);
-    piano->Render(0);
-    const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
-    const float w = static_cast<float>(QuadW(*this));
-    const float h = static_cast<float>(QuadH(*this));
-    if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(x, static_cast<int>(y - 0.37f * h), TextOr(chTEXT_SETTINGS_GAME_HEADER));
-    }
-    const int labelX = static_cast<int>(x - 0.45f * w);
-    auto label = [&](const char* text, float atY) {
-        if (comix == nullptr)
-            return;
-        comix->SetColor(C_FONT_MAIN_COLOR);
-        comix->align = QAL::JENUM::HOT_LEFT_CENTER;
-        comix->Rende(labelX, static_cast<int>(atY), TextOr(text));
-    };
-    label(chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
-    musicSlider->Render(0);
-    label(chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
-    soundSlider->Render(0);
-    label(chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
-    cursorBox->Render(0);
-    okButton->Render(0);
-    cancelButton->Render(0);
-    label(chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
+    Label(chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
     colourChoice->Render();
-    return 0;
 }
 
 } // namespace GAME

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "ST/widgets/BUTTONACT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -26,7 +26,10 @@ bool Offered(JST::iPOINT desktop, int w, int h)
 
 } // namespace
 
-PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* r) : JSPRITE(chSTBACK, 0), record(r), font(f)
+PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* r)
+    : MODAL_WINDOW(chSTBACK, std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr),
+                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
+      record(r), font(f)
 {
     QAL::Trace("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() ");
     saved.screen = record->screen;
@@ -42,8 +45,6 @@ PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* r) : 
                                                   std::to_string(desktop.x) + "x" + std::to_string(desktop.y) + ")",
                                               font);
     titlePicture = std::make_unique<JSPRITE>(chRESOLUTION_FON, 0);
-    okButton = std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
     ChangeResolution(record->screen);
     if (record->fullScreen)
         optFullScreen->SetChecked(true);
@@ -53,11 +54,8 @@ PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* r) : 
 
 PUZZLE_RESOLUTION::~PUZZLE_RESOLUTION() = default;
 
-void PUZZLE_RESOLUTION::Reset()
+void PUZZLE_RESOLUTION::Layout(int x, int y)
 {
-    const JST::iPOINT m = ScreenMiddle();
-    SetPos(m.x, m.y);
-    const int x = m.x, y = m.y;
     optFullScreen->SetPos(x - 250, y + 90);
     optXga->SetPos(x + 100, y + 20);
     if (optMacAir)
@@ -66,9 +64,7 @@ void PUZZLE_RESOLUTION::Reset()
         optFullHd->SetPos(x + 100, y - 120);
     optSystem->SetPos(x + 100, y + 90);
     titlePicture->SetPos(x - 140, y - 70);
-    const int buttonsY = static_cast<int>(y + QuadH(*this) * BUTTONSOKANDCANCELINDENTY);
-    okButton->SetPos(x - QuadW(*okButton) / 8, buttonsY);
-    cancelButton->SetPos(x + QuadW(*cancelButton) / 8, buttonsY);
+    PlaceButtons(x, static_cast<int>(y + QuadH(*this) * BUTTONSOKANDCANCELINDENTY));
     if (confirm)
         confirm->Reset();
 }
@@ -117,16 +113,15 @@ int PUZZLE_RESOLUTION::Update(int, float)
         record->fullScreen = optFullScreen->IsChecked();
         return FULL_SCREEN_TOGGLED;
     }
-    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
-        PlaySound(eButton);
+    MODAL_WINDOW::Update();
+    if (Result() == WINDOW_RESULT::OK) {
         if (Unchanged())
             return CLOSED_UNCHANGED;
         const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
         confirm = std::make_unique<APPLY_RESOLUTION>();
         return APPLY;
     }
-    if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE)) {
-        PlaySound(eButton);
+    if (Result() == WINDOW_RESULT::CANCEL) {
         record->screen = saved.screen;
         record->fullScreen = saved.fullScreen;
         return CLOSED;
@@ -136,12 +131,12 @@ int PUZZLE_RESOLUTION::Update(int, float)
 
 int PUZZLE_RESOLUTION::UpdateConfirm()
 {
-    const int r = confirm->Update(0, 0.0f);
-    if (r == 1) {
+    const int r = confirm->Update();
+    if (r == APPLY_RESOLUTION::KEPT) {
         confirm.reset();
         return CLOSED;
     }
-    if (r != APPLY)
+    if (r != APPLY_RESOLUTION::GO_BACK)
         return NOTHING;
     record->screen = saved.screen;
     record->fullScreen = saved.fullScreen;
@@ -174,30 +169,22 @@ void PUZZLE_RESOLUTION::UpdateOptions()
     }
 }
 
-int PUZZLE_RESOLUTION::Render(int)
+void PUZZLE_RESOLUTION::RenderContents()
 {
-    JSPRITE::Render(0);
     titlePicture->Render(0);
-    if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y) - 230,
-                   TextOr(chTEXT_DIALOG_SELECT_RESOLUTION_HEADER));
-    }
+    RenderTitle(TextOr(chTEXT_DIALOG_SELECT_RESOLUTION_HEADER), static_cast<int>(pos.y) - 230);
     if (font != nullptr)
         font->SetColor(C_FONT_MAIN_COLOR);
     for (CHEBOX_TEXT* o : {optXga.get(), optMacAir.get(), optFullHd.get(), optSystem.get(), optFullScreen.get()})
         if (o != nullptr)
             o->Render();
-    okButton->Render(0);
-    cancelButton->Render(0);
-    if (confirm) {
-        // The question stands apart from the choice under it.
-        if (blackTranslucent != nullptr)
-            blackTranslucent->Render(0);
-        confirm->Render(0);
-    }
-    return 0;
+}
+
+void PUZZLE_RESOLUTION::RenderOver()
+{
+    // Over its own shade: the question stands apart from the choice under it.
+    if (confirm)
+        confirm->Render();
 }
 
 } // namespace GAME

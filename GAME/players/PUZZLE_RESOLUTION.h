@@ -8,14 +8,13 @@
 #include "GAME/players/APPLY_RESOLUTION.h"
 #include "GAME/players/CHEBOX_TEXT.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/widgets/BUTTONACT.h"
-#include "ST/widgets/JBUTTONMAP4.h"
 
 namespace GAME {
 
-class PUZZLE_RESOLUTION : public JSPRITE {
+class PUZZLE_RESOLUTION : public MODAL_WINDOW {
 public:
     // What Update answers.
     enum RESULT { NOTHING = 0, FULL_SCREEN_TOGGLED = 3, APPLY = -15, CLOSED_UNCHANGED = 1, CLOSED = -1 };
@@ -26,23 +25,21 @@ public:
     std::unique_ptr<CHEBOX_TEXT> optXga, optMacAir, optFullHd, optSystem, optFullScreen;  // the middle two may be null
     std::unique_ptr<APPLY_RESOLUTION> confirm;
     QAL::JFONT* font = nullptr;  // not owned
-    std::unique_ptr<BUTTONACT> okButton;
-    std::unique_ptr<JBUTTONMAP4> cancelButton;
 
     // From the current pack (the GUI pack).
     PUZZLE_RESOLUTION(QAL::JFONT* font, PUZZLE_PLAYER_PROFILE* record);
     ~PUZZLE_RESOLUTION() override;
 
-    int Update(int, float) override;
-    int Render(int) override;
-    int Message(int) override { return 1; }
-    void Reset();
+    int Update(int = 0, float = 0.0f) override;
 
     // Ticks the option of that screen value, or none when it is not offered.
     void ChangeResolution(int screenRes);
     void DeselectAllResolution();
 
 private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    void RenderOver() override;
     int UpdateConfirm();
     // The four resolution options; a click there takes the new choice.
     void UpdateOptions();

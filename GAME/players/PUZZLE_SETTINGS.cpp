@@ -56,22 +56,12 @@ void Caption(QAL::JFONT* f, const JSPRITE& button, const char* text)
 
 PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const char* checkBox, const char*,
                                  const char*, QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* record)
-    : JSPRITE(chSTBACK, 0), settings(record), font(f)
+    : SETTINGS_WINDOW(record, checkBox, chTEXT_SETTINGS_MENU_HEADER, f, 40), font(f)
 {
     QAL::Trace("PUZZLE_SETTINGS::PUZZLE_SETTINGS ");
     if (settings == nullptr)
         QAL::Trace("Uncorrect profile");
-    PUZZLE_PLAYER_PROFILE defaults;
-    const PUZZLE_PLAYER_PROFILE& r = settings != nullptr ? *settings : defaults;
-    musicVolume = r.musicVolume;
-    soundVolume = r.soundVolume;
-    cursorOn = r.customCursor;
-    collectorOn = r.fastCollector;
-    const float length = static_cast<float>(QuadW(*this)) / 2.5f;
-    musicSlider = VolumeSlider(length);
-    soundSlider = VolumeSlider(length);
-    cursorBox = std::make_unique<JBUTTONCHK>(checkBox);
-    cursorBox->checked = cursorOn ? 1 : 0;
+    collectorOn = Record().fastCollector;
     collectorBox = std::make_unique<JBUTTONCHK>(checkBox);
     collectorBox->checked = collectorOn ? 1 : 0;
     language = LanguageShown();
@@ -81,30 +71,17 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const ch
     }
     resolutionButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
     authorsButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
-    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
-    gear = std::make_unique<JSPRITE>(chGEAR, 0);
-    piano = std::make_unique<JSPRITE>(chFORTEPIANO, 0);
-    violin = std::make_unique<JSPRITE>(chVIOLIN, 0);
-    Reset();
-    // The sliders take their values once they stand where they belong.
-    musicSlider->SetValue(VolumePercent(musicVolume));
-    soundSlider->SetValue(VolumePercent(soundVolume));
+    Open();
     QAL::Trace("PUZZLE SETTINGS OK");
 }
 
 PUZZLE_SETTINGS::~PUZZLE_SETTINGS() = default;
 
-void PUZZLE_SETTINGS::Reset()
+void PUZZLE_SETTINGS::Layout(int x, int y)
 {
-    const JST::iPOINT m = ScreenMiddle();
-    SetPos(m.x, m.y);
-    const int x = m.x, y = m.y;
+    LayoutShared(x, y);
     const float w = static_cast<float>(QuadW(*this));
     const float h = static_cast<float>(QuadH(*this));
-    musicSlider->SetPos(static_cast<float>(x - 50), y - 0.2f * h);
-    soundSlider->SetPos(static_cast<float>(x - 50), y - 0.05f * h);
-    cursorBox->SetPos(x - 50, y + 46);
     collectorBox->SetPos(static_cast<int>(x + w / 2 - 115), y + 46);
     // Each language's name beside its box, the next box after the name.
     int boxX = x - 50;
@@ -116,13 +93,7 @@ void PUZZLE_SETTINGS::Reset()
     const int rowY = static_cast<int>(y + 0.25f * h);
     resolutionButton->SetPos(x - QuadW(*resolutionButton) / 8, rowY);
     authorsButton->SetPos(x + QuadW(*authorsButton) / 8, rowY);
-    const int okY = static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY);
-    okButton->SetPos(x - QuadW(*okButton) / 8, okY);
-    cancelButton->SetPos(x + QuadW(*cancelButton) / 8, okY);
-    const int header = big != nullptr ? big->GetStringLenght(TextOr(chTEXT_SETTINGS_GAME_HEADER)) : 0;
-    gear->SetPos(x + header / 2 + gear->size.x / 2 + 40, static_cast<int>(y - 0.37f * h));
-    piano->SetPos(x - 130, static_cast<int>(y - 0.05f * h));
-    violin->SetPos(x - 130, static_cast<int>(y - 0.2f * h));
+    PlaceButtons(x, static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY));
     if (resolutionWindow)
         resolutionWindow->Reset();
     QAL::Trace("PUZZLE SETTINGS RESET OK");
@@ -144,33 +115,21 @@ int PUZZLE_SETTINGS::Update(int command, float)
 int PUZZLE_SETTINGS::UpdateSubWindow()
 {
     if (authorsWindow) {
-        if (authorsWindow->Update(0, 0.0f) == 1)
+        authorsWindow->Update();
+        if (authorsWindow->Result() != WINDOW_RESULT::NONE)
             authorsWindow.reset();
-        return 0;
+        return NO_CHANGE;
     }
-    const int r = resolutionWindow->Update(0, 0.0f);
-    if (r == 1 || r == -1)
+    const int r = resolutionWindow->Update();
+    if (r == PUZZLE_RESOLUTION::CLOSED_UNCHANGED || r == PUZZLE_RESOLUTION::CLOSED)
         resolutionWindow.reset();
-    return r == 2 || r == FULL_SCREEN_TOGGLED || r == APPLY_SCREEN ? r : 0;
+    return r == FULL_SCREEN_TOGGLED || r == APPLY_SCREEN ? r : NO_CHANGE;
 }
 
 int PUZZLE_SETTINGS::UpdateOwn()
 {
-    if (musicSlider->Update(0, 0.0f) != 0) {
-        musicVolume = musicSlider->GetValue() / 100.0f;
-        return MUSIC_MOVED;
-    }
-    if (soundSlider->Update(0, 0.0f) != 0) {
-        soundVolume = soundSlider->GetValue() / 100.0f;
-        // At the new volume: the controller sets it before the sound plays
-        // in the mixer's next callback.
-        PlaySound(ePuzzleSelection);
-        return SOUND_MOVED;
-    }
-    if (cursorBox->Update(0, 0.0f) != 0) {
-        cursorOn = cursorBox->GetState() != 0;
-        return CURSOR_TOGGLED;
-    }
+    if (const int r = UpdateShared(); r != NO_CHANGE)
+        return r;
     if (collectorBox->Update(0, 0.0f) != 0) {
         collectorOn = collectorBox->GetState() != 0;
         return COLLECTOR_TOGGLED;
@@ -189,19 +148,14 @@ int PUZZLE_SETTINGS::UpdateOwn()
         authorsWindow = std::make_unique<PUZZLE_AUTHORS>();
         return 0;
     }
-    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER)) {
-        if (settings != nullptr) {
-            settings->customCursor = cursorOn;
-            settings->musicVolume = musicVolume;
-            settings->soundVolume = soundVolume;
+    MODAL_WINDOW::Update();
+    if (Result() == WINDOW_RESULT::OK) {
+        KeepShared();
+        if (settings != nullptr)
             settings->fastCollector = collectorOn;
-        }
         ApplyLanguage();
-        return 1;
     }
-    if (cancelButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ESCAPE))
-        return -1;
-    return 0;
+    return NO_CHANGE;
 }
 
 bool PUZZLE_SETTINGS::LanguageWaitsForRestart() const
@@ -262,48 +216,16 @@ void PUZZLE_SETTINGS::RenderLanguage(float w) const
 
 int PUZZLE_SETTINGS::Render(int)
 {
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    if (authorsWindow) {
-        authorsWindow->Render(0);
-        return 0;
-    }
-    if (resolutionWindow) {
-        resolutionWindow->Render(0);
-        return 0;
-    }
-    RenderOwn();
-    return 0;
+    if (authorsWindow)
+        return authorsWindow->Render();
+    if (resolutionWindow)
+        return resolutionWindow->Render();
+    return MODAL_WINDOW::Render();
 }
 
-void PUZZLE_SETTINGS::RenderOwn()
+void PUZZLE_SETTINGS::RenderContents()
 {
-    const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
-    const float w = static_cast<float>(QuadW(*this));
-    const float h = static_cast<float>(QuadH(*this));
-    JSPRITE::Render(0);
-    gear->Render(0);
-    violin->Render(0);
-    piano->Render(0);
-    if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(x, static_cast<int>(y - 0.37f * h), TextOr(chTEXT_SETTINGS_MENU_HEADER));
-    }
-    const int labelX = static_cast<int>(x - 0.45f * w);
-    auto label = [&](const char* text, float atY) {
-        if (font == nullptr)
-            return;
-        font->SetColor(C_FONT_MAIN_COLOR);
-        font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Rende(labelX, static_cast<int>(atY), TextOr(text));
-    };
-    label(chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
-    musicSlider->Render(0);
-    label(chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
-    soundSlider->Render(0);
-    label(chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
-    cursorBox->Render(0);
+    RenderShared();
     if (comix != nullptr) {
         comix->SetColor(C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_RIGHT_CENTER;
@@ -311,13 +233,11 @@ void PUZZLE_SETTINGS::RenderOwn()
                      CollectorLabel());
     }
     collectorBox->Render(0);
-    RenderLanguage(w);
+    RenderLanguage(static_cast<float>(QuadW(*this)));
     resolutionButton->Render(0);
     Caption(font, *resolutionButton, chTEXT_SETTINGS_MENU_RESOLUTION);
     authorsButton->Render(0);
     Caption(font, *authorsButton, chTEXT_SETTINGS_MENU_AUTOR);
-    okButton->Render(0);
-    cancelButton->Render(0);
 }
 
 } // namespace GAME

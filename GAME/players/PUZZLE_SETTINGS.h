@@ -5,26 +5,21 @@
 // them into the player's record, Cancel leaves the record as it was.
 #include <memory>
 
-#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/players/SETTINGS_WINDOW.h"
+#include "ST/files/Language.h"
 #include "ST/gfx/JFONT.h"
-#include "ST/gfx/JSPRITE.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JBUTTONMAP4.h"
-#include "ST/files/Language.h"
-#include "ST/widgets/JSLIDER_E.h"
 
 namespace GAME {
 
 class PUZZLE_AUTHORS;
 class PUZZLE_RESOLUTION;
 
-class PUZZLE_SETTINGS : public JSPRITE {
+class PUZZLE_SETTINGS : public SETTINGS_WINDOW {
 public:
-    // What Update answers besides 0 (nothing), 1 (OK) and -1 (Cancel).
+    // What Update answers besides the shared changes.
     enum RESULT {
-        MUSIC_MOVED = 5,
-        SOUND_MOVED = 6,
-        CURSOR_TOGGLED = 7,
         COLLECTOR_TOGGLED = 8,
         LANGUAGE_CHOSEN = 9,
         FULL_SCREEN_TOGGLED = 3,
@@ -34,20 +29,13 @@ public:
     // window lays itself out again and answers 0.
     static constexpr int SCREEN_CHANGED = 15;
 
-    PUZZLE_PLAYER_PROFILE* settings = nullptr;  // not owned
-    QAL::JFONT* font = nullptr;                 // not owned
-    std::unique_ptr<QAL::JSLIDER_E> musicSlider, soundSlider;
-    std::unique_ptr<JBUTTONCHK> cursorBox, collectorBox;
+    QAL::JFONT* font = nullptr;  // not owned
+    std::unique_ptr<JBUTTONCHK> collectorBox;
     // One box a language, in kLanguages' order; exactly one is checked.
     std::unique_ptr<JBUTTONCHK> languageBox[2];
     std::unique_ptr<JBUTTONMAP4> resolutionButton, authorsButton;
-    std::unique_ptr<JBUTTONMAP4> okButton, cancelButton;
-    std::unique_ptr<JSPRITE> gear, piano, violin;
     std::unique_ptr<PUZZLE_AUTHORS> authorsWindow;
     std::unique_ptr<PUZZLE_RESOLUTION> resolutionWindow;
-    float musicVolume = 0.0f;
-    float soundVolume = 0.0f;
-    bool cursorOn = false;
     bool collectorOn = false;
     // The language the boxes show: the player's pending choice, else the
     // texts'. Written into game.xml on OK when the player picked one.
@@ -62,20 +50,18 @@ public:
                     QAL::JFONT* font, PUZZLE_PLAYER_PROFILE* settings);
     ~PUZZLE_SETTINGS() override;
 
-    int Update(int command, float) override;
-    int Render(int) override;
-    void Reset();
-
-    bool GetCursorState() const { return cursorOn; }
-    float GetMusicVolume() const { return musicVolume; }
-    float GetSoundVolume() const { return soundVolume; }
+    int Update(int command = 0, float = 0.0f) override;
+    // The credits or the resolution window, while open, stand in its place
+    // over its shade.
+    int Render(int = 0) override;
     // The texts are read once at start: another language shows from the next.
     bool LanguageWaitsForRestart() const;
 
 private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
     int UpdateSubWindow();
     int UpdateOwn();
-    void RenderOwn();
     int UpdateLanguage();
     void RenderLanguage(float w) const;
     void ApplyLanguage() const;

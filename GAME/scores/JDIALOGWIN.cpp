@@ -37,33 +37,38 @@ void RenderBadge(JSPRITE& badge, JST::iPOINT size, float x, float y)
 } // namespace
 
 JDIALOGWIN::JDIALOGWIN(const char* background, const char*, QAL::JFONT* f, REG* r, int a, int b, int c, int d)
-    : JSPRITE(background, 0), font(f), record(r != nullptr ? r : new REG()), layout{a, b, c, d}
+    : MODAL_WINDOW(background, std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr), nullptr), font(f),
+      record(r != nullptr ? r : new REG()), layout{a, b, c, d}
 {
     QAL::Trace("JDIALOGWIN::JDIALOGWIN()");
-    const JST::iPOINT m = QAL::App()->middle;
-    SetPos(m.x, m.y);
-    const int H = QuadHeight();
     header = std::make_unique<JSPRITE>(chWINPIC, 0);
     header->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
-    header->SetPos(m.x, m.y - H / 4);
-    okButton = std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr);
     replayButton = std::make_unique<BUTTONACT>(chBUTTON_REPLAY, nullptr);
-    const int buttonsY = m.y + H / 2 - okButton->QuadHeight() / 4;
-    const int apart = okButton->GetW() / 2 + 12;
-    okButton->SetPos(m.x + apart, buttonsY);
-    replayButton->SetPos(m.x - apart, buttonsY);
-    for (BUTTONACT* button : {okButton.get(), replayButton.get()}) {
+    for (BUTTONACT* button : {&Back(), replayButton.get()}) {
         button->SetOver(eButtonOver);
         button->tipFont = comix;
     }
-    okButton->tipText = chTEXT_DIALOG_WIN_RETURN != nullptr ? chTEXT_DIALOG_WIN_RETURN : "";
+    Back().tipText = chTEXT_DIALOG_WIN_RETURN != nullptr ? chTEXT_DIALOG_WIN_RETURN : "";
     replayButton->tipText = chTEXT_DIALOG_WIN_REPEAT != nullptr ? chTEXT_DIALOG_WIN_REPEAT : "";
-    for (int t = 0; t < TROPHY_RULES::FAMILIES; ++t)
-        if ((*record)[REG::FIRST_TROPHY + t] != 0)
-            header->SetPos(m.x, m.y - H / 3);
     MakeTrophies();
-    PlaceTrophies();
+    Reset();
     QAL::Trace("JDIALOGWIN::JDIALOGWIN()   OK");
+}
+
+// Back on the right, replay on the left; the header goes up to make room
+// for trophies.
+void JDIALOGWIN::Layout(int x, int y)
+{
+    const int H = QuadHeight();
+    bool earned = false;
+    for (int t = 0; t < TROPHY_RULES::FAMILIES; ++t)
+        earned = earned || (*record)[REG::FIRST_TROPHY + t] != 0;
+    header->SetPos(x, earned ? y - H / 3 : y - H / 4);
+    const int buttonsY = y + H / 2 - okButton->QuadHeight() / 4;
+    const int apart = Back().GetW() / 2 + 12;
+    okButton->SetPos(x + apart, buttonsY);
+    replayButton->SetPos(x - apart, buttonsY);
+    PlaceTrophies();
 }
 
 JDIALOGWIN::~JDIALOGWIN()
@@ -177,19 +182,16 @@ std::string JDIALOGWIN::TimeText(int hours, int minutes, int seconds)
 
 int JDIALOGWIN::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
-        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
-        PlaySound(eButton);
-        return -1;
-    }
+    MODAL_WINDOW::Update();
+    if (Result() != WINDOW_RESULT::NONE)
+        return BACK;
     if (replayButton->Update(0, 0.0f) == 1) {
         PlaySound(eButton);
-        return 1;
+        return REPLAY;
     }
     for (auto& t : trophies)
         t->Update();
-    return 0;
+    return STILL_OPEN;
 }
 
 void JDIALOGWIN::RenderFigures()
@@ -221,29 +223,25 @@ void JDIALOGWIN::RenderFigures()
     }
 }
 
-int JDIALOGWIN::Render(int)
+void JDIALOGWIN::RenderContents()
 {
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    JSPRITE::Render(0);
     header->Render(0);
     RenderFigures();
-    okButton->Render(0);
+}
+
+void JDIALOGWIN::RenderOver()
+{
     replayButton->Render(0);
-    if (big != nullptr && chTEXT_DIALOG_WIN_HEADER_1 != nullptr) {
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(header->pos.y) - 35, chTEXT_DIALOG_WIN_HEADER_1);
-    }
+    RenderTitle(chTEXT_DIALOG_WIN_HEADER_1, static_cast<int>(header->pos.y) - 35);
     for (auto& t : trophies)
         t->Render();
     for (auto& t : trophies)
         t->RenderHint();
-    return 0;
 }
 
 void JDIALOGWIN::RenderTips()
 {
-    okButton->RenderTip();
+    Back().RenderTip();
     replayButton->RenderTip();
 }
 

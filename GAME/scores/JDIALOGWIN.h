@@ -10,6 +10,7 @@
 
 #include "GAME/puzzle/REG.h"
 #include "GAME/scores/TROFEI.h"
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/core/iPOINT.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
@@ -17,14 +18,17 @@
 
 namespace GAME {
 
-class JDIALOGWIN : public JSPRITE {
+class JDIALOGWIN : public MODAL_WINDOW {
 public:
     static constexpr int ICON_PITCH = 190;   // from one icon's centre to the next in a row
     static constexpr int FIRST_ROW = 105;    // below the window's centre
     static constexpr int ROW_PITCH = 65;     // to the second row, for icons up to 64 px
     static constexpr int ICON_GAP = 1;       // at least this between icons
 
-    std::unique_ptr<BUTTONACT> okButton;      // back to the book
+    // What Update answers: back to the book is OK, Enter or Escape.
+    enum ANSWER { STILL_OPEN = 0, BACK = -1, REPLAY = 1 };
+
+    // okButton, a BUTTONACT, is the way back to the book.
     std::unique_ptr<BUTTONACT> replayButton;  // the same puzzle again
     std::unique_ptr<JSPRITE> header;
     JSPRITE* smallPicture = nullptr;          // not owned, not drawn
@@ -39,10 +43,7 @@ public:
     JDIALOGWIN(const char* background, const char* title, QAL::JFONT* font, REG* record, int, int, int, int);
     ~JDIALOGWIN() override;
 
-    // -1 back to the book (OK, Enter or Escape), 1 play again, 0 still open.
-    int Update(int, float) override;
-    int Render(int) override;
-    int Message(int) override { return 1; }
+    int Update(int = 0, float = 0.0f) override;
     void SetMinPrev(JSPRITE* picture) { smallPicture = picture; }
     // Tool tips, over everything: the owner's post pass calls it last.
     void RenderTips();
@@ -59,6 +60,10 @@ public:
     static SLOTS TrophySlots(int n, int w, int h, float x, float y, float bottom);
 
 private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    void RenderOver() override;
+    BUTTONACT& Back() const { return static_cast<BUTTONACT&>(*okButton); }
     void MakeTrophies();
     void PlaceTrophies();
     void RenderFigures();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
@@ -14,21 +13,24 @@
 namespace GAME {
 
 LIDER_BOARD::LIDER_BOARD(QAL::JFONT* f)
-    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chLIDERPIC, 0)),
-      row(std::make_unique<JSPRITE>(chLIDERTABLE, 0)), topMarker(std::make_unique<JSPRITE>(chLIDERUNDER, 0)),
-      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(chLIDERPIC, 0)), row(std::make_unique<JSPRITE>(chLIDERTABLE, 0)),
+      topMarker(std::make_unique<JSPRITE>(chLIDERUNDER, 0)),
+      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS))
 {
     QAL::Trace("LIDER_BARD::LIDER_BARD() ");
-    const JST::iPOINT c = QAL::App()->middle;
-    SetPos(c.x, c.y);
-    title->SetPos(c.x + 55, c.y - static_cast<int>(static_cast<float>(size.y) * 0.35f));
-    row->SetPos(c.x, static_cast<int>(title->pos.y) + 100);
     slider->SetTotalSize(static_cast<float>(ROWS * row->QuadHeight()));
-    slider->SetPos(pos.x + static_cast<float>(row->QuadWidth()) / 1.8f, title->pos.y + 80.0f);
     slider->SetMaxMin(0, 0);
-    okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
+    Reset();
     QAL::Trace("LIDER_BARD::LIDER_BARD() OK");
+}
+
+void LIDER_BOARD::Layout(int x, int y)
+{
+    title->SetPos(x + 55, y - static_cast<int>(static_cast<float>(size.y) * 0.35f));
+    row->SetPos(x, static_cast<int>(title->pos.y) + 100);
+    slider->SetPos(pos.x + static_cast<float>(row->QuadWidth()) / 1.8f, title->pos.y + 80.0f);
+    PlaceButtons(x, y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
 }
 
 LIDER_BOARD::~LIDER_BOARD() = default;
@@ -53,29 +55,22 @@ float LIDER_BOARD::RowY(int i) const
 
 int LIDER_BOARD::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
-        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
-        PlaySound(eButton);
-        return -1;
-    }
+    MODAL_WINDOW::Update();
+    if (Result() != WINDOW_RESULT::NONE)
+        return 0;
     if (static_cast<int>(entries.size()) > ROWS && slider->Update(0, 0.0f) != 0)
         first = std::clamp(slider->GetValue(), 0, static_cast<int>(entries.size()) - ROWS);
     return 0;
 }
 
-int LIDER_BOARD::Render(int)
+void LIDER_BOARD::RenderContents()
 {
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    JSPRITE::Render(0);
     title->Render(0);
-    if (big != nullptr && chTEXT_LIDER_BOARD_HEADER != nullptr) {
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 10, chTEXT_LIDER_BOARD_HEADER);
-    }
-    okButton->Render(0);
+    RenderTitle(chTEXT_LIDER_BOARD_HEADER, static_cast<int>(title->pos.y) - 10);
+}
+
+void LIDER_BOARD::RenderOver()
+{
     slider->Render(0);
     for (int i = 0; i < ROWS; ++i) {
         const float y = RowY(i);
@@ -84,7 +79,7 @@ int LIDER_BOARD::Render(int)
         row->Render(pos.x, y);
     }
     if (font == nullptr)
-        return 0;
+        return;
     font->SetColor(C_FONT_MAIN_COLOR);
     const int shown = std::min(ROWS, static_cast<int>(entries.size()) - first);
     for (int i = 0; i < shown; ++i) {
@@ -97,7 +92,6 @@ int LIDER_BOARD::Render(int)
         font->align = QAL::JENUM::HOT_CENTER;
         font->Render(x + 190, y, "%i", e.score);
     }
-    return 0;
 }
 
 } // namespace GAME

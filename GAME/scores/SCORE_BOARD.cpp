@@ -4,7 +4,6 @@
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
 #include "GAME/scores/PROGRESS_FILE.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
@@ -16,17 +15,20 @@
 
 namespace GAME {
 SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
-    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chSCOREFON, 0)),
-      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(chSCOREFON, 0)),
+      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS))
 {
-    const JST::iPOINT c = QAL::App()->middle;
-    SetPos(c.x, c.y);
-    title->SetPos(c.x + 264, c.y - static_cast<int>(static_cast<float>(size.y) * 0.3f));
     slider->SetTotalSize(420.0f);
-    slider->SetPos(pos.x + 320.0f, title->pos.y + 40.0f);
     slider->SetMaxMin(0, 0);
-    okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
+    Reset();
+}
+
+void SCORE_BOARD::Layout(int x, int y)
+{
+    title->SetPos(x + 264, y - static_cast<int>(static_cast<float>(size.y) * 0.3f));
+    slider->SetPos(pos.x + 320.0f, title->pos.y + 40.0f);
+    PlaceButtons(x, y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
 }
 
 SCORE_BOARD::~SCORE_BOARD() = default;
@@ -72,34 +74,26 @@ void SCORE_BOARD::AddProgress(const std::string& path)
 
 int SCORE_BOARD::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
-        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
-        PlaySound(eButton);
-        return -1;
-    }
+    MODAL_WINDOW::Update();
+    if (Result() != WINDOW_RESULT::NONE)
+        return 0;
     if (static_cast<int>(items.size()) > ROWS && slider->Update(0, 0.0f) != 0)
         first = std::clamp(slider->GetValue(), 0, static_cast<int>(items.size()) - ROWS);
     return 0;
 }
 
-int SCORE_BOARD::Render(int)
+void SCORE_BOARD::RenderContents()
 {
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    JSPRITE::Render(0);
     title->Render(0);
-    if (big != nullptr && chTEXT_SCORE_BOARD_HEADER != nullptr) {
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 30, chTEXT_SCORE_BOARD_HEADER);
-    }
-    okButton->Render(0);
+    RenderTitle(chTEXT_SCORE_BOARD_HEADER, static_cast<int>(title->pos.y) - 30);
+}
+
+void SCORE_BOARD::RenderOver()
+{
     slider->Render(0);
     const int shown = std::min(ROWS, static_cast<int>(items.size()) - first);
     for (int k = 0; k < shown; ++k)
         items[static_cast<size_t>(first + k)]->Render(static_cast<int>(title->pos.y) + 80 + k * PITCH);
-    return 0;
 }
 
 } // namespace GAME

@@ -10,14 +10,14 @@
 
 #include "GAME/puzzle/REG.h"
 #include "GAME/scores/ITEM_SCORE.h"
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/widgets/JBUTTONMAP4.h"
 #include "ST/widgets/JVSLIDER_E.h"
 
 namespace GAME {
 
-class SCORE_BOARD : public JSPRITE {
+class SCORE_BOARD : public MODAL_WINDOW {
 public:
     static constexpr int ROWS = 3;
     static constexpr int PITCH = 140;  // pixels from one row to the next
@@ -25,7 +25,6 @@ public:
     QAL::JFONT* font = nullptr;  // not owned
     std::unique_ptr<JSPRITE> title;
     std::unique_ptr<JVSLIDER_E> slider;
-    std::unique_ptr<JBUTTONMAP4> okButton;
     std::vector<std::unique_ptr<ITEM_SCORE>> items;
     // Picture path to its thumbnail; a sprite owns its texture.
     std::map<std::string, std::unique_ptr<JSPRITE>> thumbnails;
@@ -34,15 +33,19 @@ public:
     explicit SCORE_BOARD(QAL::JFONT* font);
     ~SCORE_BOARD() override;
 
-    // -1 when OK is clicked or Enter or Escape went down this frame, else 0.
-    int Update(int, float) override;
-    int Render(int) override;
+    // The rows scroll while the board has not answered.
+    int Update(int = 0, float = 0.0f) override;
     void AddScoreItem(const REG& record, const std::string& picture);
     // A row for every win of a progress file, in file order; none for a
     // missing or damaged file. Minutes are whole minutes, however many.
     void AddProgress(const std::string& path);
     // The picture's thumbnail from the picture-preview pack, loaded once.
     JSPRITE* LoadTexture(const std::string& picture);
+
+private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    void RenderOver() override;
 };
 
 } // namespace GAME

@@ -1,7 +1,6 @@
 #include "GAME/scores/TROFEI_PANEL.h"
 
 #include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/scores/TROPHY_ART.h"
 #include "GAME/scores/TROPHY_RULES.h"
@@ -16,14 +15,9 @@
 
 namespace QAL {
 TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& settings)
-    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chTROFEIPIC, 0)),
-      decoration(std::make_unique<JSPRITE>(chMagnifer, 0)), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(chTROFEIPIC, 0)), decoration(std::make_unique<JSPRITE>(chMagnifer, 0))
 {
-    const JST::iPOINT c = QAL::App()->middle;
-    SetPos(c.x, c.y);
-    title->SetPos(c.x, c.y - 230);
-    okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
-    decoration->SetPos(c.x - 80, c.y + QuadHeight() / 2 - 60);
     const QAL::PACK_SCOPE trophies(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     using R = GAME::TROPHY_RULES;
     for (int f = 0; f < R::FAMILIES; ++f) {
@@ -37,6 +31,14 @@ TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& set
         if (level == 0)
             icons[f]->SetColor(FAINT);
     }
+    Reset();
+}
+
+void TROFEI_PANEL::Layout(int x, int y)
+{
+    title->SetPos(x, y - 230);
+    PlaceButtons(x, y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
+    decoration->SetPos(x - 80, y + QuadHeight() / 2 - 60);
     PlaceIcons();
 }
 
@@ -60,37 +62,29 @@ void TROFEI_PANEL::PlaceIcons()
 
 int TROFEI_PANEL::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
-        input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
-        GAME::PlaySound(eButton);
-        return -1;
-    }
+    MODAL_WINDOW::Update();
+    if (Result() != GAME::WINDOW_RESULT::NONE)
+        return 0;
     for (auto& icon : icons)
         icon->Update();
     return 0;
 }
 
-int TROFEI_PANEL::Render(int)
+void TROFEI_PANEL::RenderContents()
 {
-    if (blackTranslucent != nullptr)
-        blackTranslucent->Render(0);
-    JSPRITE::Render(0);
     title->Render(0);
     decoration->Render(0);
-    okButton->Render(0);
-    if (big != nullptr && chTEXT_TROFEI_BOARD_HEADER != nullptr) {
-        big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y) - 255, chTEXT_TROFEI_BOARD_HEADER);
-    }
+}
+
+void TROFEI_PANEL::RenderOver()
+{
+    RenderTitle(chTEXT_TROFEI_BOARD_HEADER, static_cast<int>(pos.y) - 255);
     for (auto& icon : icons)
         icon->Render();
     for (auto& icon : icons)
         icon->RenderHint();
     if (font != nullptr)
         font->SetSize(1.0f);
-    return 0;
 }
 
 } // namespace QAL

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "GAME/scores/TROFEI.h"
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/widgets/JBUTTONMAP4.h"
 
 namespace GAME {
 struct PUZZLE_PLAYER_PROFILE;
@@ -17,26 +17,27 @@ struct PUZZLE_PLAYER_PROFILE;
 
 namespace QAL {
 
-class TROFEI_PANEL : public JSPRITE {
+class TROFEI_PANEL : public GAME::MODAL_WINDOW {
 public:
     static constexpr int FAINT = 0x33FFFFFF;
 
     QAL::JFONT* font = nullptr;  // not owned
     std::unique_ptr<JSPRITE> title;
     std::unique_ptr<JSPRITE> decoration;
-    std::unique_ptr<JBUTTONMAP4> okButton;
     std::array<std::unique_ptr<TROFEI>, 7> icons;  // in family order
 
     TROFEI_PANEL(QAL::JFONT* font, const GAME::PUZZLE_PLAYER_PROFILE& settings);
     ~TROFEI_PANEL() override;
 
-    // -1 when OK is clicked or Enter or Escape went down this frame, else 0.
-    int Update(int, float) override;
-    int Render(int) override;
+    // The icons show their hints while the panel has not answered.
+    int Update(int = 0, float = 0.0f) override;
     int Message(int) override { return 0; }
 
 private:
+    void Layout(int x, int y) override;
     void PlaceIcons();
+    void RenderContents() override;
+    void RenderOver() override;
 };
 
 } // namespace QAL

@@ -1,7 +1,6 @@
 #include "GAME/screens/FAQ_SCREEN.h"
 
 #include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/files/ConfigFile.h"
 #include "ST/files/ResourceFile.h"
@@ -14,15 +13,12 @@ using GAME::QuadW;
 // rotation explains moving, so the help without turning shows the moving
 // text, beside the left-button picture.
 FAQ_SCREEN::FAQ_SCREEN(int t)
-    : JSPRITE(t == MOUSE_ROTATION ? chSTBACK : chWINDOWMINI, 0), type(t),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : MODAL_WINDOW(t == MOUSE_ROTATION ? chSTBACK : chWINDOWMINI, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr,
+                   false),
+      type(t)
 {
     if (type != MOUSE_ROTATION && type != MOUSE)
         type = POCKET;
-    const JST::iPOINT m = GAME::ScreenMiddle();
-    SetPos(m.x, m.y);
-    const int x = m.x, y = m.y;
-    const int w = QuadW(*this), h = QuadH(*this);
     if (type == POCKET) {
         timer = 5.0f;
         blocking = true;
@@ -30,20 +26,28 @@ FAQ_SCREEN::FAQ_SCREEN(int t)
     switch (type) {
     case MOUSE_ROTATION:
         picture = std::make_unique<JSPRITE>(chFAQ_MOUSE, 0);
-        picture->SetPos(x - w / 4, y - h / 6);
         secondPicture = std::make_unique<JSPRITE>(chFAQ_MOUSE_2, 0);
-        secondPicture->SetPos(x - w / 4, y + h / 6);
         break;
     case MOUSE:
         picture = std::make_unique<JSPRITE>(chFAQ_MOUSE_2, 0);
-        picture->SetPos(x - w / 4, y);
         break;
     default:
         picture = std::make_unique<JSPRITE>(chFAQ_POCKET, 0);
-        picture->SetPos(x - w / 4, y);
         break;
     }
-    okButton->SetPos(x, static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY));
+    Reset();
+}
+
+void FAQ_SCREEN::Layout(int x, int y)
+{
+    const int w = QuadW(*this), h = QuadH(*this);
+    if (secondPicture) {
+        picture->SetPos(x - w / 4, y - h / 6);
+        secondPicture->SetPos(x - w / 4, y + h / 6);
+    } else {
+        picture->SetPos(x - w / 4, y);
+    }
+    PlaceButtons(x, static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY));
 }
 
 const char* FAQ_SCREEN::FirstText() const
@@ -64,13 +68,7 @@ int FAQ_SCREEN::Update(int, float)
     timer += QAL::App()->GetClockDt();
     if (timer <= HIDDEN_FOR)
         QAL::App()->RequestFrameAfter(HIDDEN_FOR - timer + 0.001f);
-    // Escape leaves the puzzle while the help is still unseen.
-    const bool escape = blocking && GAME::KeyWentDown(QAL::JENUM::KEY_ESCAPE);
-    if (okButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ENTER) || escape) {
-        GAME::PlaySound(eButton);
-        return 1;
-    }
-    return 0;
+    return MODAL_WINDOW::Update();
 }
 
 int FAQ_SCREEN::Render(int)
@@ -78,21 +76,24 @@ int FAQ_SCREEN::Render(int)
     if (timer <= HIDDEN_FOR)
         return 0;
     blocking = true;
-    JSPRITE::Render(0);
+    return MODAL_WINDOW::Render();
+}
+
+void FAQ_SCREEN::RenderContents()
+{
     picture->Render(0);
     if (secondPicture)
         secondPicture->Render(0);
-    okButton->Render(0);
+}
+
+void FAQ_SCREEN::RenderOver()
+{
     const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
     const int w = QuadW(*this), h = QuadH(*this);
-    if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->align = QAL::JENUM::HOT_CENTER;
-        const float up = type == MOUSE_ROTATION ? 0.4f : 0.25f;
-        big->Rende(x, static_cast<int>(y - h * up), GAME::TextOr(chTEXT_FAQ_HEADER));
-    }
+    const float up = type == MOUSE_ROTATION ? 0.4f : 0.25f;
+    RenderTitle(GAME::TextOr(chTEXT_FAQ_HEADER), static_cast<int>(y - h * up));
     if (comix == nullptr)
-        return 0;
+        return;
     comix->SetColor(C_FONT_MAIN_COLOR);
     const int textX = x - w / 8;
     comix->align = QAL::JENUM::HOT_LEFT_CENTER;
@@ -101,5 +102,4 @@ int FAQ_SCREEN::Render(int)
         comix->align = QAL::JENUM::HOT_LEFT_CENTER;
         comix->Rende(textX, static_cast<int>(secondPicture->pos.y), GAME::TextOr(SecondText()));
     }
-    return 0;
 }

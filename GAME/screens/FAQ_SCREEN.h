@@ -5,10 +5,10 @@
 // puzzle can be looked at; once drawn it holds the game until it is closed.
 #include <memory>
 
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/gfx/JSPRITE.h"
-#include "ST/widgets/JBUTTONMAP4.h"
 
-class FAQ_SCREEN : public JSPRITE {
+class FAQ_SCREEN : public GAME::MODAL_WINDOW {
 public:
     enum TYPE { MOUSE_ROTATION = 0, MOUSE = 1, POCKET = 2 };
     static constexpr float HIDDEN_FOR = 3.0f;  // seconds
@@ -18,17 +18,23 @@ public:
     int type = MOUSE_ROTATION;
     std::unique_ptr<JSPRITE> picture;
     std::unique_ptr<JSPRITE> secondPicture;  // the turning help's only
-    std::unique_ptr<JBUTTONMAP4> okButton;
 
     // From the current pack (the GUI pack), at the screen's middle.
     explicit FAQ_SCREEN(int type);
 
-    // 1 closed (OK, Enter, or Escape once drawn), else 0.
-    int Update(int, float) override;
-    int Render(int) override;
+    // Closed by OK or Enter, or by Escape once drawn; before that Escape
+    // is the puzzle's.
+    int Update(int = 0, float = 0.0f) override;
+    int Render(int = 0) override;
 
     // The texts beside the first and the second picture; the second is
     // null but for the turning help.
     const char* FirstText() const;
     const char* SecondText() const;
+
+private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    void RenderOver() override;
+    bool EscapeAnswers() const override { return blocking; }
 };

@@ -17,7 +17,6 @@
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
-#include "GAME/screens/PUZZLE_FAKE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
@@ -103,7 +102,6 @@ PUZZLE::PUZZLE()
     }
     dataDir = "DATA/puzzles/";
     curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
-    settingsWindow = std::make_unique<PUZZLE_FAKE>();
     snowCursor->Feuer();
     MarkCollected();
     QAL::Trace("===============Puzzle init ok!===========");
@@ -183,7 +181,7 @@ void PUZZLE::StartNow()
     engine->SetColored(settings->background);
     mode = MODE_PLAY;
     InitPlayPanel();
-    OnOffFAQ(1);
+    OnOffFAQ(HELP::MOUSE);
 }
 
 void PUZZLE::SetPzlOpt()
@@ -275,7 +273,7 @@ void PUZZLE::GoodCloseGame()
 void PUZZLE::OnPuzzleExit()
 {
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    Ask(QUESTION::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
+    Open(WINDOW::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
 }
 
 // ---- the menu ----------------------------------------------------------------
@@ -325,7 +323,6 @@ void PUZZLE::SettingsOff()
 {
     QAL::Trace("Settings off");
     PlaySound(eButton);
-    settingsWindow.reset();
     QAL::Trace("Settings off ok");
 }
 

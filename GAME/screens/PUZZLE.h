@@ -10,6 +10,7 @@
 
 #include "GAME/SCREEN_CHOICE.h"
 #include "GAME/screens/PUZZLE_QUESTION.h"
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/ST.h"
@@ -28,12 +29,15 @@ class PUZZLE_NOTICE;
 class FAQ_SCREEN;
 namespace QAL {
 class PARTIC;
+class TROFEI_PANEL;
 }
 
 namespace GAME {
 
+class LIDER_BOARD;
 class OWN_PICTURES;
 class PROFILE;
+class SCORE_BOARD;
 class PUZZLE_BOOK;
 class RECOVERY_FILE;
 class PUZZLE_PIECES_SYSTEM;
@@ -78,11 +82,10 @@ public:
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
     std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
-    std::unique_ptr<JST::ST> settingsWindow;
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
-    std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
-    // Over everything: what could not be written, or the picture that is gone.
+    // Over everything, in every mode, and first to take the input: what
+    // could not be written, or the picture that is gone.
     std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
@@ -117,7 +120,10 @@ public:
     void SetVolume(float volume);
     void SetVolumeMelody(float volume);
     void OnPuzzleExit();
-    void OnOffFAQ(int kind);
+    // The mouse help when a puzzle starts (with turning, when pieces turn),
+    // the pocket help when the first piece is taken.
+    enum class HELP { MOUSE, POCKET };
+    void OnOffFAQ(HELP kind);
     void GoodCloseGame();
     // The window went to the background, or the game is ending without
     // leaving the puzzle: what is assembled goes to the recovery file.
@@ -143,10 +149,20 @@ public:
     // The group the open page shows; null for the saves page or none.
     FRAME_CHOISE_GROUP* PageGroup() const;
 
-    // The open question of each kind, or null.
+    // The windows kept on the one stack, by what they ask or show.
+    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES, SETTINGS };
+    // Opens a window over the others; one of its kind already open is
+    // replaced. Its art was made with the GUI pack current.
+    void Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window);
+    // The open window of a kind, or null.
+    MODAL_WINDOW* Opened(WINDOW kind) const;
     PUZZLE_QUIT_QUEST* QuitQuestion() const;
     PUZZLE_SAVE_QUEST* SaveQuestion() const;  // on the way out of a puzzle with points
     PUZZLE_DELETE_QUEST* DeleteQuestion() const;  // over the saves page
+    LIDER_BOARD* LeaderBoard() const;
+    SCORE_BOARD* ScoreBoard() const;
+    QAL::TROFEI_PANEL* TrophyPanel() const;
+    PUZZLE_SETTINGS* SettingsWindow() const;  // the main settings, opened from the book
 
     // Opens the notice with a text of the string table.
     void Tell(const char* text);
@@ -160,44 +176,43 @@ public:
     bool KeepPuzzle();
 
 private:
-    enum class QUESTION { QUIT, SAVE, DELETE_SAVE };
-    struct OPEN_QUESTION {
-        QUESTION kind;
-        std::unique_ptr<PUZZLE_QUESTION> window;
+    struct OPEN_WINDOW {
+        WINDOW kind;
+        std::unique_ptr<MODAL_WINDOW> window;
     };
-    // The questions open over the book or the puzzle, the last on top: it
+    // The windows open over the book or the puzzle, the last on top: it
     // alone takes the input, and they are drawn in order.
-    std::vector<OPEN_QUESTION> questions;
+    std::vector<OPEN_WINDOW> windows;
 
     bool settingsFailureTold = false;  // since the last settings write that worked
     bool completionSaved = false;  // for the puzzle in play
     bool puzzleWon = false;        // the win sequence has begun
     float sinceRecovery = 0.0f;    // seconds of play since the recovery file was written
     bool bookShown = false;        // traced once, for the start-up benchmark
+    // The player's preferences are applied on the first frame, on the main
+    // thread, as when the settings window closes.
+    bool preferencesApplied = false;
 
     void BuildMenuBar();
     void BuildCursorParticles();
     void ApplyCursor(bool gameCursor);
-    // The open main settings window; null for none or the start-up stand-in.
-    PUZZLE_SETTINGS* Settings() const;
-    // What the settings windows' and the help's answers lead to; each
-    // returns true when the frame's input ends there.
-    bool UpdateSettingsWindow();
+    // What the settings windows' changes and answers and the help's answer
+    // lead to; the Update ones return true when the frame's input ends there.
+    void SettingsChanged(int change);
+    void AnswerSettings();
     bool UpdateOptionsWindow();
     bool UpdateFaq();
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateNotice();
-    // A question of a kind already open replaces it.
-    void Ask(QUESTION kind, std::unique_ptr<PUZZLE_QUESTION> window);
-    PUZZLE_QUESTION* Asking(QUESTION kind) const;
-    bool UpdateQuestions();
+    void Close(WINDOW kind);
+    // The top window's frame; false when none is open.
+    bool UpdateWindows();
     bool AnswerQuit(WINDOW_RESULT r);
     void AnswerSave(WINDOW_RESULT r);
     void AnswerDelete(WINDOW_RESULT r, const std::string& path);
-    void RenderQuestions();
+    void RenderWindows();
     void AskDelete();
-    bool UpdateResultWindows();
     bool UpdatePlay();
     void UseTool(int tool);
     void UpdateEngineResult(int r);

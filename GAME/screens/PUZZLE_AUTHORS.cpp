@@ -124,19 +124,21 @@ int SourceWidth(const std::string& text)
 } // namespace
 
 PUZZLE_AUTHORS::PUZZLE_AUTHORS(const std::string& creditsFile)
-    : JSPRITE(chSTBACK, 0), picture(std::make_unique<JSPRITE>(chAUTOR_PIC, 0)),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)), pageButton(std::make_unique<JBUTTONMAP4>(chBUTTONFLAT)),
+    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr),
+      picture(std::make_unique<JSPRITE>(chAUTOR_PIC, 0)), pageButton(std::make_unique<JBUTTONMAP4>(chBUTTONFLAT)),
       sources(ReadSources(creditsFile))
 {
-    const JST::iPOINT m = ScreenMiddle();
-    SetPos(m.x, m.y);
-    const int w = QuadW(*this), h = QuadH(*this);
-    picture->SetPos(m.x - w / 4, m.y);
-    const int okY = static_cast<int>(m.y + h * BUTTONSOKANDCANCELINDENTY);
-    okButton->SetPos(m.x, okY);
+    Reset();
+    rows = Wrap(sources, QuadW(*this) - 100, &SourceWidth);
+}
+
+void PUZZLE_AUTHORS::Layout(int x, int y)
+{
+    picture->SetPos(x - QuadW(*this) / 4, y);
+    const int okY = static_cast<int>(y + QuadH(*this) * BUTTONSOKANDCANCELINDENTY);
+    PlaceButtons(x, okY);
     // Left of OK, clear of it.
-    pageButton->SetPos(m.x - QuadW(*okButton) / 8 - 20 - QuadW(*pageButton) / 8, okY);
-    rows = Wrap(sources, w - 100, &SourceWidth);
+    pageButton->SetPos(x - QuadW(*okButton) / 8 - 20 - QuadW(*pageButton) / 8, okY);
 }
 
 PUZZLE_AUTHORS::~PUZZLE_AUTHORS() = default;
@@ -148,11 +150,9 @@ int PUZZLE_AUTHORS::PageCount() const
 
 int PUZZLE_AUTHORS::Update(int, float)
 {
-    if (okButton->Update(0, 0.0f) == 1 || KeyWentDown(QAL::JENUM::KEY_ENTER) ||
-        KeyWentDown(QAL::JENUM::KEY_ESCAPE)) {
-        PlaySound(eButton);
-        return 1;
-    }
+    MODAL_WINDOW::Update();
+    if (Result() != WINDOW_RESULT::NONE)
+        return 0;
     if (PageCount() > 1 && pageButton->Update(0, 0.0f) == 1) {
         PlaySound(eButton);
         page = (page + 1) % PageCount();
@@ -160,14 +160,16 @@ int PUZZLE_AUTHORS::Update(int, float)
     return 0;
 }
 
-int PUZZLE_AUTHORS::Render(int)
+void PUZZLE_AUTHORS::RenderContents()
 {
-    JSPRITE::Render(0);
     if (page == 0)
         RenderMakers();
     else
         RenderSources();
-    okButton->Render(0);
+}
+
+void PUZZLE_AUTHORS::RenderOver()
+{
     if (PageCount() > 1) {
         pageButton->Render(0);
         if (comix != nullptr) {
@@ -177,7 +179,6 @@ int PUZZLE_AUTHORS::Render(int)
                          TextOr(page == 0 ? chTEXT_AUTHORS_SOURCES_BUTTON : chTEXT_AUTHORS_MORE));
         }
     }
-    return 0;
 }
 
 void PUZZLE_AUTHORS::RenderMakers()

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/widgets/JBUTTONMAP4.h"
 
@@ -16,13 +17,12 @@ extern const int startText;
 extern const int startTextPublisher;
 extern const int startTextDeveloper;
 
-class PUZZLE_AUTHORS : public JSPRITE {
+class PUZZLE_AUTHORS : public MODAL_WINDOW {
 public:
     static constexpr float SOURCE_SCALE = 0.6f;  // of the body font, for the works' lines
     static constexpr int SOURCE_ROWS = 22;       // lines on a page of works
 
     std::unique_ptr<JSPRITE> picture;
-    std::unique_ptr<JBUTTONMAP4> okButton;
     std::unique_ptr<JBUTTONMAP4> pageButton;  // makers, then each page of works, round again
     std::vector<std::string> sources;         // one work a line
     std::vector<std::string> rows;            // the works as drawn, a long one on two rows or more
@@ -33,9 +33,9 @@ public:
     explicit PUZZLE_AUTHORS(const std::string& creditsFile = "CREDITS");
     ~PUZZLE_AUTHORS() override;
 
-    // 1 closed (OK, Enter or Escape), else 0.
-    int Update(int, float) override;
-    int Render(int) override;
+    // Closed by OK, Enter or Escape; the page button turns the pages
+    // while it is open.
+    int Update(int = 0, float = 0.0f) override;
 
     int PageCount() const;
     // The credits file's works as the window shows them: the header and
@@ -49,6 +49,9 @@ public:
                                          int (*measure)(const std::string&));
 
 private:
+    void Layout(int x, int y) override;
+    void RenderContents() override;
+    void RenderOver() override;
     void RenderMakers();
     void RenderSources();
 };

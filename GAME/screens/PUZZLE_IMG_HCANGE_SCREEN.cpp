@@ -54,17 +54,17 @@ int PUZZLE_IMG_HCANGE_SCREEN::Update()
     panel->Update(0, 0.0f);
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
-        return 1;
+        return ACCEPT;
     if (cancelButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
-        return -1;
+        return CANCEL;
     }
     // One change a frame: a widget after a changed one waits for the next.
     if (countSlider->Update(0, 0.0f) != 0)
-        return -2;
+        return CHANGED;
     if (distortSlider->Update(0, 0.0f) != 0 || rotateBox->Update(0, 0.0f) != 0)
-        return -2;
-    return 0;
+        return CHANGED;
+    return NOTHING;
 }
 
 // The panel is as large at every screen size, so everything is placed from

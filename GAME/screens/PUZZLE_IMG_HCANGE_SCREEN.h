@@ -27,8 +27,9 @@ public:
     // Reads its art from the GUI pack and lays itself out.
     PUZZLE_IMG_HCANGE_SCREEN();
 
-    // 1 accept (OK, Enter), -1 cancel (Cancel, Escape), -2 a value changed,
-    // else 0. At most one widget changes in a frame.
+    // What Update answers: OK or Enter accept, Cancel or Escape cancel.
+    // At most one widget changes in a frame.
+    enum RESULT { NOTHING = 0, ACCEPT = 1, CANCEL = -1, CHANGED = -2 };
     int Update();
     // The shown values come from the puzzle: its distortion in percent and
     // its real number of pieces, not the slider's.

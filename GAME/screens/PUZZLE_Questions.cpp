@@ -1,12 +1,17 @@
-// The controller's questions over the book and the puzzle: quit, save and
-// delete, kept on one stack, and what each answer leads to.
+// The controller's modal windows over the book and the puzzle (the quit,
+// save and delete questions, the three boards of the menu bar and the main
+// settings) kept on one stack, and what each answer leads to.
 #include "GAME/screens/PUZZLE.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "GAME/Sounds.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/LIDER_BOARD.h"
+#include "GAME/scores/SCORE_BOARD.h"
+#include "GAME/scores/TROFEI_PANEL.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -20,59 +25,89 @@
 
 namespace GAME {
 
-void PUZZLE::Ask(QUESTION kind, std::unique_ptr<PUZZLE_QUESTION> window)
+void PUZZLE::Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window)
 {
-    std::erase_if(questions, [kind](const OPEN_QUESTION& q) { return q.kind == kind; });
-    questions.push_back({kind, std::move(window)});
+    Close(kind);
+    windows.push_back({kind, std::move(window)});
 }
 
-PUZZLE_QUESTION* PUZZLE::Asking(QUESTION kind) const
+void PUZZLE::Close(WINDOW kind)
 {
-    const auto open = std::find_if(questions.begin(), questions.end(),
-                                   [kind](const OPEN_QUESTION& q) { return q.kind == kind; });
-    return open == questions.end() ? nullptr : open->window.get();
+    std::erase_if(windows, [kind](const OPEN_WINDOW& w) { return w.kind == kind; });
 }
 
-PUZZLE_QUIT_QUEST* PUZZLE::QuitQuestion() const { return static_cast<PUZZLE_QUIT_QUEST*>(Asking(QUESTION::QUIT)); }
+MODAL_WINDOW* PUZZLE::Opened(WINDOW kind) const
+{
+    const auto open =
+        std::find_if(windows.begin(), windows.end(), [kind](const OPEN_WINDOW& w) { return w.kind == kind; });
+    return open == windows.end() ? nullptr : open->window.get();
+}
 
-PUZZLE_SAVE_QUEST* PUZZLE::SaveQuestion() const { return static_cast<PUZZLE_SAVE_QUEST*>(Asking(QUESTION::SAVE)); }
+PUZZLE_QUIT_QUEST* PUZZLE::QuitQuestion() const { return static_cast<PUZZLE_QUIT_QUEST*>(Opened(WINDOW::QUIT)); }
+
+PUZZLE_SAVE_QUEST* PUZZLE::SaveQuestion() const { return static_cast<PUZZLE_SAVE_QUEST*>(Opened(WINDOW::SAVE)); }
 
 PUZZLE_DELETE_QUEST* PUZZLE::DeleteQuestion() const
 {
-    return static_cast<PUZZLE_DELETE_QUEST*>(Asking(QUESTION::DELETE_SAVE));
+    return static_cast<PUZZLE_DELETE_QUEST*>(Opened(WINDOW::DELETE_SAVE));
 }
 
-// The question on top closes once it has answered, before its answer is
-// acted on.
-bool PUZZLE::UpdateQuestions()
+LIDER_BOARD* PUZZLE::LeaderBoard() const { return static_cast<LIDER_BOARD*>(Opened(WINDOW::LEADERS)); }
+
+SCORE_BOARD* PUZZLE::ScoreBoard() const { return static_cast<SCORE_BOARD*>(Opened(WINDOW::SCORES)); }
+
+QAL::TROFEI_PANEL* PUZZLE::TrophyPanel() const
 {
-    if (questions.empty())
+    return static_cast<QAL::TROFEI_PANEL*>(Opened(WINDOW::TROPHIES));
+}
+
+PUZZLE_SETTINGS* PUZZLE::SettingsWindow() const
+{
+    return static_cast<PUZZLE_SETTINGS*>(Opened(WINDOW::SETTINGS));
+}
+
+// The window on top closes once it has answered, before its answer is
+// acted on.
+bool PUZZLE::UpdateWindows()
+{
+    if (windows.empty())
         return false;
-    PUZZLE_QUESTION& top = *questions.back().window;
-    top.Update(0, 0.0f);
+    MODAL_WINDOW& top = *windows.back().window;
+    const WINDOW kind = windows.back().kind;
+    const int change = top.Update();
     const WINDOW_RESULT r = top.Result();
-    if (r == WINDOW_RESULT::NONE)
+    if (r == WINDOW_RESULT::NONE) {
+        if (kind == WINDOW::SETTINGS)
+            SettingsChanged(change);
         return true;
-    const QUESTION kind = questions.back().kind;
-    const std::string path = kind == QUESTION::DELETE_SAVE ? DeleteQuestion()->SavePath() : std::string();
-    questions.pop_back();
+    }
+    const std::string path = kind == WINDOW::DELETE_SAVE ? DeleteQuestion()->SavePath() : std::string();
+    windows.pop_back();
     switch (kind) {
-    case QUESTION::QUIT:
+    case WINDOW::QUIT:
         return AnswerQuit(r);
-    case QUESTION::SAVE:
+    case WINDOW::SAVE:
         AnswerSave(r);
         return true;
-    case QUESTION::DELETE_SAVE:
+    case WINDOW::DELETE_SAVE:
         AnswerDelete(r, path);
+        return true;
+    case WINDOW::SETTINGS:
+        AnswerSettings();
+        return true;
+    case WINDOW::LEADERS:
+    case WINDOW::SCORES:
+    case WINDOW::TROPHIES:
+        // They only show something: any answer closes them.
         return true;
     }
     return true;
 }
 
-void PUZZLE::RenderQuestions()
+void PUZZLE::RenderWindows()
 {
-    for (const OPEN_QUESTION& q : questions)
-        q.window->Render(0);
+    for (const OPEN_WINDOW& w : windows)
+        w.window->Render();
 }
 
 bool PUZZLE::AnswerQuit(WINDOW_RESULT r)
@@ -84,7 +119,7 @@ bool PUZZLE::AnswerQuit(WINDOW_RESULT r)
     if (mode == MODE_PLAY) {
         if (engine != nullptr && engine->board.score != 0) {
             const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-            Ask(QUESTION::SAVE, std::make_unique<PUZZLE_SAVE_QUEST>());
+            Open(WINDOW::SAVE, std::make_unique<PUZZLE_SAVE_QUEST>());
             return true;
         }
         LeavePuzzle("Puzzle quit -1");
@@ -121,7 +156,7 @@ void PUZZLE::AskDelete()
         return;
     PlaySound(eButton);
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    Ask(QUESTION::DELETE_SAVE, std::make_unique<PUZZLE_DELETE_QUEST>(*save));
+    Open(WINDOW::DELETE_SAVE, std::make_unique<PUZZLE_DELETE_QUEST>(*save));
 }
 
 // The save asked about is found again by its file, so nothing else is
@@ -131,7 +166,7 @@ void PUZZLE::AnswerDelete(WINDOW_RESULT r, const std::string& path)
     if (r != WINDOW_RESULT::OK || !savePanel)
         return;
     const int index = savePanel->IndexOf(path);
-    if (index >= 0 && savePanel->DeleteSave(index) == -1)
+    if (index >= 0 && savePanel->DeleteSave(index) == PUZZLE_SAVEPANEL::EMPTY)
         ReloadSaves();
 }
 

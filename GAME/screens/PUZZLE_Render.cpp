@@ -87,7 +87,7 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
     profile->Reset(w, h);
     if (optionsWindow)
         optionsWindow->Reset();
-    if (PUZZLE_SETTINGS* settings = Settings())
+    if (PUZZLE_SETTINGS* settings = SettingsWindow())
         settings->Reset();
     QAL::Trace("Reset puzzle ok");
 }
@@ -150,7 +150,7 @@ int PUZZLE::Render(int)
 void PUZZLE::PostRender()
 {
     if (mode == MODE_PLAY) {
-        RenderQuestions();
+        RenderWindows();
         if (playPanel)
             playPanel->PostRender();
         if (engine != nullptr)
@@ -216,12 +216,7 @@ void PUZZLE::RenderBookPages()
     book->RenderActiveButtons();
     RenderMenuButtons();
     profile->Render();
-    if (settingsWindow)
-        settingsWindow->Render(0);
-    for (JST::ST* w : {leaderBoard.get(), scoreBoard.get(), trophyPanel.get()})
-        if (w != nullptr)
-            w->Render(0);
-    RenderQuestions();
+    RenderWindows();
 }
 
 void PUZZLE::RenderMenuButtons()

@@ -169,7 +169,7 @@ std::unique_ptr<JSPRITE> PUZZLE_SAVEPANEL::Thumbnail(const std::string& face)
 int PUZZLE_SAVEPANEL::Update()
 {
     if (frames.empty())
-        return -1;
+        return EMPTY;
     // A refill may have left the page past a shorter list.
     pageIndex = std::min(pageIndex, (static_cast<int>(frames.size()) - 1) / PAGE_SIZE);
     for (int i = pageIndex * PAGE_SIZE; i < PageEnd(); ++i) {
@@ -202,7 +202,7 @@ int PUZZLE_SAVEPANEL::DeleteSave(int index)
     if (index == -1)
         index = selected;
     if (index < 0 || index >= static_cast<int>(frames.size()))
-        return frames.empty() ? -1 : 0;
+        return frames.empty() ? EMPTY : 0;
     FRAME& frame = *frames[static_cast<size_t>(index)];
     QAL::Trace("Deleting..." + frame.savePath);
     QAL::ifile.FileDel(frame.savePath.c_str());
@@ -213,7 +213,7 @@ int PUZZLE_SAVEPANEL::DeleteSave(int index)
     if (selected < 0) {
         selected = 0;
         if (frames.empty())
-            return -1;
+            return EMPTY;
     }
     if (selected < pageIndex * PAGE_SIZE && pageIndex > 0)
         --pageIndex;

@@ -32,12 +32,13 @@ public:
     void SetPos(int width, int height);
     void Reset(int left, int top, int right, int bottom);
     static constexpr int TRASH = 1;
-    // -1 while the list is empty, TRASH when the trash button was pressed
+    static constexpr int EMPTY = -1;
+    // EMPTY while the list is empty, TRASH when the trash button was pressed
     // (deleting is the controller's, after asking), else 0.
     int Update();
     void Render();
     void CheckButtons();
-    // index -1: the selected one. -1 when the list is now empty, else 0.
+    // index -1: the selected one. EMPTY when the list is now empty, else 0.
     int DeleteSave(int index);
     // The selected save; null while the selection points past the list.
     FRAME* SelectedFrame() const;

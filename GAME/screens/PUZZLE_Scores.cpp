@@ -90,20 +90,20 @@ void PUZZLE::MarkCollected()
 
 void PUZZLE::OnOffScores()
 {
-    if (scoreBoard) {
-        scoreBoard.reset();
+    if (ScoreBoard() != nullptr) {
+        Close(WINDOW::SCORES);
         return;
     }
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<SCORE_BOARD>(comix);
     board->AddProgress(ProgressPath());
-    scoreBoard = std::move(board);
+    Open(WINDOW::SCORES, std::move(board));
 }
 
 void PUZZLE::OnOffLiders()
 {
-    if (leaderBoard) {
-        leaderBoard.reset();
+    if (LeaderBoard() != nullptr) {
+        Close(WINDOW::LEADERS);
         return;
     }
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
@@ -121,17 +121,17 @@ void PUZZLE::OnOffLiders()
     if (!current)
         board->AddLider(profile->playerName, profile->GetSettings()->totalScore);
     profile->ClearNames();
-    leaderBoard = std::move(board);
+    Open(WINDOW::LEADERS, std::move(board));
 }
 
 void PUZZLE::OnOffTrofeis()
 {
-    if (trophyPanel) {
-        trophyPanel.reset();
+    if (TrophyPanel() != nullptr) {
+        Close(WINDOW::TROPHIES);
         return;
     }
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    trophyPanel = std::make_unique<QAL::TROFEI_PANEL>(comix, *profile->GetSettings());
+    Open(WINDOW::TROPHIES, std::make_unique<QAL::TROFEI_PANEL>(comix, *profile->GetSettings()));
 }
 
 } // namespace GAME

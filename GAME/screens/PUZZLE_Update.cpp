@@ -9,6 +9,7 @@
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
@@ -60,13 +61,15 @@ int PUZZLE::Update(int, float)
     snowCursor->Update(0, 0.0f);
     blowCursor->Update(0, 0.0f);
 
-    if (settingsWindow && UpdateSettingsWindow())
+    if (!std::exchange(preferencesApplied, true)) {
+        SetPrefences();
+        SettingsOff();
         return 0;
+    }
     // The player window has the frame it closes in: its Enter or Escape
     // is not the book's too.
     const bool playerWindow = profile->manager != nullptr;
-    const int p = profile->Update();
-    if (p == -5) {
+    if (profile->Update() == PROFILE::PLAYERS::CHANGED) {
         ReloadSaves();
         SetPrefences();
     }
@@ -74,9 +77,7 @@ int PUZZLE::Update(int, float)
         return 0;
     if (UpdateFaq())
         return 0;
-    if (UpdateQuestions())
-        return 0;
-    if (UpdateResultWindows())
+    if (UpdateWindows())
         return 0;
     if (mode == MODE_PLAY) {
         UpdatePlay();
@@ -102,27 +103,6 @@ bool PUZZLE::UpdateMagnifierClick()
         engine->SetMagnifer();
         if (playPanel)
             playPanel->DropButton(PLAY_PANEL::MAGNIFIER);
-        return true;
-    }
-    return false;
-}
-
-// At most one of them is open; each closes itself when it answers.
-bool PUZZLE::UpdateResultWindows()
-{
-    if (leaderBoard) {
-        if (leaderBoard->Update(0, 0.0f) == -1)
-            OnOffLiders();
-        return true;
-    }
-    if (scoreBoard) {
-        if (scoreBoard->Update(0, 0.0f) == -1)
-            OnOffScores();
-        return true;
-    }
-    if (trophyPanel) {
-        if (trophyPanel->Update(0, 0.0f) == -1)
-            OnOffTrofeis();
         return true;
     }
     return false;
@@ -224,7 +204,7 @@ void PUZZLE::UpdateEngineResult(int r)
         MarkCollected();
         break;
     case E::RESULT_POCKET_HELP:
-        OnOffFAQ(2);
+        OnOffFAQ(HELP::POCKET);
         break;
     default:
         break;
@@ -236,16 +216,16 @@ bool PUZZLE::UpdateSetup()
     // A grid built since the last frame replaces the one shown.
     engine->TakeGrid();
     const int r = setupScreen->Update();
-    if (r == -2) {
+    if (r == PUZZLE_IMG_HCANGE_SCREEN::CHANGED) {
         engine->SetOptions(setupScreen->GetCount(), setupScreen->GetDistort() / 100.0f,
                            setupScreen->GetRotAccept(), 0);
         engine->RequestGrid(static_cast<unsigned long>(-1));
-    } else if (r == 1) {
+    } else if (r == PUZZLE_IMG_HCANGE_SCREEN::ACCEPT) {
         mode = MODE_PLAY;
         engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
         InitPlayPanel();
-        OnOffFAQ(1);
-    } else if (r == -1) {
+        OnOffFAQ(HELP::MOUSE);
+    } else if (r == PUZZLE_IMG_HCANGE_SCREEN::CANCEL) {
         LeavePuzzle(nullptr);
         setupScreen.reset();
     }
@@ -294,7 +274,7 @@ void PUZZLE::UpdateBook()
     if (page == PAGE_SAVES) {
         const int r = haveSaves ? savePanel->Update() : 0;
         // The last save deleted: the book leaves the saves page.
-        if (r == -1)
+        if (r == PUZZLE_SAVEPANEL::EMPTY)
             ReloadSaves();
         else if (r == PUZZLE_SAVEPANEL::TRASH)
             AskDelete();

@@ -15,17 +15,12 @@
 
 namespace GAME {
 
-PUZZLE_SETTINGS* PUZZLE::Settings() const
-{
-    return dynamic_cast<PUZZLE_SETTINGS*>(settingsWindow.get());
-}
-
 void PUZZLE::SetMainOptions()
 {
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    settingsWindow = std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", chPTNS_GM_SLIDER,
-                                                       chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
-                                                       profile->GetSettings());
+    Open(WINDOW::SETTINGS, std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", chPTNS_GM_SLIDER,
+                                                             chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
+                                                             profile->GetSettings()));
 }
 
 void PUZZLE::LevelOptOnOff()
@@ -38,13 +33,13 @@ void PUZZLE::LevelOptOnOff()
     optionsWindow = std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings());
 }
 
-void PUZZLE::OnOffFAQ(int kind)
+void PUZZLE::OnOffFAQ(HELP kind)
 {
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     if (!settings->showFaq)
         return;
     int type = FAQ_SCREEN::POCKET;
-    if (kind == 1)
+    if (kind == HELP::MOUSE)
         type = engine != nullptr && engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE;
     const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
     faqScreen = std::make_unique<FAQ_SCREEN>(type);
@@ -53,43 +48,47 @@ void PUZZLE::OnOffFAQ(int kind)
         settings->showFaq = false;
 }
 
-bool PUZZLE::UpdateSettingsWindow()
+// Closed already: the player's record has the window's values or its old ones.
+void PUZZLE::AnswerSettings()
 {
-    const int r = settingsWindow->Update(0, 0.0f);
-    PUZZLE_SETTINGS* window = Settings();
-    switch (r) {
-    case 1:
-    case -1:
-        SetPrefences();
-        SettingsOff();
-        break;
+    SetPrefences();
+    SettingsOff();
+}
+
+void PUZZLE::SettingsChanged(int change)
+{
+    PUZZLE_SETTINGS& window = *SettingsWindow();
+    switch (change) {
     case PUZZLE_SETTINGS::CURSOR_TOGGLED:
-        if (window != nullptr)
-            ApplyCursor(window->GetCursorState());
+        ApplyCursor(window.GetCursorState());
         break;
     case PUZZLE_SETTINGS::MUSIC_MOVED:
-        if (window != nullptr)
-            SetVolumeMelody(window->GetMusicVolume());
+        SetVolumeMelody(window.GetMusicVolume());
         break;
     case PUZZLE_SETTINGS::SOUND_MOVED:
-        if (window != nullptr)
-            SetVolume(window->GetSoundVolume());
+        SetVolume(window.GetSoundVolume());
         break;
     case PUZZLE_SETTINGS::APPLY_SCREEN:
         SetPrefences();
         // The window lays itself out for the new screen and goes on.
-        if (settingsWindow)
-            settingsWindow->Update(PUZZLE_SETTINGS::SCREEN_CHANGED, 0.0f);
+        if (PUZZLE_SETTINGS* open = SettingsWindow())
+            open->Update(PUZZLE_SETTINGS::SCREEN_CHANGED, 0.0f);
         break;
     default:
         break;
     }
-    return true;
 }
 
 bool PUZZLE::UpdateOptionsWindow()
 {
-    const int r = optionsWindow->Update(0, 0.0f);
+    const int r = optionsWindow->Update();
+    if (optionsWindow->Result() != WINDOW_RESULT::NONE) {
+        SetPrefences();
+        if (engine != nullptr)
+            engine->SetColored(profile->GetSettings()->background);
+        LevelOptOnOff();
+        return true;
+    }
     switch (r) {
     case PUZZLE_OPTIONS_GAME::COLOUR_CHOSEN:
         if (engine != nullptr)
@@ -104,13 +103,6 @@ bool PUZZLE::UpdateOptionsWindow()
     case PUZZLE_OPTIONS_GAME::SOUND_MOVED:
         SetVolume(optionsWindow->GetSoundVolume());
         break;
-    case 1:
-    case -1:
-        SetPrefences();
-        if (engine != nullptr)
-            engine->SetColored(profile->GetSettings()->background);
-        LevelOptOnOff();
-        break;
     default:
         break;
     }
@@ -121,7 +113,8 @@ bool PUZZLE::UpdateFaq()
 {
     if (!faqScreen)
         return false;
-    if (faqScreen->Update(0, 0.0f) != 0) {
+    faqScreen->Update();
+    if (faqScreen->Result() != WINDOW_RESULT::NONE) {
         // The engine asks for the pocket help once the first help is closed.
         if (engine != nullptr)
             engine->firstHelpClosed = true;

@@ -4,8 +4,10 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "ST/gfx/JFONT.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
+#include "ST/files/ConfigFile.h"
 
 namespace GAME {
 
@@ -36,11 +38,13 @@ int MODAL_WINDOW::Update(int, float)
 {
     const QAL::ST_INPUT& input = *QAL::App()->GetInput();
     result = WINDOW_RESULT::NONE;
-    if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
+    const bool enter = EnterAnswers() && input.Key(QAL::JENUM::KEY_ENTER) == 1;
+    if (okButton->Update(0, 0.0f) == 1 || enter)
         result = WINDOW_RESULT::OK;
-    else if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) || input.Key(QAL::JENUM::KEY_ESCAPE) == 1)
+    else if ((cancelButton && cancelButton->Update(0, 0.0f) != 0) ||
+             (EscapeAnswers() && input.Key(QAL::JENUM::KEY_ESCAPE) == 1))
         result = WINDOW_RESULT::CANCEL;
-    if (result != WINDOW_RESULT::NONE)
+    if (result != WINDOW_RESULT::NONE && answerClicks)
         PlaySound(eButton);
     return 0;
 }
@@ -54,7 +58,17 @@ int MODAL_WINDOW::Render(int)
     okButton->Render(0);
     if (cancelButton)
         cancelButton->Render(0);
+    RenderOver();
     return 0;
+}
+
+void MODAL_WINDOW::RenderTitle(const char* text, int y) const
+{
+    if (big == nullptr || text == nullptr)
+        return;
+    big->align = QAL::JENUM::HOT_CENTER;
+    big->SetColor(C_FONT_MAIN_COLOR);
+    big->Rende(static_cast<int>(pos.x), y, text);
 }
 
 } // namespace GAME

@@ -23,7 +23,8 @@ public:
     // OK is asked first: Cancel is polled only when OK did not answer.
     // Always 0.
     int Update(int = 0, float = 0.0f) override;
-    // The shade, the window, what it holds, the buttons.
+    // The shade, the window, what it holds, the buttons, what stands over
+    // them.
     int Render(int = 0) override;
     int Message(int) override { return 1; }
     // Centres the window on the screen and lays out what it holds about it.
@@ -36,12 +37,23 @@ protected:
                  bool shade = true);
     // Places what the window holds, its buttons too, about its centre.
     virtual void Layout(int x, int y) = 0;
-    // What is drawn between the window and its buttons.
+    // What is drawn between the window and its buttons, and over them.
     virtual void RenderContents() {}
+    virtual void RenderOver() {}
+    // Whether Enter and Escape answer now; a window may hold them back.
+    virtual bool EnterAnswers() const { return true; }
+    virtual bool EscapeAnswers() const { return true; }
+    // The window's title, a text of the string table, in the large font on
+    // the window's centre line at height y; null draws none.
+    void RenderTitle(const char* text, int y) const;
     // OK and Cancel side by side, meeting on the centre line x, at height
     // y; OK alone stands on the centre line. A button's width is its whole
     // strip of four frames.
     void PlaceButtons(int x, int y);
+
+    // Whether the window clicks when it answers; a window whose opener
+    // clicks on closing it sets this off.
+    bool answerClicks = true;
 
 private:
     bool shade;

@@ -64,8 +64,8 @@ public:
     static int OpenWindows()
     {
         const GAME::PUZZLE& p = *puzzle;
-        return (p.optionsWindow != nullptr) + (p.settingsWindow != nullptr) + (p.leaderBoard != nullptr) +
-               (p.scoreBoard != nullptr) + (p.trophyPanel != nullptr) + (p.SaveQuestion() != nullptr) +
+        return (p.optionsWindow != nullptr) + (p.SettingsWindow() != nullptr) + (p.LeaderBoard() != nullptr) +
+               (p.ScoreBoard() != nullptr) + (p.TrophyPanel() != nullptr) + (p.SaveQuestion() != nullptr) +
                (p.QuitQuestion() != nullptr) + (p.DeleteQuestion() != nullptr) +
                (p.profile != nullptr && p.profile->manager != nullptr) +
                (p.faqScreen != nullptr);
@@ -85,7 +85,7 @@ public:
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
             else if (p.faqScreen != nullptr && attempt % 2 == 0)
                 h.Key(VK_RETURN);  // the help pages close with Enter or their button
-            else if ((p.leaderBoard != nullptr || p.scoreBoard != nullptr || p.trophyPanel != nullptr) &&
+            else if ((p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr || p.TrophyPanel() != nullptr) &&
                      attempt % 2 == 0)
                 h.Key(VK_RETURN);  // the boards close with OK or Enter
             else if (attempt % 3 == 2)
@@ -104,9 +104,9 @@ public:
         const GAME::PUZZLE& p = *puzzle;
         std::string names;
         const std::pair<bool, const char*> windows[] = {
-            {p.optionsWindow != nullptr, "options"}, {p.settingsWindow != nullptr, "settings"},
-            {p.leaderBoard != nullptr, "leaders"}, {p.scoreBoard != nullptr, "scores"},
-            {p.trophyPanel != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
+            {p.optionsWindow != nullptr, "options"}, {p.SettingsWindow() != nullptr, "settings"},
+            {p.LeaderBoard() != nullptr, "leaders"}, {p.ScoreBoard() != nullptr, "scores"},
+            {p.TrophyPanel() != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
             {p.QuitQuestion() != nullptr, "quit question"}, {p.DeleteQuestion() != nullptr, "delete question"},
             {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.faqScreen != nullptr, "help"}};
         for (const auto& [open, name] : windows)
@@ -266,9 +266,9 @@ private:
         seen.setup += p.mode == GAME::PUZZLE::MODE_SETUP;
         seen.play += p.mode == GAME::PUZZLE::MODE_PLAY;
         seen.options += p.optionsWindow != nullptr;
-        seen.settings += p.settingsWindow != nullptr;
-        seen.boards += p.leaderBoard != nullptr || p.scoreBoard != nullptr;
-        seen.trophies += p.trophyPanel != nullptr;
+        seen.settings += p.SettingsWindow() != nullptr;
+        seen.boards += p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr;
+        seen.trophies += p.TrophyPanel() != nullptr;
         seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
         seen.questions += p.SaveQuestion() != nullptr || p.QuitQuestion() != nullptr || p.DeleteQuestion() != nullptr;
         seen.players += p.profile != nullptr && p.profile->manager != nullptr;

@@ -121,7 +121,7 @@ TEST_F(ProfileTest, FreshInstallationMakesTheDefaultPlayerAndItsSettingsAtTheFir
         EXPECT_TRUE(fs::is_directory(Dir() / kDefault));
         EXPECT_FALSE(fs::exists(Settings(kDefault))) << "written at the first save";
         // A first start opens the player window, to be given a name.
-        EXPECT_EQ(p->Update(), c.profileFolder ? 0 : -6);
+        EXPECT_EQ(p->Update(), c.profileFolder ? PROFILE::PLAYERS::NONE_OPEN : PROFILE::PLAYERS::OPEN);
         EXPECT_EQ(p->manager != nullptr, !c.profileFolder);
         Traced([&] { p->SaveSettings(); });
         ASSERT_EQ(fs::file_size(Settings(kDefault)), sizeof(PUZZLE_PLAYER_PROFILE));
@@ -174,15 +174,15 @@ TEST_F(ProfileTest, RecordWithLineFeedsIsLongerOnDiskAndReadsBackExactly)
 TEST_F(ProfileTest, DeletingTheLastPlayerLeavesTheDefaultOne)
 {
     auto p = Start();
-    Traced([&] { EXPECT_EQ(p->ChoosePlayer("Вася"), -5); });
+    Traced([&] { EXPECT_EQ(p->ChoosePlayer("Вася"), PROFILE::PLAYERS::CHANGED); });
     EXPECT_EQ(TempProfile::Read(Dir() / "LC.pzl"), "Вася");
     ASSERT_TRUE(fs::exists(Settings("Вася"))) << "a new player's defaults are written";
-    Traced([&] { EXPECT_EQ(p->DeletePlayer(kDefault), -5); });
+    Traced([&] { EXPECT_EQ(p->DeletePlayer(kDefault), PROFILE::PLAYERS::CHANGED); });
     EXPECT_EQ(p->playerName, "Вася") << "another player went: the current one stays";
     EXPECT_FALSE(fs::exists(Dir() / kDefault));
     p->settings->totalScore = 77;
     Traced([&] { p->SaveSettings(); });
-    Traced([&] { EXPECT_EQ(p->DeletePlayer("Вася"), -5); });
+    Traced([&] { EXPECT_EQ(p->DeletePlayer("Вася"), PROFILE::PLAYERS::CHANGED); });
     EXPECT_EQ(p->playerName, kDefault);
     EXPECT_EQ(TempProfile::Read(Dir() / "LC.pzl"), kDefault);
     EXPECT_TRUE(fs::is_directory(Dir() / kDefault));
@@ -300,11 +300,11 @@ TEST_F(ProfileTest, DeletingNeverReachesOutsideTheProfileFolder)
     fs::create_directory_symlink(elsewhere, Dir() / "Link");
     for (const std::string name : {"..", ".", "../H", "", "Link/.."}) {
         SCOPED_TRACE("\"" + name + "\"");
-        Traced([&] { EXPECT_EQ(p->DeletePlayer(name), 0); });
+        Traced([&] { EXPECT_EQ(p->DeletePlayer(name), PROFILE::PLAYERS::NONE_OPEN); });
         EXPECT_TRUE(fs::exists(Dir() / "game.xml"));
         EXPECT_TRUE(fs::exists(Dir() / kDefault));
     }
-    Traced([&] { EXPECT_EQ(p->DeletePlayer("Link"), -5); });
+    Traced([&] { EXPECT_EQ(p->DeletePlayer("Link"), PROFILE::PLAYERS::CHANGED); });
     EXPECT_FALSE(fs::exists(fs::symlink_status(Dir() / "Link"))) << "the link itself goes";
     EXPECT_EQ(TempProfile::Read(elsewhere / "precious"), "keep me");
     EXPECT_EQ(p->playerName, kDefault);

@@ -41,7 +41,7 @@ protected:
     {
         h.game.systemRes = desktop;
         ClickAt(*p.optionsButton);
-        settings = dynamic_cast<PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        settings = dynamic_cast<PUZZLE_SETTINGS*>(p.SettingsWindow());
         EXPECT_NE(settings, nullptr);
         ClickAt(*settings->resolutionButton);
         EXPECT_TRUE(settings->resolutionWindow);
@@ -75,7 +75,7 @@ TEST_F(Resolution, ADesktopOffersOnlyTheSizesSmallerThanItself)
                   std::string::npos);
         h.Key(VK_ESCAPE);
         h.Key(VK_ESCAPE);
-        EXPECT_FALSE(p.settingsWindow);
+        EXPECT_FALSE(p.SettingsWindow());
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(Resolution, OkWithoutAChangeClosesWithoutAsking)
     PUZZLE_RESOLUTION& r = Open();
     ClickAt(*r.okButton);
     EXPECT_FALSE(settings->resolutionWindow);
-    EXPECT_TRUE(p.settingsWindow);
+    EXPECT_TRUE(p.SettingsWindow());
 }
 
 TEST_F(Resolution, AConfirmedChangeIsKeptAndTheGameLaidOutForIt)
@@ -134,7 +134,7 @@ TEST_F(Resolution, AConfirmedChangeIsKeptAndTheGameLaidOutForIt)
     ClickAt(*r.confirm->okButton);
     EXPECT_FALSE(settings->resolutionWindow);
     ClickAt(*settings->okButton);
-    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_FALSE(p.SettingsWindow());
     EXPECT_EQ(Screen(), (JST::iPOINT{1440, 900}));
     EXPECT_EQ(Settings().screen, QAL::JENUM::SCREEN_RES_1440x900);
     EXPECT_NE(GameXml().find("resX=\"1440\""), std::string::npos);

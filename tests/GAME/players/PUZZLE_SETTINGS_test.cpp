@@ -40,7 +40,7 @@ protected:
     PUZZLE_SETTINGS& Open()
     {
         ClickAt(*p.optionsButton);
-        auto* s = dynamic_cast<PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        auto* s = dynamic_cast<PUZZLE_SETTINGS*>(p.SettingsWindow());
         EXPECT_NE(s, nullptr);
         return *s;
     }
@@ -86,7 +86,7 @@ TEST_F(SettingsGame, TheMusicFollowsTheSliderAndCancelPutsItBack)
     EXPECT_NEAR(eBack2->Volume(), MixerVolume(0.5f), 4);
     EXPECT_FLOAT_EQ(Settings().musicVolume, before) << "the record waits for OK";
     ClickAt(*s.cancelButton);
-    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_FALSE(p.SettingsWindow());
     EXPECT_NEAR(eBack1->Volume(), MixerVolume(before), 1);
     EXPECT_FLOAT_EQ(Settings().musicVolume, before);
 }
@@ -100,7 +100,7 @@ TEST_F(SettingsGame, TheSoundFollowsTheSliderAndOkKeepsIt)
     EXPECT_GT(s.GetSoundVolume(), 0.8f);
     const float chosen = s.GetSoundVolume();
     h.Key(VK_RETURN);
-    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_FALSE(p.SettingsWindow());
     EXPECT_FLOAT_EQ(Settings().soundVolume, chosen);
     // Kept on disk: a new start reads it back.
     delete puzzle;
@@ -195,7 +195,7 @@ TEST_F(SettingsGame, EscapeDiscardsEveryChangeAsCancelDoes)
                 h.Key(VK_ESCAPE);
             else
                 ClickAt(*w.cancel);
-            EXPECT_FALSE(p.settingsWindow || p.optionsWindow);
+            EXPECT_FALSE(p.SettingsWindow() || p.optionsWindow);
             EXPECT_FLOAT_EQ(Settings().musicVolume, music);
             EXPECT_NEAR(eBack1->Volume(), MixerVolume(music), 1);
             EXPECT_TRUE(Settings().customCursor);
@@ -242,7 +242,7 @@ TEST_F(SettingsGame, ALanguagePickedIsKeptOnOkForTheNextStart)
     EXPECT_EQ(s->languageBox[0]->checked, 1) << "Cancel kept nothing";
     ClickAt(*s->languageBox[1]);
     ClickAt(*s->okButton);
-    EXPECT_FALSE(p.settingsWindow);
+    EXPECT_FALSE(p.SettingsWindow());
     EXPECT_EQ(h.game.languageChoice, "en");
     EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "en");
     EXPECT_EQ(QAL::ChooseLanguage("", GAME_CONFIG::LanguageIn(gameXml), russianDesktop), QAL::LANGUAGE::ENGLISH)

@@ -84,8 +84,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         ClickAt(h, *p.upperPanel);
         ASSERT_TRUE(p.profile->manager);
         GAME::PAZZLE_PROFILE_MANAGER& players = *p.profile->manager;
-        EXPECT_EQ(players.panel->pos.x, midX);
-        EXPECT_EQ(players.panel->pos.y, midY);
+        EXPECT_EQ(players.pos.x, midX);
+        EXPECT_EQ(players.pos.y, midY);
         h.Screenshot("look_players" + tag);
         for (int i = 0; i < 4; ++i)
             ClickAt(h, *players.list->scroll->increase);
@@ -102,7 +102,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
 
         // The main settings, the resolution window and its question, the credits.
         ClickAt(h, *p.optionsButton);
-        auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.SettingsWindow());
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(settings->pos.x, midX);
         for (const JSPRITE* part : {static_cast<const JSPRITE*>(settings->okButton.get()),
@@ -144,7 +144,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         }
         ClickAt(h, *credits.okButton);
         h.Key(VK_ESCAPE);
-        ASSERT_FALSE(p.settingsWindow);
+        ASSERT_FALSE(p.SettingsWindow());
 
         // In play: the options window and the three help pages.
         InPlay::Start(h);
@@ -159,7 +159,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         for (int type : {FAQ_SCREEN::MOUSE_ROTATION, FAQ_SCREEN::MOUSE, FAQ_SCREEN::POCKET}) {
             p.profile->GetSettings()->showFaq = true;
             p.engine->rotationAllowed = type == FAQ_SCREEN::MOUSE_ROTATION;
-            p.OnOffFAQ(type == FAQ_SCREEN::POCKET ? 2 : 1);
+            p.OnOffFAQ(type == FAQ_SCREEN::POCKET ? GAME::PUZZLE::HELP::POCKET : GAME::PUZZLE::HELP::MOUSE);
             ASSERT_TRUE(p.faqScreen);
             EXPECT_EQ(p.faqScreen->type, type);
             h.Wait(3.5f);

@@ -59,7 +59,7 @@ TEST_F(Boards, AScoreBoardOfThousandsOfWinsOpensAndScrollsToItsEnd)
     WriteProgress(3000);
     ASSERT_TRUE(p.scoresButton->active);
     ClickAt(*p.scoresButton);
-    auto* board = dynamic_cast<GAME::SCORE_BOARD*>(p.scoreBoard.get());
+    auto* board = dynamic_cast<GAME::SCORE_BOARD*>(p.ScoreBoard());
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->items.size(), 3000u);
     EXPECT_EQ(board->thumbnails.size(), p.groups[0]->frames.size()) << "a thumbnail per picture, not per win";
@@ -82,7 +82,7 @@ TEST_F(Boards, AScoreBoardOfThousandsOfWinsOpensAndScrollsToItsEnd)
     h.Frame();
     h.Screenshot("score_board_end_of_3000_1024x768");
     ClickAt(*board->okButton);
-    EXPECT_FALSE(p.scoreBoard);
+    EXPECT_FALSE(p.ScoreBoard());
 }
 
 TEST_F(Boards, WithoutAProgressFileTheButtonIsOffAndADamagedOneShowsAnEmptyBoard)
@@ -92,12 +92,12 @@ TEST_F(Boards, WithoutAProgressFileTheButtonIsOffAndADamagedOneShowsAnEmptyBoard
     p.CheckScoreBoard();
     EXPECT_TRUE(p.scoresButton->active);
     p.OnOffScores();
-    auto* board = dynamic_cast<GAME::SCORE_BOARD*>(p.scoreBoard.get());
+    auto* board = dynamic_cast<GAME::SCORE_BOARD*>(p.ScoreBoard());
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->items.empty());
     h.Frames(2);
     p.OnOffScores();
-    EXPECT_FALSE(p.scoreBoard);
+    EXPECT_FALSE(p.ScoreBoard());
     EXPECT_EQ(ReadTextFile(p.profile->GetPlayerDir() + "Progress.xml"), "<root><element") << "opening reads only";
 }
 
@@ -110,12 +110,12 @@ TEST_F(Boards, SevenPlayersScrollTwoRowsAndTheTopThreeMarksStayWithTheirPlaces)
     for (size_t i = 1; i < board->entries.size(); ++i)
         EXPECT_GE(board->entries[i - 1].score, board->entries[i].score);
     GAME::LIDER_BOARD& b = *board;
-    p.leaderBoard = std::move(board);
+    p.Open(GAME::PUZZLE::WINDOW::LEADERS, std::move(board));
     for (int k = 0; k < 4; ++k)
         ClickAt(*b.slider->increase);
     EXPECT_EQ(b.first, 2) << "seven rows, five shown";
     p.OnOffLiders();
-    EXPECT_FALSE(p.leaderBoard);
+    EXPECT_FALSE(p.LeaderBoard());
 }
 
 TEST_F(Boards, FivePlayersFitAndTheHiddenScrollBarTakesNoClicks)
@@ -125,7 +125,7 @@ TEST_F(Boards, FivePlayersFitAndTheHiddenScrollBarTakesNoClicks)
     for (int i = 0; i < 5; ++i)
         board->AddLider("p" + std::to_string(i), i);
     GAME::LIDER_BOARD& b = *board;
-    p.leaderBoard = std::move(board);
+    p.Open(GAME::PUZZLE::WINDOW::LEADERS, std::move(board));
     ClickAt(*b.slider->increase);
     EXPECT_EQ(b.first, 0);
     EXPECT_EQ(b.entries.front().score, 4);

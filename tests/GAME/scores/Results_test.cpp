@@ -167,7 +167,7 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
 
     // The score board lists both wins.
     ClickAt(*p.scoresButton);
-    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(p.scoreBoard.get());
+    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(p.ScoreBoard());
     ASSERT_NE(scores, nullptr);
     ASSERT_EQ(scores->items.size(), 2u);
     EXPECT_EQ(scores->items[0]->record[REG::SCORE], progress[0].score);
@@ -176,12 +176,12 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     h.Frame();
     h.Screenshot("score_board_" + Size(h));
     h.Key(VK_RETURN);
-    EXPECT_FALSE(p.scoreBoard);
+    EXPECT_FALSE(p.ScoreBoard());
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK) << "the Enter that closed the board started nothing";
 
     // The trophy panel shows the levels now held.
     ClickAt(*p.trophiesButton);
-    auto* panel = dynamic_cast<QAL::TROFEI_PANEL*>(p.trophyPanel.get());
+    auto* panel = dynamic_cast<QAL::TROFEI_PANEL*>(p.TrophyPanel());
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->icons[R::COLLECTOR]->GetColor(), QAL::TROFEI_PANEL::FAINT);
     EXPECT_EQ(panel->icons[R::MEDITATION]->GetColor(), QAL::TROFEI_PANEL::FAINT);
@@ -189,7 +189,7 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     h.Wait(0.4f);
     h.Screenshot("trophy_panel_" + Size(h));
     ClickAt(*panel->okButton);
-    EXPECT_FALSE(p.trophyPanel);
+    EXPECT_FALSE(p.TrophyPanel());
 }
 
 TEST_P(Results, TheLeaderboardRanksEveryPlayerWithASettingsFileAndNoOneElse)
@@ -207,7 +207,7 @@ TEST_P(Results, TheLeaderboardRanksEveryPlayerWithASettingsFileAndNoOneElse)
     fs::create_directories(players / "NoSettings");
     p.profile->GetSettings()->totalScore = 800;
     ClickAt(*p.topButton);
-    auto* board = dynamic_cast<GAME::LIDER_BOARD*>(p.leaderBoard.get());
+    auto* board = dynamic_cast<GAME::LIDER_BOARD*>(p.LeaderBoard());
     ASSERT_NE(board, nullptr);
     std::vector<std::pair<std::string, int>> shown;
     for (const auto& e : board->entries)
@@ -218,7 +218,7 @@ TEST_P(Results, TheLeaderboardRanksEveryPlayerWithASettingsFileAndNoOneElse)
     h.Frame();
     h.Screenshot("leaderboard_" + Size(h));
     ClickAt(*board->okButton);
-    EXPECT_FALSE(p.leaderBoard);
+    EXPECT_FALSE(p.LeaderBoard());
 }
 
 // The window alone over a plain background, made as the engine makes it,
@@ -298,7 +298,7 @@ TEST_P(Results, ARestartKeepsTrophyLevelsTotalsAndRecords)
     EXPECT_TRUE(puzzle->scoresButton->active);
     EXPECT_TRUE(puzzle->groups[0]->frames[4]->collected);
     puzzle->OnOffScores();
-    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(puzzle->scoreBoard.get());
+    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(puzzle->ScoreBoard());
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->items.size(), 1u);
 }

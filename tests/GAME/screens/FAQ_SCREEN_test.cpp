@@ -49,13 +49,13 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
 
-    p.OnOffFAQ(2);
+    p.OnOffFAQ(GAME::PUZZLE::HELP::POCKET);
     ASSERT_TRUE(p.faqScreen);
     EXPECT_TRUE(p.faqScreen->blocking) << "the pocket help shows at once";
     EXPECT_FALSE(Settings().showFaq);
     h.Key(VK_RETURN);
     EXPECT_FALSE(p.faqScreen);
-    p.OnOffFAQ(1);
+    p.OnOffFAQ(GAME::PUZZLE::HELP::MOUSE);
     EXPECT_FALSE(p.faqScreen) << "once per player";
 }
 
@@ -103,7 +103,7 @@ TEST_F(Help, EachHelpShowsTheTextThatFitsIt)
 TEST_F(Help, TheCreditsOpenFromTheSettingsAndListTheWorksOfOthers)
 {
     ClickAt(*p.optionsButton);
-    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.settingsWindow.get());
+    auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.SettingsWindow());
     ASSERT_NE(settings, nullptr);
     ClickAt(*settings->authorsButton);
     ASSERT_TRUE(settings->authorsWindow);
@@ -124,7 +124,7 @@ TEST_F(Help, TheCreditsOpenFromTheSettingsAndListTheWorksOfOthers)
     EXPECT_EQ(credits.page, 0) << "round again to the makers";
     ClickAt(*credits.okButton);
     EXPECT_FALSE(settings->authorsWindow);
-    EXPECT_TRUE(p.settingsWindow);
+    EXPECT_TRUE(p.SettingsWindow());
 }
 
 // The credits file is outside input: whatever it holds, the window shows

@@ -236,7 +236,7 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     EXPECT_EQ(progress[0].face, "@pictures/b_portrait.png");
     // The score board shows the photo's own thumbnail.
     ClickAt(*p.scoresButton);
-    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(p.scoreBoard.get());
+    auto* scores = dynamic_cast<GAME::SCORE_BOARD*>(p.ScoreBoard());
     ASSERT_NE(scores, nullptr);
     ASSERT_EQ(scores->thumbnails.size(), 1u);
     const JSPRITE& thumb = *scores->thumbnails.begin()->second;
@@ -244,7 +244,7 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     h.Frame();
     h.Screenshot("own_picture_score_board_" + SizeName(h));
     h.Key(VK_RETURN);
-    ASSERT_FALSE(p.scoreBoard);
+    ASSERT_FALSE(p.ScoreBoard());
     // Recognised again after the folder is read anew.
     OpenTab();
     ASSERT_EQ(p.ownGroup->frames.size(), 2u);

@@ -27,7 +27,7 @@ class Windows : public MenuGame {
 protected:
     GAME::PUZZLE_SETTINGS* SettingsWindow() const
     {
-        return dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.settingsWindow.get());
+        return dynamic_cast<GAME::PUZZLE_SETTINGS*>(p.SettingsWindow());
     }
     GAME::PUZZLE_RESOLUTION* ResolutionWindow() const
     {
@@ -37,7 +37,7 @@ protected:
     GAME::PAZZLE_PROFILE_MANAGER* Players() const { return p.profile->manager.get(); }
     bool AnyWindow() const
     {
-        return p.settingsWindow || Players() != nullptr || p.scoreBoard || p.leaderBoard || p.trophyPanel ||
+        return p.SettingsWindow() || Players() != nullptr || p.ScoreBoard() || p.LeaderBoard() || p.TrophyPanel() ||
                p.faqScreen || p.QuitQuestion();
     }
     void OpenSettings()
@@ -85,9 +85,9 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
     };
     const auto none = [] { return true; };
     const Case cases[] = {
-        {"score board", [&] { p.OnOffScores(); }, [&] { return p.scoreBoard != nullptr; }, none},
-        {"leaderboard", [&] { ClickAt(*p.topButton); }, [&] { return p.leaderBoard != nullptr; }, none},
-        {"trophy panel", [&] { ClickAt(*p.trophiesButton); }, [&] { return p.trophyPanel != nullptr; }, none},
+        {"score board", [&] { p.OnOffScores(); }, [&] { return p.ScoreBoard() != nullptr; }, none},
+        {"leaderboard", [&] { ClickAt(*p.topButton); }, [&] { return p.LeaderBoard() != nullptr; }, none},
+        {"trophy panel", [&] { ClickAt(*p.trophiesButton); }, [&] { return p.TrophyPanel() != nullptr; }, none},
         {"player window", [&] { OpenPlayers(); }, [&] { return Players() != nullptr; }, none},
         {"new player dialog",
          [&] {
@@ -95,16 +95,16 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
              ClickAt(*Players()->addButton);
          },
          [&] { return Players() != nullptr && !Players()->listMode; }, [&] { return Players() != nullptr; }},
-        {"settings", [&] { OpenSettings(); }, [&] { return p.settingsWindow != nullptr; }, none},
+        {"settings", [&] { OpenSettings(); }, [&] { return p.SettingsWindow() != nullptr; }, none},
         {"credits",
          [&] {
              OpenSettings();
              ClickAt(*SettingsWindow()->authorsButton);
          },
          [&] { return SettingsWindow() != nullptr && SettingsWindow()->authorsWindow != nullptr; },
-         [&] { return p.settingsWindow != nullptr; }},
+         [&] { return p.SettingsWindow() != nullptr; }},
         {"resolution", [&] { OpenResolution(); }, [&] { return ResolutionWindow() != nullptr; },
-         [&] { return p.settingsWindow != nullptr; }},
+         [&] { return p.SettingsWindow() != nullptr; }},
         {"keep this screen?",
          [&] {
              OpenResolution();
@@ -117,7 +117,7 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
         {"pocket help",
          [&] {
              Settings().showFaq = true;
-             p.OnOffFAQ(2);
+             p.OnOffFAQ(PUZZLE::HELP::POCKET);
          },
          [&] { return p.faqScreen != nullptr; }, none},
         {"quit question", [&] { ClickAt(*p.exitButton); }, [&] { return p.QuitQuestion() != nullptr; }, none},
@@ -176,10 +176,10 @@ TEST_F(Windows, AClickWithinOneFrameActsOnce)
         h.Frames(3);
     };
     quickClickAt(*p.topButton);
-    auto* board = dynamic_cast<GAME::LIDER_BOARD*>(p.leaderBoard.get());
+    auto* board = dynamic_cast<GAME::LIDER_BOARD*>(p.LeaderBoard());
     ASSERT_NE(board, nullptr);
     quickClickAt(*board->okButton);
-    EXPECT_FALSE(p.leaderBoard);
+    EXPECT_FALSE(p.LeaderBoard());
 
     quickClickAt(*p.upperPanel);
     ASSERT_NE(Players(), nullptr);
