@@ -50,11 +50,16 @@ void WaitForLogos()
     }
 }
 
-void PublishSounds(const std::vector<QAL::ST_A*>& sounds)
+// The decoded sounds and then the fonts, in one step under cs: a frame of
+// the loading screen drawn for each new percentage in between would hold
+// each next step back.
+void PublishSoundsAndFonts(const std::vector<QAL::ST_A*>& sounds)
 {
+    std::lock_guard lock(cs);
     SetProgress(21);
     QAL::Trace("Sound ini...");
     GAME::PublishSounds(sounds, &SetProgress);
+    GAME::LoadSharedFonts();
 }
 
 // One step under cs: once the controller is made the loading screen has
@@ -99,7 +104,6 @@ void Initgoizflhgz(void*)
     const std::vector<QAL::ST_A*> sounds = GAME::DecodeSounds();
     GAME::LoadSharedSprites(&SetProgress);
     WaitForLogos();
-    PublishSounds(sounds);
-    GAME::LoadSharedFonts();
+    PublishSoundsAndFonts(sounds);
     FinishLoading();
 }
