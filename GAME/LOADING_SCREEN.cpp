@@ -112,7 +112,7 @@ void LOADING_SCREEN::RenderLoadingView()
     if (loadingFont == nullptr)
         return;
     loadingFont->align = QAL::JENUM::HOT_CENTER;
-    loadingFont->Render(middle.x - 10, middle.y + 130, "%i%%", progress);
+    loadingFont->Render(middle.x - 10, middle.y + 130, "%i%%", progress.load());
     if (chTEXT_COPYRIGHT2 != nullptr) {
         loadingFont->align = QAL::JENUM::HOT_CENTER;
         loadingFont->Rende(middle.x + COPYRIGHT_TITLE_POS_X, 2 * middle.y + COPYRIGHT_TITLE_POS_Y, chTEXT_COPYRIGHT2);

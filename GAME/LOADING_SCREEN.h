@@ -4,7 +4,10 @@
 // with the loading picture and the percentage done.
 //
 // Made, fed and deleted by the loader thread and drawn by the main thread,
-// always under cs.
+// under cs; only the percentage is written without it, so that the loader
+// never waits for a frame of this screen to be drawn.
+#include <atomic>
+
 #include "ST/core/ST_TIMER.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/ST.h"
@@ -21,7 +24,7 @@ public:
     JSPRITE* logo1 = nullptr;         // may be null
     JSPRITE* picture = nullptr;
     JSPRITE* backdrop = nullptr;
-    int progress = 0;                 // percent, written by the loader thread
+    std::atomic<int> progress = 0;    // percent, written by the loader thread
 
     LOADING_SCREEN();
     ~LOADING_SCREEN() override;

@@ -1,6 +1,7 @@
 #include "GAME/Loader.h"
 
 #include <mutex>
+#include <vector>
 
 #include <SDL.h>
 
@@ -16,9 +17,10 @@ GAME::LOADING_SCREEN* loading = nullptr;
 
 namespace {
 
+// Without cs: the screen is this thread's to delete, and a frame of it being
+// drawn (which holds cs) need not hold the loading back.
 void SetProgress(int percent)
 {
-    std::lock_guard lock(cs);
     if (loading != nullptr)
         loading->progress = percent;
 }
@@ -48,14 +50,16 @@ void WaitForLogos()
     }
 }
 
-void LoadSounds()
+// The decoded sounds and then the fonts, in one step under cs: a frame of
+// the loading screen drawn for each new percentage in between would hold
+// each next step back.
+void PublishSoundsAndFonts(const std::vector<QAL::ST_A*>& sounds)
 {
-    {
-        std::lock_guard lock(cs);
-        loading->progress = 21;
-        QAL::Trace("Sound ini...");
-    }
-    GAME::LoadSounds(&SetProgress);
+    std::lock_guard lock(cs);
+    SetProgress(21);
+    QAL::Trace("Sound ini...");
+    GAME::PublishSounds(sounds, &SetProgress);
+    GAME::LoadSharedFonts();
 }
 
 // One step under cs: once the controller is made the loading screen has
@@ -94,9 +98,12 @@ void Initgoizflhgz(void*)
 {
     QAL::Trace("Initialising game");
     LoadLoadingScreen();
+    // Decoding needs no cs, so it goes on while the loading screen's first
+    // frame is drawn, which holds cs for as long as the renderer prepares
+    // that frame's states.
+    const std::vector<QAL::ST_A*> sounds = GAME::DecodeSounds();
     GAME::LoadSharedSprites(&SetProgress);
     WaitForLogos();
-    LoadSounds();
-    GAME::LoadSharedFonts();
+    PublishSoundsAndFonts(sounds);
     FinishLoading();
 }

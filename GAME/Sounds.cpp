@@ -1,8 +1,10 @@
 #include "GAME/Sounds.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -124,16 +126,32 @@ void Publish(const SoundSlot& slot, QAL::ST_A* sound)
 
 } // namespace
 
-void LoadSounds(void (*setProgress)(int percent))
+std::vector<QAL::ST_A*> DecodeSounds()
 {
     QAL::PACK_SCOPE pack(C_NAME_PACK_MUSIC, C_PAS_MUSIC);
+    std::vector<QAL::ST_A*> sounds;
+    sounds.reserve(std::size(kSounds));
     for (const SoundSlot& slot : kSounds) {
         QAL::ST_A* sound = LoadOne(slot);
         Prepare(slot, sound);
-        Publish(slot, sound);
+        sounds.push_back(sound);
+    }
+    return sounds;
+}
+
+void PublishSounds(const std::vector<QAL::ST_A*>& sounds, void (*setProgress)(int percent))
+{
+    for (size_t i = 0; i < std::size(kSounds); ++i) {
+        const SoundSlot& slot = kSounds[i];
+        Publish(slot, i < sounds.size() && sounds[i] != nullptr ? sounds[i] : new QAL::ST_A());
         if (slot.progressAfter != 0 && setProgress != nullptr)
             setProgress(slot.progressAfter);
     }
+}
+
+void LoadSounds(void (*setProgress)(int percent))
+{
+    PublishSounds(DecodeSounds(), setProgress);
 }
 
 void PauseMusic()

@@ -1,6 +1,8 @@
 #pragma once
 // The game's 27 sounds, made by the loader thread and kept for the whole run.
 // A sound that could not be loaded is a silent one, never null after loading.
+#include <vector>
+
 #include "ST/sound/ST_A.h"
 
 extern QAL::ST_A* eBack1;  // menu music
@@ -40,6 +42,12 @@ void PlaySound(QAL::ST_A* sound);
 // setProgress between them. Runs on the loader thread; each sound is
 // published under cs.
 void LoadSounds(void (*setProgress)(int percent));
+// The same in two steps: the 27 decoded, in order, seen by no one yet (the
+// loader does it while the loading screen's first frame is drawn, which
+// holds cs), and then published as LoadSounds does. A missing or null entry
+// is published as a silent sound.
+std::vector<QAL::ST_A*> DecodeSounds();
+void PublishSounds(const std::vector<QAL::ST_A*>& sounds, void (*setProgress)(int percent));
 // The two tracks wait while the window is in the background; a track
 // started meanwhile by the loader starts paused. Both take cs.
 void PauseMusic();

@@ -15,5 +15,5 @@ extern QAL::ST_GAME*& Game;
 extern QAL::QALGFX* qal;
 extern QAL::ST_INPUT* INPUTNAME;
 // Held by the main thread for each loading-screen frame, and by the loader
-// thread around every renderer resource it creates and every progress write.
+// thread around every renderer resource it creates.
 extern std::recursive_mutex cs;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <cstring>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -313,6 +314,14 @@ bool ST_GAME::ChooseLanguage(QAL::LANGUAGE language)
 void ST_GAME::ChangeResolution(int w, int h, bool full)
 {
     Trace("System reset" + std::to_string(w) + " " + std::to_string(h));
+    // The preferences applied on the first frame ask for the mode the game
+    // is already in: a second frame of the same picture would only cost.
+    const auto screen = [this] {
+        return std::tuple(middle, isFullScreen, window.width, window.height, window.isFull, gfx.GetBackWidth(),
+                          gfx.GetBackHeight(), gfx.adapt.scaleX, gfx.adapt.scaleY, gfx.adapt.offsetX,
+                          gfx.adapt.offsetY);
+    };
+    const auto before = screen();
     if (windowedOnly) {
         if (full)
             Trace("Full screen refused: a window was asked for");
@@ -338,9 +347,10 @@ void ST_GAME::ChangeResolution(int w, int h, bool full)
         window.fResizeWindow(client.x, client.y, false, true);
     }
     gfx.SetAdaptScreen(w, h);
-    RequestFrame();
     Trace("change middle screen OK");
     isFullScreen = full;
+    if (screen() != before)
+        RequestFrame();
     Trace("System reset complete");
 }
 
@@ -509,9 +519,11 @@ int ST_GAME::Update()
         timer.UpdateAfterWait(1.0f / static_cast<float>(std::max(framesPerSecond, 1)));
     else
         timer.Update();
+    SetUpdating(true);
     if (updFunc != nullptr)
         updFunc();
     input.Update(0);
+    SetUpdating(false);
     return 0;
 }
 

@@ -37,6 +37,14 @@ public:
     // will look different in the next frame (an animation under way, a
     // worker's result awaited) says so in each update or drawing pass:
     void RequestFrame() { frameRequested = true; }
+    // A one-off change of what is drawn (not an animation): made in a
+    // frame's update, the drawing of that frame shows it; made elsewhere (a
+    // drawing pass, between frames) it asks for the next frame.
+    void RequestFrameForChange()
+    {
+        if (!updating)
+            frameRequested = true;
+    }
     // Something changes on its own at ms of the frame clock (GetCurTime):
     // asked again in each update until it is due; the earliest one wins.
     void RequestFrameAt(uint32_t ms);
@@ -66,6 +74,8 @@ protected:
         hasDeadline = false;
     }
     bool DeadlineDue() const;
+    // Set by the loop around each frame's update.
+    void SetUpdating(bool on) { updating = on; }
 
 private:
     QALGFX* gfxPart;
@@ -73,6 +83,7 @@ private:
     ST_TIMER* timerPart;
     ST_RANDOM* randomPart;
     bool frameRequested = true;  // the first frame is always drawn
+    bool updating = false;
     bool hasDeadline = false;
     uint32_t deadline = 0;       // ms of the frame clock
     static ST_APP* bound;

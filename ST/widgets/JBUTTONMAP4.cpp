@@ -52,9 +52,9 @@ void JBUTTONMAP4::Activate(bool on)
 void JBUTTONMAP4::SetState(int s)
 {
     // Set from outside the button's update (a tool switched on by the game):
-    // the next frame shows it.
+    // a frame shows it.
     if (s != state)
-        QAL::App()->RequestFrame();
+        QAL::App()->RequestFrameForChange();
     state = s;
     ShowFrame(s);
 }

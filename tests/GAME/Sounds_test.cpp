@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -166,4 +168,51 @@ TEST_F(SoundsTest, FocusLostDuringLoadingLeavesTheMusicPaused)
         EXPECT_EQ(Mix_PlayingMusic(), 1) << percent;
     }
     eBack1->Stop();
+}
+
+// The loader decodes the sounds while a frame of the loading screen holds cs:
+// decoding takes no lock and shows nothing; publishing then gives the same
+// sounds, progress and music start as loading them in one step.
+TEST_F(SoundsTest, DecodedFirstWhileCsIsHeldThenPublishedInOrder)
+{
+    ASSERT_TRUE(game.sound.enabled);
+    std::filesystem::create_directories("DATA");
+    const std::string wav = SilentWav(2000);
+    ASSERT_TRUE(WritePack("DATA/music", {{"game_01.ogg", wav, C_PAS_MUSIC},
+                                         {"game_02.ogg", wav, C_PAS_MUSIC},
+                                         {"button_press.ogg", wav, C_PAS_MUSIC},
+                                         {"puzzle_selection.ogg", wav, C_PAS_MUSIC}}));
+    eBack1 = eButton = nullptr;
+    CaptureStdout quiet;
+    std::future<std::vector<QAL::ST_A*>> decoding;
+    bool decodedUnderCs = false;
+    {
+        std::lock_guard frame(cs);
+        decoding = std::async(std::launch::async, [] { return GAME::DecodeSounds(); });
+        decodedUnderCs = decoding.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    }
+    ASSERT_TRUE(decodedUnderCs) << "decoding waited for cs";
+    const std::vector<QAL::ST_A*> decoded = decoding.get();
+    ASSERT_EQ(decoded.size(), 27u);
+    EXPECT_EQ(eBack1, nullptr) << "nothing is published while decoding";
+    EXPECT_EQ(eButton, nullptr);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "the music starts only when published";
+    ASSERT_NE(decoded[0]->music, nullptr);
+    EXPECT_EQ(decoded[0]->loops, -1);
+
+    GAME::PublishSounds(decoded, &RecordProgress);
+    EXPECT_EQ(eBack1, decoded[0]);
+    EXPECT_NE(eButton->chunk, nullptr);
+    EXPECT_TRUE(ePuzzleSelection->multiStream);
+    EXPECT_TRUE(eBack1->OwnsMusic());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(progressSeen, (std::vector<int>{38, 42, 54, 66, 79, 93}));
+    eBack1->Stop();
+
+    // Fewer decoded than there are sounds, or a null one: silent stand-ins.
+    GAME::PublishSounds({nullptr}, nullptr);
+    for (QAL::ST_A* s : {eBack1, eButton, eToolOff}) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->Loaded());
+    }
 }

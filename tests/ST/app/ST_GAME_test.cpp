@@ -642,6 +642,70 @@ TEST_F(GameTest, AStillLoopRunsNoFrameUntilInputOrADueTime)
 // Ten minutes of waiting reach the clocks of real time in the next update;
 // animations move by one frame at most, and a pause after the wait keeps the
 // wait but not the pause.
+// The mode the game is already in, applied again in an update (the
+// preferences on the first frame), changes nothing on screen: no second
+// frame. Another mode is drawn again.
+TEST_F(GameTest, OnlyAChangedModeBringsAnotherFrame)
+{
+    FakeClock clock(1000);
+    ST_GAME game;
+    StartStepped(game);
+    const auto step = [&](uint32_t ms) {
+        clock.Advance(ms);
+        game.Step();
+    };
+    Seen::ask = [&] {
+        game.ChangeResolution(64, 48, false);
+        Seen::ask = {};
+    };
+    step(20);
+    ASSERT_EQ(game.framesDrawn, 1);
+    for (int i = 0; i < 5; ++i)
+        step(20);
+    EXPECT_EQ(game.framesDrawn, 1) << "the same mode again";
+    EXPECT_TRUE(game.WouldWait());
+
+    Seen::ask = [&] {
+        game.ChangeResolution(80, 60, false);
+        Seen::ask = {};
+    };
+    PushEvent(SDL_USEREVENT);
+    game.PumpMessages();
+    step(20);
+    ASSERT_EQ(game.framesDrawn, 2);
+    EXPECT_FALSE(game.WouldWait()) << "a new mode is drawn again";
+    step(20);
+    EXPECT_EQ(game.framesDrawn, 3);
+}
+
+// A one-off change made in an update is shown by that frame's drawing: no
+// second frame. Made between frames it brings the next one.
+TEST_F(GameTest, AChangeInAnUpdateIsShownByThatFrameAlone)
+{
+    FakeClock clock(1000);
+    ST_GAME game;
+    StartStepped(game);
+    const auto step = [&](uint32_t ms) {
+        clock.Advance(ms);
+        game.Step();
+    };
+    Seen::ask = [&] {
+        game.RequestFrameForChange();
+        Seen::ask = {};
+    };
+    step(20);
+    ASSERT_EQ(game.framesDrawn, 1);
+    EXPECT_TRUE(game.WouldWait());
+    step(20);
+    EXPECT_EQ(game.framesDrawn, 1);
+
+    game.RequestFrameForChange();
+    EXPECT_FALSE(game.WouldWait()) << "made between frames";
+    step(20);
+    EXPECT_EQ(game.framesDrawn, 2);
+    EXPECT_TRUE(game.WouldWait());
+}
+
 TEST_F(GameTest, TimeWaitedReachesClocksButNotAnimations)
 {
     FakeClock clock(1000);
