@@ -3,6 +3,8 @@
 // opened over it. The help pages are off unless a test asks for them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "GameHarness.h"
@@ -20,7 +22,18 @@ protected:
     GameHarness h;
     GAME::PUZZLE& p;
 
-    explicit MenuGame(int w = 1024, int hgt = 768, bool sounds = false) : h(Options(w, hgt, sounds)), p(*puzzle) {}
+    explicit MenuGame(int w = 1024, int hgt = 768, bool sounds = false) : h(Options(w, hgt, sounds)), p(Controller()) {}
+
+    // A harness that did not start has no controller: say so rather than
+    // bind a reference to nothing.
+    static GAME::PUZZLE& Controller()
+    {
+        if (puzzle == nullptr) {
+            std::fputs("MenuGame: the harness started no controller\n", stderr);
+            std::abort();
+        }
+        return *puzzle;
+    }
 
     static GameHarness::OPTIONS Options(int w, int hgt, bool sounds)
     {
