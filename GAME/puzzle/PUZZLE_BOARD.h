@@ -10,6 +10,7 @@
 // always lie next to each other in the drawing order. Grid neighbours are
 // pieces of adjacent places; they join when dropped next to each other on
 // the side where they belong for their turn.
+#include <ctime>
 #include <vector>
 
 #include "GAME/puzzle/BOARD_EVENT.h"
@@ -17,6 +18,8 @@
 #include "GAME/puzzle/BOARD_TOOLS.h"
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/PIECE_SET.h"
+#include "GAME/puzzle/REG.h"
+#include "GAME/puzzle/WIN_FIGURES.h"
 
 namespace GAME {
 
@@ -138,6 +141,12 @@ public:
     void Sort(QAL::ST_RANDOM& random, JST::iPOINT centre);
     // Whether p is one of the two pieces the hint shows.
     bool IsHinted(const BOARD_PIECE& p) const;
+
+    // A won puzzle (PUZZLE_BOARD_Win): what it brings to the player's
+    // totals and trophies, and its record (the trophy entries left 0) for
+    // the day given, turns allowed or not.
+    WIN_FIGURES Figures() const;
+    REG Record(const std::tm& day, bool rotation) const;
 
     // The board's part of a save (PUZZLE_BOARD_State).
     void Store(BOARD_STATE& s) const;

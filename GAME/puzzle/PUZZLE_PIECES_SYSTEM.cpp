@@ -5,8 +5,6 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
-#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -150,34 +148,28 @@ void PUZZLE_PIECES_SYSTEM::ResetRegistr()
     board.ResetRegistr(stage == STAGE_PLAY);
 }
 
-int PUZZLE_PIECES_SYSTEM::Update(int, float)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Step()
 {
     switch (stage) {
     case STAGE_PICTURE:
     case STAGE_PREVIEW:
         ++stage;
         Game->RequestFrame();
-        return 0;
+        return RESULT::NONE;
     case STAGE_CUT:
         Narezator();
         stage = STAGE_PLAY;
         Reset(0);
         Game->RequestFrame();
-        return 0;
+        return RESULT::NONE;
     case STAGE_PLAY: {
-        if (resolutionMessage) {
-            const int answer = resolutionMessage->Update();
-            if (answer != 0)
-                resolutionMessage.reset();
-            return answer == -1 ? RESULT_LEAVE : 0;
-        }
-        const int r = UpdatePlay();
+        const RESULT r = UpdatePlay();
         // Joined pieces exactly spaced before the frame is drawn.
         board.Debug();
         return r;
     }
     default:
-        return 0;
+        return RESULT::NONE;
     }
 }
 

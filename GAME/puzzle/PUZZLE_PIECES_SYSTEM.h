@@ -15,6 +15,7 @@
 
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/GRID_PREVIEW.h"
+#include "GAME/puzzle/PLAY_RESULT.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
@@ -29,7 +30,6 @@
 #include "ST/core/iPOINT.h"
 
 class PARTIC_CIRCLE;
-class PUZZLE_MESSAGE_RESOLUTION;
 namespace QAL {
 class PARTIC;
 }
@@ -41,24 +41,13 @@ namespace GAME {
 
 struct PUZZLE_PLAYER_PROFILE;
 struct PUZZLE_STATE;
-class JDIALOGWIN;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
     static constexpr int OUTLINE_POINTS = CUT_LAYOUT::OUTLINE_POINTS;
 
     enum STAGE { STAGE_MADE = 0, STAGE_PICTURE = 1, STAGE_PREVIEW = 2, STAGE_CUT = 3, STAGE_PLAY = 4 };
-    // What Update answers besides 0.
-    enum RESULT {
-        RESULT_COMPLETE = 1,          // the win sequence has begun
-        RESULT_REPLAY = 2,
-        RESULT_LEAVE = -8,
-        RESULT_WON = 54,              // the win is to be recorded
-        RESULT_POCKET_HELP = 126,
-        RESULT_HINT_ENDED = 1004,     // the engine put a tool away itself
-        RESULT_FRAME_CLOSED = 1005,
-        RESULT_MAGNIFIER_OFF = 1007,
-    };
+    using RESULT = PLAY_RESULT;
 
     // The pieces' state and the rules.
     PUZZLE_BOARD board;
@@ -117,13 +106,11 @@ public:
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
     // The end of a puzzle.
-    std::unique_ptr<REG> winRecord;  // filled by LevelWin; the window shows a copy
-    bool winOpen = false;            // the puzzle-complete window is up
-    std::unique_ptr<JDIALOGWIN> winWindow;
+    std::unique_ptr<REG> winRecord;  // filled by LevelWin, the trophies left to the controller
+    bool won = false;                // the win is recorded
     std::string savePath;            // the save this puzzle was resumed from, or last saved to
     int savedResolution = 0;         // the screen setting the resumed save was made at
-    // Open while a resumed puzzle asks whether to go on at this resolution.
-    std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionMessage;
+    bool savedAtOtherScreen = false; // the resumed save was made at another screen size
     bool layersOff = false;          // draw without the render layers (to compare)
 
     // Made empty: no picture, no pieces, the play area from the screen.
@@ -132,7 +119,9 @@ public:
     PUZZLE_PIECES_SYSTEM(const PUZZLE_PIECES_SYSTEM&) = delete;
     PUZZLE_PIECES_SYSTEM& operator=(const PUZZLE_PIECES_SYSTEM&) = delete;
 
-    int Update(int, float) override;
+    // A frame: the set-up stages, or one of play.
+    RESULT Step();
+    int Update(int, float) override { return static_cast<int>(Step()); }
     int Render(int) override;
     int Message(int) override { return 0; }
     void PostRender();
@@ -181,7 +170,7 @@ public:
     void eCreateGlue(int x, int y, const std::string& text);
 
     // The player's hands.
-    int PlayerActivity();
+    RESULT PlayerActivity();
     int WhoIn(int x, int y) const;
     void SelectionStart();
     void CheckTheSelection();
@@ -246,7 +235,7 @@ private:
 
     void MakePlayField();
     void FreePlayField();
-    int UpdatePlay();
+    RESULT UpdatePlay();
     void RenderPlay();
     void RenderTableBase();
     bool Pulsing(const BOARD_PIECE& p) const;
@@ -262,17 +251,16 @@ private:
     void DrawTablePieces(bool lifted, int from = 0, int to = 1 << 30);
     void DrawSelectionBand();
     void DrawMagnifier();
-    int RightPress(int x, int y);
-    int LeftPress(int x, int y, bool overPocket);
-    int LitleFrameActivity(bool& handled);
+    RESULT RightPress(int x, int y);
+    RESULT LeftPress(int x, int y, bool overPocket);
+    RESULT LitleFrameActivity(bool& handled);
     void LeftHeld(int x, int y);
-    int LeftRelease(bool overPocket);
+    RESULT LeftRelease(bool overPocket);
     void Hover(int x, int y, bool overPocket);
-    int DropSingle(BOARD_PIECE& p, bool overPocket);
+    RESULT DropSingle(BOARD_PIECE& p, bool overPocket);
     void IntoPocket(BOARD_PIECE& p);
     bool PocketOpen() const { return pocket && pocket->open; }
     JST::fPOINT ShownAt(const BOARD_PIECE& p) const;
-    void FillRecord(REG& r) const;
 
     std::string SaveFileName(const std::string& folder) const;
 

@@ -5,13 +5,11 @@
 
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/ConfigFile.h"
@@ -458,12 +456,6 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 {
     if (magnifier)
         DrawMagnifier();
-    if (winWindow && board.flashIndex == -2) {
-        winWindow->Render(0);
-        winWindow->RenderTips();
-    }
-    if (resolutionMessage)
-        resolutionMessage->Render();
 }
 
 // A 140 x 105 patch of the finished scene around the pointer, shown at

@@ -28,7 +28,7 @@ int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) const
     return 0;
 }
 
-int PUZZLE_PIECES_SYSTEM::PlayerActivity()
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::PlayerActivity()
 {
     QAL::ST_INPUT& in = Game->input;
     int x = 0, y = 0;
@@ -39,7 +39,7 @@ int PUZZLE_PIECES_SYSTEM::PlayerActivity()
     // The floating picture takes the pointer first.
     if (!overPocket) {
         bool handled = false;
-        const int r = LitleFrameActivity(handled);
+        const RESULT r = LitleFrameActivity(handled);
         if (handled)
             return r;
     }
@@ -49,19 +49,19 @@ int PUZZLE_PIECES_SYSTEM::PlayerActivity()
         return LeftPress(x, y, overPocket);
     if (in.Lkm() >= 2) {
         LeftHeld(x, y);
-        return 0;
+        return RESULT::NONE;
     }
     if (in.Lkm() == -1)
         return LeftRelease(overPocket);
     Hover(x, y, overPocket);
-    return 0;
+    return RESULT::NONE;
 }
 
 // handled: the pointer was the floating picture's this frame.
-int PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& handled)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& handled)
 {
     if (!litleFrameShown || !litleFrame || held != 0 || selecting)
-        return 0;
+        return RESULT::NONE;
     const int r = litleFrame->Update(0, 0.0f);
     handled = r != 0;
     switch (r) {
@@ -69,37 +69,37 @@ int PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& handled)
     case FLUING_FRAME::SIZE_2:
     case FLUING_FRAME::SIZE_3:
         litleFrame->SetSize(r);
-        return 0;
+        return RESULT::NONE;
     case FLUING_FRAME::DRAG: {
         int dx = 0, dy = 0;
         Game->input.GetMouseOffset(&dx, &dy);
         litleFrame->Move(dx, dy);
-        return 0;
+        return RESULT::NONE;
     }
     case FLUING_FRAME::CLOSE:
         bShowLitleFrame();
-        return RESULT_FRAME_CLOSED;
+        return RESULT::FRAME_CLOSED;
     default:
-        return 0;  // over the frame: the pieces do not see the pointer
+        return RESULT::NONE;  // over the frame: the pieces do not see the pointer
     }
 }
 
-int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
 {
     if (magnifier) {
         magnifier = false;
-        return RESULT_MAGNIFIER_OFF;
+        return RESULT::MAGNIFIER_OFF;
     }
     if (!rotationAllowed) {
         PlaySound(eElRotationWrong);
-        return 0;
+        return RESULT::NONE;
     }
     const int index = held != 0 ? held : WhoIn(x, y);
     if (index == 0) {
         if (!board.helpActive)
-            return 0;
+            return RESULT::NONE;
         board.HelpOff();
-        return RESULT_HINT_ENDED;
+        return RESULT::HINT_ENDED;
     }
     BOARD_PIECE& p = *board.order[index - 1];
     const float px = static_cast<float>(x), py = static_cast<float>(y);
@@ -112,28 +112,28 @@ int PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
                 s->ChangeRot(px, py);
     } else if (board.IsFrameMember(p)) {
         PlaySound(eElRotationWrong);
-        return 0;
+        return RESULT::NONE;
     } else if (p.group != 0) {
         PlaySound(eElRotation);
         board.RotStr(p.group, px, py);
     } else if (p.inPocket != 0 && bandInPocket) {
         PlaySound(eElRotationWrong);
-        return 0;
+        return RESULT::NONE;
     } else if (!p.IsTurning()) {
         PlaySound(eElRotation);
         p.ChangeRot(px, py);
     }
     if (board.IsHinted(p))
-        return 0;
+        return RESULT::NONE;
     board.HelpOff();
-    return RESULT_HINT_ENDED;
+    return RESULT::HINT_ENDED;
 }
 
-int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
 {
     if (magnifier) {
         magnifier = false;
-        return RESULT_MAGNIFIER_OFF;
+        return RESULT::MAGNIFIER_OFF;
     }
     bandInPocket = overPocket;
     lastMouse = {x, y};
@@ -141,16 +141,16 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
     if (index == 0) {
         if (!(overPocket && !PocketOpen()))
             SelectionStart();
-        return 0;
+        return RESULT::NONE;
     }
     BOARD_PIECE& p = *board.order[index - 1];
     if (player != nullptr && player->showFaq && firstHelpClosed)
-        return RESULT_POCKET_HELP;
+        return RESULT::POCKET_HELP;
     if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || board.IsFrameMember(p)) {
         SelectionStart();
-        return 0;
+        return RESULT::NONE;
     }
-    int result = 0;
+    RESULT result = RESULT::NONE;
     board.holdTime = 0.0f;
     if (p.selected) {
         board.SwapVstr();
@@ -170,7 +170,7 @@ int PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
         PlaySound(eElPickUp);
         if (board.helpActive && !board.IsHinted(p)) {
             board.HelpOff();
-            result = RESULT_HINT_ENDED;
+            result = RESULT::HINT_ENDED;
         }
         board.ResetAllocation();
     }
@@ -201,28 +201,28 @@ void PUZZLE_PIECES_SYSTEM::LeftHeld(int x, int y)
     selection->SetSizePix(std::abs(bandX1 - bandX0), std::abs(bandY1 - bandY0));
 }
 
-int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
 {
     if (selecting) {
         selection->SetSizePix(0, 0);
         selecting = false;
         CheckCountAllocation();
-        return 0;
+        return RESULT::NONE;
     }
     if (held == 0)
-        return 0;
+        return RESULT::NONE;
     BOARD_PIECE& p = *board.order[held - 1];
     PlaySound(eElPut);
     selection->SetSizePix(0, 0);
     const bool placed = player != nullptr && player->fastCollector && !overPocket && TestFastCollector(held - 1);
-    int result = 0;
+    RESULT result = RESULT::NONE;
     if (p.selected) {
         board.ChangeShadowVstr(-1);
         if (overPocket) {
             VK(true);
             board.HelpOff();
             board.ResetAllocation();
-            result = RESULT_HINT_ENDED;
+            result = RESULT::HINT_ENDED;
         } else {
             VK(false);
         }
@@ -237,7 +237,7 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
     } else {
         result = DropSingle(p, overPocket);
     }
-    if (placed && result == 0)
+    if (placed && result == RESULT::NONE)
         board.SwapDown(board.IndexOf(&p));
     held = 0;
     board.holdTime = 0.0f;
@@ -245,7 +245,7 @@ int PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
 }
 
 // A single piece joins what it can; failing that, over the pocket it goes in.
-int PUZZLE_PIECES_SYSTEM::DropSingle(BOARD_PIECE& p, bool overPocket)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::DropSingle(BOARD_PIECE& p, bool overPocket)
 {
     p.inPocket = 0;
     p.liftDir = -1;
@@ -255,13 +255,13 @@ int PUZZLE_PIECES_SYSTEM::DropSingle(BOARD_PIECE& p, bool overPocket)
         joined = true;
     if (joined) {
         board.HelpOff();
-        return RESULT_HINT_ENDED;
+        return RESULT::HINT_ENDED;
     }
     if (!overPocket)
-        return 0;
+        return RESULT::NONE;
     board.HelpOff();
     IntoPocket(p);
-    return RESULT_HINT_ENDED;
+    return RESULT::HINT_ENDED;
 }
 
 // Into the pocket layer; a closed pocket takes it at a random place inside.

@@ -9,7 +9,6 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -140,10 +139,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     board.Restore(s, pocket ? &pocketSize : nullptr);
     savedResolution = s.resolution;
     QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
-    if (!SameScreen(s.resolution, resolution)) {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-        resolutionMessage = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
-    }
+    savedAtOtherScreen = !SameScreen(s.resolution, resolution);
     stage = STAGE_PLAY;
     scoreView.SetScore(board.score);
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GAME/SCREEN_CHOICE.h"
+#include "GAME/puzzle/PLAY_RESULT.h"
 #include "GAME/screens/PUZZLE_QUESTION.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/JSPRITE.h"
@@ -26,12 +27,14 @@ class PUZZLE_SAVE_QUEST;
 class PUZZLE_SAVEPANEL;
 class PUZZLE_NOTICE;
 class FAQ_SCREEN;
+class PUZZLE_MESSAGE_RESOLUTION;
 namespace QAL {
 class PARTIC;
 }
 
 namespace GAME {
 
+class JDIALOGWIN;
 class OWN_PICTURES;
 class PROFILE;
 class PUZZLE_BOOK;
@@ -82,6 +85,10 @@ public:
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
     std::unique_ptr<JST::ST> leaderBoard, scoreBoard, trophyPanel;
+    // Over the finished puzzle: its figures and trophies, replay or back.
+    std::unique_ptr<JDIALOGWIN> winWindow;
+    // Over a resumed puzzle saved at another screen size: go on or leave.
+    std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionQuestion;
     // Over everything: what could not be written, or the picture that is gone.
     std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
@@ -200,7 +207,14 @@ private:
     bool UpdateResultWindows();
     bool UpdatePlay();
     void UseTool(int tool);
-    void UpdateEngineResult(int r);
+    void UpdateEngineResult(PLAY_RESULT r);
+    // The puzzle is won: the trophies awarded, the window opened, the win written.
+    void OpenWinWindow();
+    void UpdateWinWindow();
+    // True while the question is open; its Cancel leaves the puzzle.
+    bool UpdateResolutionQuestion();
+    // Out of a puzzle that is over or refused, to the book brought up to date.
+    void BackToBook();
     bool UpdateSetup();
     void UpdateBook();
     void Replay();

@@ -251,6 +251,56 @@ TEST_F(Board, LastJoinCompletesThePicture)
     EXPECT_EQ(board.waveIndex, -1) << "no border wave once the picture is complete";
 }
 
+// The won puzzle's record and what it brings to the trophies, read off the
+// board: the play time split into whole hours, minutes and seconds (a time
+// no clock can show is held to what an int can), the tools used.
+TEST_F(Board, AWinsRecordAndFiguresComeFromTheBoard)
+{
+    board.score = 4321;
+    board.speedSum = 77;
+    board.hintsUsed = 2;
+    board.frameSize = 20;
+    board.quickJoins = 5;
+    board.sortUsed = true;
+    std::tm day{};
+    day.tm_mday = 4;
+    day.tm_mon = 0;
+    day.tm_year = 127;
+    struct Case {
+        float playTime;
+        int hours, minutes, seconds;
+    };
+    for (const Case c : {Case{3723.9f, 1, 2, 3}, Case{59.0f, 0, 0, 59}, Case{-5.0f, 0, 0, 0},
+                         Case{NAN, 0, 0, 0}, Case{1e12f, 596523, 14, 7}}) {
+        board.playTime = c.playTime;
+        const GAME::REG r = board.Record(day, true);
+        EXPECT_EQ(r[GAME::REG::HOURS], c.hours) << c.playTime;
+        EXPECT_EQ(r[GAME::REG::MINUTES], c.minutes) << c.playTime;
+        EXPECT_EQ(r[GAME::REG::SECONDS], c.seconds) << c.playTime;
+    }
+    const GAME::REG r = board.Record(day, false);
+    EXPECT_EQ(r[GAME::REG::DAY], 4);
+    EXPECT_EQ(r[GAME::REG::MONTH], 1);
+    EXPECT_EQ(r[GAME::REG::YEAR], 2027);
+    EXPECT_EQ(r[GAME::REG::PIECES], 20);
+    EXPECT_EQ(r[GAME::REG::SCORE], 4321);
+    EXPECT_EQ(r[GAME::REG::SPEED_SUM], 77);
+    EXPECT_EQ(r[GAME::REG::HINTS], 2);
+    EXPECT_EQ(r[GAME::REG::ROTATION], 0);
+    EXPECT_EQ(board.Record(day, true)[GAME::REG::ROTATION], 1);
+    for (int t = GAME::REG::FIRST_TROPHY; t < GAME::REG::COUNT; ++t)
+        EXPECT_EQ(r[t], 0) << "the trophies are the player's to award";
+
+    const GAME::WIN_FIGURES f = board.Figures();
+    EXPECT_EQ(f.frameSize, 20);
+    EXPECT_EQ(f.pieces, 20);
+    EXPECT_EQ(f.score, 4321);
+    EXPECT_EQ(f.quickJoins, 5);
+    EXPECT_TRUE(f.hintUsed);
+    EXPECT_TRUE(f.sortUsed);
+    EXPECT_FALSE(f.pocketUsed);
+}
+
 // Whatever the counters hold (a hostile save reaches them only clamped, but
 // the rules must not count on it), a join and a win never overflow: the
 // score and the speed sum stop at the most an int holds.
