@@ -27,14 +27,13 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
     FreePlayField();
 }
 
-void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings,
-                                bool rotation, float distort, int extra)
+void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, bool rotation, float distort,
+                                int extra)
 {
     QAL::Trace("PIECE SYSTEM    Init");
     picturePath = path != nullptr ? path : "";
     QAL::Trace("===================== " + picturePath);
     SetOptions(count, distort, rotation, extra);
-    player = settings;
     packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
     picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
     QAL::QALGFX& gfx = Game->gfx;

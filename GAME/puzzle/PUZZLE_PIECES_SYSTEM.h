@@ -39,7 +39,6 @@ extern QAL::JFONT* smallFont;
 
 namespace GAME {
 
-struct PUZZLE_PLAYER_PROFILE;
 struct PUZZLE_STATE;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
@@ -57,7 +56,6 @@ public:
     float distortion = 0.0f; // 0..1, more is taken as 1
     bool rotationAllowed = false;
     int extraOption = 0;
-    PUZZLE_PLAYER_PROFILE* player = nullptr;  // not owned
     std::string picturePath;
     std::string smallPicturePath;
     std::string packName;
@@ -90,6 +88,9 @@ public:
     int bandX0 = 0, bandY0 = 0, bandX1 = 0, bandY1 = 0;
     bool selecting = false;
     bool bandInPocket = false;    // the last press began over the pocket
+    // The player's choices the hands follow; the controller keeps them current.
+    bool quickPlacement = false;  // a piece dropped near its home goes there
+    bool helpsWanted = false;     // the player has not yet seen the helps through
     bool firstHelpClosed = false; // set by the controller: the pocket help may follow
 
     // What the play field shows besides the pieces.
@@ -128,8 +129,7 @@ public:
     void Exit() {}
 
     // Set-up.
-    void Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings, bool rotation,
-              float distort, int extra);
+    void Init(const char* path, int count, int availableHeight, bool rotation, float distort, int extra);
     void SetOptions(int count, float distort, bool rotation, int extra);
     void SetSize(float sx, float sy) override;
     void SetSmImg(const char* path);
@@ -193,7 +193,7 @@ public:
     // Whether there is anything to save: the pieces are cut.
     bool HasCut() const { return stage == STAGE_PLAY && !board.pieces.empty(); }
     bool SavePuzzleState(const std::string& folder, int resolution);
-    bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
+    bool LoadPuzzleState(const std::string& path, int resolution);
 
     // The frame loop of play.
     void Routin();

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "GAME/Sounds.h"
-#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/app/Globals.h"
@@ -144,7 +143,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool 
         return RESULT::NONE;
     }
     BOARD_PIECE& p = *board.order[index - 1];
-    if (player != nullptr && player->showFaq && firstHelpClosed)
+    if (helpsWanted && firstHelpClosed)
         return RESULT::POCKET_HELP;
     if ((p.inPocket != 0 && !PocketOpen()) || p.locked || (p.inPocket == 0 && overPocket) || board.IsFrameMember(p)) {
         SelectionStart();
@@ -214,7 +213,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
     BOARD_PIECE& p = *board.order[held - 1];
     PlaySound(eElPut);
     selection->SetSizePix(0, 0);
-    const bool placed = player != nullptr && player->fastCollector && !overPocket && TestFastCollector(held - 1);
+    const bool placed = quickPlacement && !overPocket && TestFastCollector(held - 1);
     RESULT result = RESULT::NONE;
     if (p.selected) {
         board.ChangeShadowVstr(-1);

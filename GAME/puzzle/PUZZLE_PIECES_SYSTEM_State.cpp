@@ -89,7 +89,7 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const std::string& folder, int resolu
     return true;
 }
 
-bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution)
+bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resolution)
 {
     QAL::Trace("Loading... " + path);
     PUZZLE_STATE s;
@@ -109,14 +109,14 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
             return false;
         }
         const QAL::PACK_SCOPE plain(nullptr, nullptr);
-        Init(fitted.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,
+        Init(fitted.c_str(), s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
              s.extraOption);
         picturePath = s.picture;
         packName.clear();
     } else {
         std::string pack = s.pack;
         const QAL::PACK_SCOPE scope(pack.empty() ? nullptr : pack.data(), C_PAS_IMAGE);
-        Init(s.picture.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,
+        Init(s.picture.c_str(), s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
              s.extraOption);
     }
     if (!picture || picture->GetTexture() == 0) {

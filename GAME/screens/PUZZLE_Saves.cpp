@@ -76,7 +76,7 @@ void PUZZLE::ResumeSave()
         return;
     NewEngine();
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
-    if (!engine->LoadPuzzleState(frame->savePath, settings, curRes)) {
+    if (!engine->LoadPuzzleState(frame->savePath, curRes)) {
         // The save stays where it is, and so does the player.
         delete engine;
         engine = nullptr;

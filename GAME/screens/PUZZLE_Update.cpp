@@ -145,6 +145,10 @@ bool PUZZLE::UpdatePlay()
         UseTool(r);
         return true;
     }
+    // The player's choices the hands follow, as they are now.
+    const PUZZLE_PLAYER_PROFILE& player = *profile->GetSettings();
+    engine->quickPlacement = player.fastCollector;
+    engine->helpsWanted = player.showFaq;
     // Opened on an earlier frame: the pieces rest under it.
     const bool winShown = winWindow != nullptr;
     UpdateEngineResult(engine->Step());

@@ -44,7 +44,7 @@ public:
             CaptureStdout quiet;
             puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
             const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-            puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), nullptr, rotation, 1.0f, 0);
+            puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), rotation, 1.0f, 0);
         }
         puzzle->SetColored(0xFF6F8FA8u);
         puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
