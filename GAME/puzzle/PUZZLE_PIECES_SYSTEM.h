@@ -82,12 +82,6 @@ public:
     bool magnifier = false;
     float hintTimer = 0.0f;  // since the hint's last sparkles
 
-    // The player's hands.
-    int held = 0;                 // 1-based drawing-order position; 0 = none
-    JST::iPOINT lastMouse{0, 0};
-    int bandX0 = 0, bandY0 = 0, bandX1 = 0, bandY1 = 0;
-    bool selecting = false;
-    bool bandInPocket = false;    // the last press began over the pocket
     // The player's choices the hands follow; the controller keeps them current.
     bool quickPlacement = false;  // a piece dropped near its home goes there
     bool helpsWanted = false;     // the player has not yet seen the helps through
@@ -169,14 +163,10 @@ public:
     bool TestFastCollector(int index);
     void eCreateGlue(int x, int y, const std::string& text);
 
-    // The player's hands.
+    // The player's hands: the pointer turned into the board's moves.
     RESULT PlayerActivity();
-    int WhoIn(int x, int y) const;
-    void SelectionStart();
-    void CheckTheSelection();
-    void CheckCountAllocation();
-    void VK(bool into);
-    void VKoffNSTR(int group);
+    // What the hands see of the pocket now.
+    POCKET_SIGHT PocketSight() const;
 
     // The play panel's tools. Each toggle answers whether its tool is now on.
     bool Help();  // true: two loose pieces that fit now glow
@@ -254,13 +244,10 @@ private:
     RESULT RightPress(int x, int y);
     RESULT LeftPress(int x, int y, bool overPocket);
     RESULT LitleFrameActivity(bool& handled);
-    void LeftHeld(int x, int y);
     RESULT LeftRelease(bool overPocket);
-    void Hover(int x, int y, bool overPocket);
-    RESULT DropSingle(BOARD_PIECE& p, bool overPocket);
-    void IntoPocket(BOARD_PIECE& p);
+    // Plays what the hands did; the hint put away is told to the controller.
+    RESULT Heard(const BOARD_HANDS::DID& did);
     bool PocketOpen() const { return pocket && pocket->open; }
-    JST::fPOINT ShownAt(const BOARD_PIECE& p) const;
 
     std::string SaveFileName(const std::string& folder) const;
 

@@ -2,6 +2,7 @@
 // the table, the score panel, the pocket, the effects and the magnifier.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
@@ -156,16 +157,6 @@ void PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y)
     eAdd(new PARTICLE_BULLET(ePartBullet, trail.get(), from, to));
 }
 
-JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const BOARD_PIECE& p) const
-{
-    JST::fPOINT at = p.GetPos();
-    if (p.inPocket != 0 && pocket) {
-        at.x += pocket->SlideX();
-        at.y += pocket->SlideY();
-    }
-    return at;
-}
-
 void PUZZLE_PIECES_SYSTEM::RenderTableBase()
 {
     if (table)
@@ -272,6 +263,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
         return;
     pocket->Render();
     Game->gfx.SetAnisotropic(true);
+    const POCKET_SIGHT sight = PocketSight();
     for (auto it = board.order.rbegin(); it != board.order.rend(); ++it) {
         BOARD_PIECE* p = *it;
         if (p->inPocket == 0)
@@ -279,7 +271,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
         PUZZLE_PIECES* d = Drawn(*p);
         if (d == nullptr)
             continue;
-        const JST::fPOINT at = ShownAt(*p);
+        const JST::fPOINT at = board.ShownAt(*p, sight);
         d->RenderShadow(at.x, at.y);
         d->Render(at.x, at.y);
     }
@@ -346,11 +338,12 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
                                          [](const BOARD_PIECE* p) { return p->inPocket != 0 && p->glow; });
         // The pocket hangs from the top-left corner: only that corner is shown.
         float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
+        const POCKET_SIGHT sight = PocketSight();
         for (const auto& d : drawn) {
             const BOARD_PIECE* p = &d->Shown();
             if (p->inPocket == 0 || !d->sprite)
                 continue;
-            const JST::fPOINT at = ShownAt(*p);
+            const JST::fPOINT at = board.ShownAt(*p, sight);
             const float reach = static_cast<float>(std::max(d->sprite->texSize.x, d->sprite->texSize.y)) + 12.0f;
             right = std::max(right, at.x + reach);
             bottom = std::max(bottom, at.y + reach);
@@ -361,7 +354,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     Odnoklasniki();
     if (pocket)
         pocket->RenderButton();
-    if (selecting)
+    if (board.hands.selecting)
         DrawSelectionBand();
     gfx.SetAnisotropic(false);
     if (partGlue != nullptr)
@@ -442,9 +435,13 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
 void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
 {
     QAL::QALGFX& gfx = Game->gfx;
+    const BOARD_HANDS& h = board.hands;
+    selection->pos = {static_cast<float>(std::min(h.bandX0, h.bandX1)), static_cast<float>(std::min(h.bandY0, h.bandY1))};
+    selection->SetHotSpot(0, 0);
+    selection->SetSizePix(std::abs(h.bandX1 - h.bandX0), std::abs(h.bandY1 - h.bandY0));
     selection->Render(0);
-    const float x0 = static_cast<float>(bandX0), y0 = static_cast<float>(bandY0);
-    const float x1 = static_cast<float>(bandX1), y1 = static_cast<float>(bandY1);
+    const float x0 = static_cast<float>(h.bandX0), y0 = static_cast<float>(h.bandY0);
+    const float x1 = static_cast<float>(h.bandX1), y1 = static_cast<float>(h.bandY1);
     constexpr unsigned long kEdge = 0xFF1E90FFu;
     gfx.RenderLine(x0, y0, x1, y0, kEdge);
     gfx.RenderLine(x1, y0, x1, y1, kEdge);

@@ -33,8 +33,8 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
     UpdateEffects();
     if (!effects.empty())
         Game->RequestFrame();
-    if (selecting)
-        CheckTheSelection();
+    if (board.hands.selecting)
+        board.CheckTheSelection(PocketSight());
     // The flashes are over: the win is recorded once, then the pieces rest.
     if (board.flashIndex == -2) {
         if (won)
@@ -48,7 +48,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
             board.pocketUsed = true;
             board.HelpOff();
             board.ResetAllocation();
-            selecting = false;
+            board.hands.selecting = false;
             return RESULT::NONE;
         }
         if (r == -2)
@@ -85,10 +85,11 @@ void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
     if (!board.helpActive || partHelp == nullptr || hintTimer < every)
         return;
     hintTimer = 0.0f;
+    const POCKET_SIGHT sight = PocketSight();
     for (const BOARD_PIECE* p : board.pieces) {
         if (!board.IsHinted(*p))
             continue;
-        const JST::fPOINT at = ShownAt(*p);
+        const JST::fPOINT at = board.ShownAt(*p, sight);
         partHelp->zoneRadius = static_cast<int>(std::min(0.7f * static_cast<float>(p->cellW),
                                                          0.7f * static_cast<float>(p->cellH)));
         partHelp->ShootAt(1, static_cast<int>(at.x), static_cast<int>(at.y));

@@ -195,7 +195,7 @@ void PUZZLE::UseTool(int tool)
         playPanel->DropButton(tool);
     // The floating picture takes the next press, not the selection band.
     if (on && tool == PLAY_PANEL::FLOATING_PICTURE)
-        engine->selecting = false;
+        engine->board.hands.selecting = false;
 }
 
 void PUZZLE::UpdateEngineResult(PLAY_RESULT r)

@@ -119,7 +119,7 @@ TEST(PlayFieldLook, PuzzleInPlay)
     t.h.MoveTo(1010, 755);
     t.h.Press();
     t.h.MoveTo(640, 470);
-    ASSERT_TRUE(puzzle.selecting);
+    ASSERT_TRUE(puzzle.board.hands.selecting);
     puzzle.magnifier = true;
     const auto busy = t.Shot("play_pocket_band_magnifier");
     EXPECT_GT(Bluish(busy), Bluish(scattered) + 5000) << "the rubber band tints the table";

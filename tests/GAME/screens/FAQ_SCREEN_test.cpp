@@ -60,7 +60,7 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     h.Release();
     ASSERT_TRUE(p.faqScreen);
     EXPECT_EQ(p.faqScreen->type, FAQ_SCREEN::POCKET);
-    EXPECT_EQ(p.engine->held, 0);
+    EXPECT_EQ(p.engine->board.hands.held, 0);
     EXPECT_TRUE(p.faqScreen->blocking) << "the pocket help shows at once";
     EXPECT_FALSE(Settings().showFaq);
     h.Key(VK_RETURN);

@@ -290,7 +290,7 @@ TEST_F(Game, AClickWithTheMagnifierOnOnlyEndsTheMagnifier)
     h.MoveTo(at.x, at.y);
     h.Press();
     EXPECT_FALSE(p.engine->magnifier);
-    EXPECT_EQ(p.engine->held, 0) << "the click picked nothing up";
+    EXPECT_EQ(p.engine->board.hands.held, 0) << "the click picked nothing up";
     h.Release();
 }
 
