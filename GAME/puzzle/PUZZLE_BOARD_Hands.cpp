@@ -8,8 +8,6 @@
 
 namespace GAME {
 
-using DID = BOARD_HANDS::DID;
-
 JST::fPOINT PUZZLE_BOARD::ShownAt(const BOARD_PIECE& p, const POCKET_SIGHT& pocket) const
 {
     JST::fPOINT at = p.GetPos();
@@ -47,9 +45,9 @@ void PUZZLE_BOARD::SelectionStart(JST::iPOINT at)
 
 // Nothing is taken where a press cannot take it: the band starts instead,
 // except over a closed pocket.
-DID PUZZLE_BOARD::PickUp(JST::iPOINT at, bool overPocket, bool helpDue, const POCKET_SIGHT& pocket)
+BOARD_HANDS::DID PUZZLE_BOARD::PickUp(JST::iPOINT at, bool overPocket, bool helpDue, const POCKET_SIGHT& pocket)
 {
-    DID did;
+    BOARD_HANDS::DID did;
     hands.bandInPocket = overPocket;
     hands.lastMouse = at;
     const int index = WhoIn(at.x, at.y, pocket);
@@ -68,7 +66,7 @@ DID PUZZLE_BOARD::PickUp(JST::iPOINT at, bool overPocket, bool helpDue, const PO
         return did;
     }
     holdTime = 0.0f;
-    did.sound = DID::PICK_UP;
+    did.sound = BOARD_HANDS::DID::PICK_UP;
     if (p.selected) {
         SwapVstr();
         // Over the open pocket the loose pieces of the selection are in its layer.
@@ -116,10 +114,10 @@ void PUZZLE_BOARD::Drag(JST::iPOINT at)
     hands.bandY1 = at.y;
 }
 
-DID PUZZLE_BOARD::Drop(bool overPocket, const JST::iPOINT* quickHome, const POCKET_SIGHT& pocket,
+BOARD_HANDS::DID PUZZLE_BOARD::Drop(bool overPocket, const JST::iPOINT* quickHome, const POCKET_SIGHT& pocket,
                        QAL::ST_RANDOM& random)
 {
-    DID did;
+    BOARD_HANDS::DID did;
     if (hands.selecting) {
         hands.selecting = false;
         CheckCountAllocation();
@@ -128,7 +126,7 @@ DID PUZZLE_BOARD::Drop(bool overPocket, const JST::iPOINT* quickHome, const POCK
     if (hands.held == 0)
         return did;
     BOARD_PIECE& p = *order[hands.held - 1];
-    did.sound = DID::PUT;
+    did.sound = BOARD_HANDS::DID::PUT;
     const bool placed = quickHome != nullptr && !overPocket && TestFastCollector(hands.held - 1, *quickHome);
     if (p.selected) {
         ChangeShadowVstr(-1);
@@ -208,9 +206,9 @@ void PUZZLE_BOARD::Hover(JST::iPOINT at, bool overPocket, const POCKET_SIGHT& po
 // The piece in hand, or the one under the pointer, turns a quarter about
 // the pointer, with its group or the selection it belongs to; the finished
 // frame and pieces out of reach do not.
-DID PUZZLE_BOARD::Turn(JST::iPOINT at, const POCKET_SIGHT& pocket)
+BOARD_HANDS::DID PUZZLE_BOARD::Turn(JST::iPOINT at, const POCKET_SIGHT& pocket)
 {
-    DID did;
+    BOARD_HANDS::DID did;
     const int index = hands.held != 0 ? hands.held : WhoIn(at.x, at.y, pocket);
     if (index == 0) {
         if (!helpActive)
@@ -222,23 +220,23 @@ DID PUZZLE_BOARD::Turn(JST::iPOINT at, const POCKET_SIGHT& pocket)
     BOARD_PIECE& p = *order[index - 1];
     const float px = static_cast<float>(at.x), py = static_cast<float>(at.y);
     if (p.inPocket != 0 && !pocket.open) {
-        did.sound = DID::CANNOT_TURN;
+        did.sound = BOARD_HANDS::DID::CANNOT_TURN;
     } else if (p.selected) {
-        did.sound = DID::TURN;
+        did.sound = BOARD_HANDS::DID::TURN;
         for (BOARD_PIECE* s : pieces)
             if (s->selected && !s->IsTurning())
                 s->ChangeRot(px, py);
     } else if (IsFrameMember(p)) {
-        did.sound = DID::CANNOT_TURN;
+        did.sound = BOARD_HANDS::DID::CANNOT_TURN;
         return did;
     } else if (p.group != 0) {
-        did.sound = DID::TURN;
+        did.sound = BOARD_HANDS::DID::TURN;
         RotStr(p.group, px, py);
     } else if (p.inPocket != 0 && hands.bandInPocket) {
-        did.sound = DID::CANNOT_TURN;
+        did.sound = BOARD_HANDS::DID::CANNOT_TURN;
         return did;
     } else if (!p.IsTurning()) {
-        did.sound = DID::TURN;
+        did.sound = BOARD_HANDS::DID::TURN;
         p.ChangeRot(px, py);
     }
     if (IsHinted(p))

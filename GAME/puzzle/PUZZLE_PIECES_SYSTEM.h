@@ -1,8 +1,10 @@
 #pragma once
 // The puzzle being played: the picture and its cut into piece textures, the
-// play field with its sprites, layers and effects, and the player's hands.
-// The pieces' state and the rules live on the board; callers reach them
-// there.
+// play field with its sprites, layers and effects, and the pointer turned
+// into the board's moves. The pieces' state and the rules, the hands among
+// them, live on the board; callers reach them there. What a frame of play
+// leads to is told to the controller by name; the windows over the puzzle
+// are the controller's.
 //
 // Pieces are addressed two ways: by place (row * columns + column, fixed)
 // and by position in the drawing order (front = topmost). The members of a
@@ -84,7 +86,7 @@ public:
 
     // The player's choices the hands follow; the controller keeps them current.
     bool quickPlacement = false;  // a piece dropped near its home goes there
-    bool helpsWanted = false;     // the player has not yet seen the helps through
+    bool helpsWanted = false;     // the player's helps are on
     bool firstHelpClosed = false; // set by the controller: the pocket help may follow
 
     // What the play field shows besides the pieces.

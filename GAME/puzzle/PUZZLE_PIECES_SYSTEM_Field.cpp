@@ -436,7 +436,8 @@ void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
 {
     QAL::QALGFX& gfx = Game->gfx;
     const BOARD_HANDS& h = board.hands;
-    selection->pos = {static_cast<float>(std::min(h.bandX0, h.bandX1)), static_cast<float>(std::min(h.bandY0, h.bandY1))};
+    selection->pos = {static_cast<float>(std::min(h.bandX0, h.bandX1)),
+                      static_cast<float>(std::min(h.bandY0, h.bandY1))};
     selection->SetHotSpot(0, 0);
     selection->SetSizePix(std::abs(h.bandX1 - h.bandX0), std::abs(h.bandY1 - h.bandY0));
     selection->Render(0);

@@ -21,10 +21,11 @@ public:
     bool Grip(const GAME::BOARD_PIECE& piece, JST::iPOINT& at)
     {
         const int cx = piece.GetPosX(), cy = piece.GetPosY();
+        const GAME::POCKET_SIGHT pocket = puzzle.PocketSight();
         for (int r = 0; r < piece.cellW / 2; r += 3)
             for (int dy = -r; dy <= r; dy += 3)
                 for (int dx = -r; dx <= r; dx += 3)
-                    if (puzzle.board.WhoIn(cx + dx, cy + dy, puzzle.PocketSight()) == puzzle.board.IndexOf(&piece) + 1) {
+                    if (puzzle.board.WhoIn(cx + dx, cy + dy, pocket) == puzzle.board.IndexOf(&piece) + 1) {
                         at = {cx + dx, cy + dy};
                         return true;
                     }
