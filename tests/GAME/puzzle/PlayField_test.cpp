@@ -106,6 +106,28 @@ TEST_F(PlayField, PressPicksTheFrontPieceOfTwo)
     EXPECT_EQ(front->liftDir, -1);
 }
 
+// With quick placement on, a piece let go near its home in the picture
+// centred on the screen goes there and stays; off, it lies where it fell.
+TEST_F(PlayField, QuickPlacementPutsAPieceDroppedNearHomeInItsPlace)
+{
+    const int homeX = h.game.GetScreenWidth() / 2 - puzzle.picture->hotSpot.x + 50 + 2 * 100;
+    const int homeY = h.game.GetScreenHeight() / 2 - puzzle.picture->hotSpot.y + 50 + 100;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "on" : "off");
+        puzzle.quickPlacement = quick;
+        BOARD_PIECE& p = At(7);  // row 1, column 2
+        p.SetPos(700, 600);
+        Press(700, 600);
+        MoveTo(700 + (homeX + 10 - 700) / 2, 600 + (homeY + 8 - 600) / 2);
+        MoveTo(homeX + 10, homeY + 8);
+        Release();
+        EXPECT_EQ(p.locked, quick);
+        EXPECT_EQ(p.GetPosX(), quick ? homeX : homeX + 10);
+        EXPECT_EQ(p.GetPosY(), quick ? homeY : homeY + 8);
+        p.locked = false;
+    }
+}
+
 TEST_F(PlayField, PressOnEmptyTableStartsABandButNotOnTheClosedPocket)
 {
     Press(960, 720);
