@@ -35,7 +35,7 @@ void Bench(int w, int h, int count)
     std::filesystem::current_path(folder);
 
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.Init("picture.png", count, 0, nullptr, true, 0.3f, 0);
+    puzzle.Init("picture.png", count, 0, true, 0.3f, 0);
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);
     const std::string name = std::to_string(puzzle.board.pieces.size()) + "_pieces";
@@ -56,7 +56,7 @@ void Bench(int w, int h, int count)
     for (int i = 0; i < BenchSize(3, 1); ++i) {
         GAME::PUZZLE_PIECES_SYSTEM again;
         const auto start = Clock::now();
-        again.LoadPuzzleState(puzzle.savePath, nullptr, 786432);
+        again.LoadPuzzleState(puzzle.savePath, 786432);
         resume = std::min(resume, Millis(start));
     }
     std::printf("bench: save_%s %.2f ms\n", name.c_str(), save);

@@ -335,21 +335,7 @@ void IpointToCutVector(const JST::iPOINT* points, QAL::QALCUTVECTOR* outline, in
 // pieces every frame.
 bool InsideObj(const QAL::QALCUTVECTOR* outline, float originX, float originY, float x, float y)
 {
-    if (outline == nullptr || outline->head == nullptr)
-        return false;
-    const long long px = static_cast<int>(x - originX);
-    const long long py = static_cast<int>(y - originY);
-    const QAL::QALCUTVECTOR::NODE* j = outline->head;
-    while (j->next != nullptr)
-        j = j->next;
-    bool inside = false;
-    for (const QAL::QALCUTVECTOR::NODE* i = outline->head; i != nullptr; j = i, i = i->next) {
-        const long long xi = static_cast<int>(i->x), yi = static_cast<int>(i->y);
-        const long long xj = static_cast<int>(j->x), yj = static_cast<int>(j->y);
-        if ((yi < py) != (yj < py) && xi + (xj - xi) * (py - yi) / (yj - yi) < px)
-            inside = !inside;
-    }
-    return inside;
+    return outline != nullptr && outline->Inside(originX, originY, x, y);
 }
 
 int MaxInt(int a, int b)

@@ -10,13 +10,17 @@
 // always lie next to each other in the drawing order. Grid neighbours are
 // pieces of adjacent places; they join when dropped next to each other on
 // the side where they belong for their turn.
+#include <ctime>
 #include <vector>
 
 #include "GAME/puzzle/BOARD_EVENT.h"
+#include "GAME/puzzle/BOARD_HANDS.h"
 #include "GAME/puzzle/BOARD_STATE.h"
 #include "GAME/puzzle/BOARD_TOOLS.h"
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/PIECE_SET.h"
+#include "GAME/puzzle/REG.h"
+#include "GAME/puzzle/WIN_FIGURES.h"
 
 namespace GAME {
 
@@ -60,6 +64,9 @@ public:
     int hint1Row = -1, hint1Col = -1, hint2Row = -1, hint2Col = -1;
 
     std::vector<BOARD_EVENT> events;  // since the owner last took them
+
+    // What the player holds and the band being drawn.
+    BOARD_HANDS hands;
 
     // Set-up.
     void SetClip(int width, int height);
@@ -139,6 +146,39 @@ public:
     // Whether p is one of the two pieces the hint shows.
     bool IsHinted(const BOARD_PIECE& p) const;
 
+    // A won puzzle (PUZZLE_BOARD_Win): what it brings to the player's
+    // totals and trophies, and its record (the trophy entries left 0) for
+    // the day given, turns allowed or not.
+    WIN_FIGURES Figures() const;
+    REG Record(const std::tm& day, bool rotation) const;
+
+    // The player's hands (PUZZLE_BOARD_Hands), at screen points; indices
+    // here are 1-based drawing-order positions, 0 = none. pocket: what the
+    // hands see of it. Joins a drop makes are booked as events.
+    JST::fPOINT ShownAt(const BOARD_PIECE& p, const POCKET_SIGHT& pocket) const;
+    // The topmost piece shown under (x, y) that the hands can reach.
+    int WhoIn(int x, int y, const POCKET_SIGHT& pocket) const;
+    // A left press: the piece, group or selection under it is taken up, or
+    // the band starts. helpDue: a piece under it is left for the pocket's help.
+    BOARD_HANDS::DID PickUp(JST::iPOINT at, bool overPocket, bool helpDue, const POCKET_SIGHT& pocket);
+    // The pointer moved with the button down: what is held follows, or the band.
+    void Drag(JST::iPOINT at);
+    // The button let go: what is held is put down and joins, or goes into
+    // the pocket; the band selects. quickHome: where place 0's centre lies
+    // when the picture is complete, for quick placement (null: off).
+    BOARD_HANDS::DID Drop(bool overPocket, const JST::iPOINT* quickHome, const POCKET_SIGHT& pocket,
+                          QAL::ST_RANDOM& random);
+    void Hover(JST::iPOINT at, bool overPocket, const POCKET_SIGHT& pocket);
+    // A right press: a quarter turn about the pointer.
+    BOARD_HANDS::DID Turn(JST::iPOINT at, const POCKET_SIGHT& pocket);
+    void SelectionStart(JST::iPOINT at);
+    // Every frame the band is out: what it covers is selected.
+    void CheckTheSelection(const POCKET_SIGHT& pocket);
+    void CheckCountAllocation();
+    // The selection's loose pieces into the pocket layer, or out of it.
+    void VK(bool into, const POCKET_SIGHT& pocket, QAL::ST_RANDOM& random);
+    void VKoffNSTR(int group);
+
     // The board's part of a save (PUZZLE_BOARD_State).
     void Store(BOARD_STATE& s) const;
     // A resumed puzzle, freshly cut, as the save has it: each piece where
@@ -149,6 +189,8 @@ public:
     void Restore(const BOARD_STATE& s, const JST::iPOINT* pocket);
 
 private:
+    bool DropSingle(BOARD_PIECE& p, bool overPocket, const POCKET_SIGHT& pocket, QAL::ST_RANDOM& random);
+    void IntoPocket(BOARD_PIECE& p, const POCKET_SIGHT& pocket, QAL::ST_RANDOM& random);
     void RecountLoaded();
     void PutPiecesBack(const BOARD_STATE& s, const JST::iPOINT* pocket);
     void RestoreCounters(const BOARD_STATE& s);

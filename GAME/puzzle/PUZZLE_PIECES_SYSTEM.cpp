@@ -5,8 +5,6 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
-#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -29,14 +27,13 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
     FreePlayField();
 }
 
-void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings,
-                                bool rotation, float distort, int extra)
+void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, bool rotation, float distort,
+                                int extra)
 {
     QAL::Trace("PIECE SYSTEM    Init");
     picturePath = path != nullptr ? path : "";
     QAL::Trace("===================== " + picturePath);
     SetOptions(count, distort, rotation, extra);
-    player = settings;
     packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
     picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
     QAL::QALGFX& gfx = Game->gfx;
@@ -150,34 +147,28 @@ void PUZZLE_PIECES_SYSTEM::ResetRegistr()
     board.ResetRegistr(stage == STAGE_PLAY);
 }
 
-int PUZZLE_PIECES_SYSTEM::Update(int, float)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Step()
 {
     switch (stage) {
     case STAGE_PICTURE:
     case STAGE_PREVIEW:
         ++stage;
         Game->RequestFrame();
-        return 0;
+        return RESULT::NONE;
     case STAGE_CUT:
         Narezator();
         stage = STAGE_PLAY;
         Reset(0);
         Game->RequestFrame();
-        return 0;
+        return RESULT::NONE;
     case STAGE_PLAY: {
-        if (resolutionMessage) {
-            const int answer = resolutionMessage->Update();
-            if (answer != 0)
-                resolutionMessage.reset();
-            return answer == -1 ? RESULT_LEAVE : 0;
-        }
-        const int r = UpdatePlay();
+        const RESULT r = UpdatePlay();
         // Joined pieces exactly spaced before the frame is drawn.
         board.Debug();
         return r;
     }
     default:
-        return 0;
+        return RESULT::NONE;
     }
 }
 

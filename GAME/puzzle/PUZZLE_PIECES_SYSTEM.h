@@ -1,8 +1,10 @@
 #pragma once
 // The puzzle being played: the picture and its cut into piece textures, the
-// play field with its sprites, layers and effects, and the player's hands.
-// The pieces' state and the rules live on the board; callers reach them
-// there.
+// play field with its sprites, layers and effects, and the pointer turned
+// into the board's moves. The pieces' state and the rules, the hands among
+// them, live on the board; callers reach them there. What a frame of play
+// leads to is told to the controller by name; the windows over the puzzle
+// are the controller's.
 //
 // Pieces are addressed two ways: by place (row * columns + column, fixed)
 // and by position in the drawing order (front = topmost). The members of a
@@ -15,12 +17,13 @@
 
 #include "GAME/puzzle/CUT_LAYOUT.h"
 #include "GAME/puzzle/GRID_PREVIEW.h"
+#include "GAME/puzzle/PLAY_RESULT.h"
 #include "GAME/puzzle/PUZZLE_BOARD.h"
 #include "GAME/puzzle/PUZZLE_PIECES.h"
 #include "GAME/puzzle/PUZZLE_SCORE.h"
 #include "GAME/puzzle/REG.h"
-#include "GAME/screens/FLUING_FRAME.h"
-#include "GAME/screens/PUZZLE_POCKET.h"
+#include "GAME/puzzle/FLUING_FRAME.h"
+#include "GAME/puzzle/PUZZLE_POCKET.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/CACHED_LAYER.h"
@@ -29,7 +32,6 @@
 #include "ST/core/iPOINT.h"
 
 class PARTIC_CIRCLE;
-class PUZZLE_MESSAGE_RESOLUTION;
 namespace QAL {
 class PARTIC;
 }
@@ -39,26 +41,14 @@ extern QAL::JFONT* smallFont;
 
 namespace GAME {
 
-struct PUZZLE_PLAYER_PROFILE;
 struct PUZZLE_STATE;
-class JDIALOGWIN;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
     static constexpr int OUTLINE_POINTS = CUT_LAYOUT::OUTLINE_POINTS;
 
     enum STAGE { STAGE_MADE = 0, STAGE_PICTURE = 1, STAGE_PREVIEW = 2, STAGE_CUT = 3, STAGE_PLAY = 4 };
-    // What Update answers besides 0.
-    enum RESULT {
-        RESULT_COMPLETE = 1,          // the win sequence has begun
-        RESULT_REPLAY = 2,
-        RESULT_LEAVE = -8,
-        RESULT_WON = 54,              // the win is to be recorded
-        RESULT_POCKET_HELP = 126,
-        RESULT_HINT_ENDED = 1004,     // the engine put a tool away itself
-        RESULT_FRAME_CLOSED = 1005,
-        RESULT_MAGNIFIER_OFF = 1007,
-    };
+    using RESULT = PLAY_RESULT;
 
     // The pieces' state and the rules.
     PUZZLE_BOARD board;
@@ -68,7 +58,6 @@ public:
     float distortion = 0.0f; // 0..1, more is taken as 1
     bool rotationAllowed = false;
     int extraOption = 0;
-    PUZZLE_PLAYER_PROFILE* player = nullptr;  // not owned
     std::string picturePath;
     std::string smallPicturePath;
     std::string packName;
@@ -95,12 +84,9 @@ public:
     bool magnifier = false;
     float hintTimer = 0.0f;  // since the hint's last sparkles
 
-    // The player's hands.
-    int held = 0;                 // 1-based drawing-order position; 0 = none
-    JST::iPOINT lastMouse{0, 0};
-    int bandX0 = 0, bandY0 = 0, bandX1 = 0, bandY1 = 0;
-    bool selecting = false;
-    bool bandInPocket = false;    // the last press began over the pocket
+    // The player's choices the hands follow; the controller keeps them current.
+    bool quickPlacement = false;  // a piece dropped near its home goes there
+    bool helpsWanted = false;     // the player's helps are on
     bool firstHelpClosed = false; // set by the controller: the pocket help may follow
 
     // What the play field shows besides the pieces.
@@ -117,13 +103,11 @@ public:
     std::unique_ptr<QAL::JFONT> smallFontOwned;
 
     // The end of a puzzle.
-    std::unique_ptr<REG> winRecord;  // filled by LevelWin; the window shows a copy
-    bool winOpen = false;            // the puzzle-complete window is up
-    std::unique_ptr<JDIALOGWIN> winWindow;
+    std::unique_ptr<REG> winRecord;  // filled by LevelWin, the trophies left to the controller
+    bool won = false;                // the win is recorded
     std::string savePath;            // the save this puzzle was resumed from, or last saved to
     int savedResolution = 0;         // the screen setting the resumed save was made at
-    // Open while a resumed puzzle asks whether to go on at this resolution.
-    std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionMessage;
+    bool savedAtOtherScreen = false; // the resumed save was made at another screen size
     bool layersOff = false;          // draw without the render layers (to compare)
 
     // Made empty: no picture, no pieces, the play area from the screen.
@@ -132,15 +116,16 @@ public:
     PUZZLE_PIECES_SYSTEM(const PUZZLE_PIECES_SYSTEM&) = delete;
     PUZZLE_PIECES_SYSTEM& operator=(const PUZZLE_PIECES_SYSTEM&) = delete;
 
-    int Update(int, float) override;
+    // A frame: the set-up stages, or one of play.
+    RESULT Step();
+    int Update(int, float) override { return static_cast<int>(Step()); }
     int Render(int) override;
     int Message(int) override { return 0; }
     void PostRender();
     void Exit() {}
 
     // Set-up.
-    void Init(const char* path, int count, int availableHeight, PUZZLE_PLAYER_PROFILE* settings, bool rotation,
-              float distort, int extra);
+    void Init(const char* path, int count, int availableHeight, bool rotation, float distort, int extra);
     void SetOptions(int count, float distort, bool rotation, int extra);
     void SetSize(float sx, float sy) override;
     void SetSmImg(const char* path);
@@ -180,14 +165,10 @@ public:
     bool TestFastCollector(int index);
     void eCreateGlue(int x, int y, const std::string& text);
 
-    // The player's hands.
-    int PlayerActivity();
-    int WhoIn(int x, int y) const;
-    void SelectionStart();
-    void CheckTheSelection();
-    void CheckCountAllocation();
-    void VK(bool into);
-    void VKoffNSTR(int group);
+    // The player's hands: the pointer turned into the board's moves.
+    RESULT PlayerActivity();
+    // What the hands see of the pocket now.
+    POCKET_SIGHT PocketSight() const;
 
     // The play panel's tools. Each toggle answers whether its tool is now on.
     bool Help();  // true: two loose pieces that fit now glow
@@ -204,7 +185,7 @@ public:
     // Whether there is anything to save: the pieces are cut.
     bool HasCut() const { return stage == STAGE_PLAY && !board.pieces.empty(); }
     bool SavePuzzleState(const std::string& folder, int resolution);
-    bool LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution);
+    bool LoadPuzzleState(const std::string& path, int resolution);
 
     // The frame loop of play.
     void Routin();
@@ -246,7 +227,7 @@ private:
 
     void MakePlayField();
     void FreePlayField();
-    int UpdatePlay();
+    RESULT UpdatePlay();
     void RenderPlay();
     void RenderTableBase();
     bool Pulsing(const BOARD_PIECE& p) const;
@@ -262,17 +243,13 @@ private:
     void DrawTablePieces(bool lifted, int from = 0, int to = 1 << 30);
     void DrawSelectionBand();
     void DrawMagnifier();
-    int RightPress(int x, int y);
-    int LeftPress(int x, int y, bool overPocket);
-    int LitleFrameActivity(bool& handled);
-    void LeftHeld(int x, int y);
-    int LeftRelease(bool overPocket);
-    void Hover(int x, int y, bool overPocket);
-    int DropSingle(BOARD_PIECE& p, bool overPocket);
-    void IntoPocket(BOARD_PIECE& p);
+    RESULT RightPress(int x, int y);
+    RESULT LeftPress(int x, int y, bool overPocket);
+    RESULT LitleFrameActivity(bool& handled);
+    RESULT LeftRelease(bool overPocket);
+    // Plays what the hands did; the hint put away is told to the controller.
+    RESULT Heard(const BOARD_HANDS::DID& did);
     bool PocketOpen() const { return pocket && pocket->open; }
-    JST::fPOINT ShownAt(const BOARD_PIECE& p) const;
-    void FillRecord(REG& r) const;
 
     std::string SaveFileName(const std::string& folder) const;
 

@@ -2,16 +2,15 @@
 // the table, the score panel, the pocket, the effects and the magnifier.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/scores/JDIALOGWIN.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/ConfigFile.h"
@@ -158,16 +157,6 @@ void PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y)
     eAdd(new PARTICLE_BULLET(ePartBullet, trail.get(), from, to));
 }
 
-JST::fPOINT PUZZLE_PIECES_SYSTEM::ShownAt(const BOARD_PIECE& p) const
-{
-    JST::fPOINT at = p.GetPos();
-    if (p.inPocket != 0 && pocket) {
-        at.x += pocket->SlideX();
-        at.y += pocket->SlideY();
-    }
-    return at;
-}
-
 void PUZZLE_PIECES_SYSTEM::RenderTableBase()
 {
     if (table)
@@ -274,6 +263,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
         return;
     pocket->Render();
     Game->gfx.SetAnisotropic(true);
+    const POCKET_SIGHT sight = PocketSight();
     for (auto it = board.order.rbegin(); it != board.order.rend(); ++it) {
         BOARD_PIECE* p = *it;
         if (p->inPocket == 0)
@@ -281,7 +271,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
         PUZZLE_PIECES* d = Drawn(*p);
         if (d == nullptr)
             continue;
-        const JST::fPOINT at = ShownAt(*p);
+        const JST::fPOINT at = board.ShownAt(*p, sight);
         d->RenderShadow(at.x, at.y);
         d->Render(at.x, at.y);
     }
@@ -348,11 +338,12 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
                                          [](const BOARD_PIECE* p) { return p->inPocket != 0 && p->glow; });
         // The pocket hangs from the top-left corner: only that corner is shown.
         float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
+        const POCKET_SIGHT sight = PocketSight();
         for (const auto& d : drawn) {
             const BOARD_PIECE* p = &d->Shown();
             if (p->inPocket == 0 || !d->sprite)
                 continue;
-            const JST::fPOINT at = ShownAt(*p);
+            const JST::fPOINT at = board.ShownAt(*p, sight);
             const float reach = static_cast<float>(std::max(d->sprite->texSize.x, d->sprite->texSize.y)) + 12.0f;
             right = std::max(right, at.x + reach);
             bottom = std::max(bottom, at.y + reach);
@@ -363,7 +354,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     Odnoklasniki();
     if (pocket)
         pocket->RenderButton();
-    if (selecting)
+    if (board.hands.selecting)
         DrawSelectionBand();
     gfx.SetAnisotropic(false);
     if (partGlue != nullptr)
@@ -444,9 +435,14 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
 void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
 {
     QAL::QALGFX& gfx = Game->gfx;
+    const BOARD_HANDS& h = board.hands;
+    selection->pos = {static_cast<float>(std::min(h.bandX0, h.bandX1)),
+                      static_cast<float>(std::min(h.bandY0, h.bandY1))};
+    selection->SetHotSpot(0, 0);
+    selection->SetSizePix(std::abs(h.bandX1 - h.bandX0), std::abs(h.bandY1 - h.bandY0));
     selection->Render(0);
-    const float x0 = static_cast<float>(bandX0), y0 = static_cast<float>(bandY0);
-    const float x1 = static_cast<float>(bandX1), y1 = static_cast<float>(bandY1);
+    const float x0 = static_cast<float>(h.bandX0), y0 = static_cast<float>(h.bandY0);
+    const float x1 = static_cast<float>(h.bandX1), y1 = static_cast<float>(h.bandY1);
     constexpr unsigned long kEdge = 0xFF1E90FFu;
     gfx.RenderLine(x0, y0, x1, y0, kEdge);
     gfx.RenderLine(x1, y0, x1, y1, kEdge);
@@ -458,12 +454,6 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 {
     if (magnifier)
         DrawMagnifier();
-    if (winWindow && board.flashIndex == -2) {
-        winWindow->Render(0);
-        winWindow->RenderTips();
-    }
-    if (resolutionMessage)
-        resolutionMessage->Render();
 }
 
 // A 140 x 105 patch of the finished scene around the pointer, shown at

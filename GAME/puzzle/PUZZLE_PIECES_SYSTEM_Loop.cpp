@@ -5,10 +5,7 @@
 #include <ctime>
 
 #include "GAME/Effects.h"
-#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/scores/JDIALOGWIN.h"
-#include "GAME/scores/TROPHY_RULES.h"
 #include "GAME/SharedArt.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -27,7 +24,7 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 
 } // namespace
 
-int PUZZLE_PIECES_SYSTEM::UpdatePlay()
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
     // Clocks of real time: they count the time the loop waited too.
     board.RunClock(Game->GetClockDt());
@@ -36,15 +33,14 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
     UpdateEffects();
     if (!effects.empty())
         Game->RequestFrame();
-    if (selecting)
-        CheckTheSelection();
+    if (board.hands.selecting)
+        board.CheckTheSelection(PocketSight());
+    // The flashes are over: the win is recorded once, then the pieces rest.
     if (board.flashIndex == -2) {
-        if (!winOpen) {
-            LevelWin();
-            return RESULT_WON;
-        }
-        const int answer = winWindow ? winWindow->Update(0, 0.0f) : 0;
-        return answer == 1 ? RESULT_REPLAY : answer == -1 ? RESULT_LEAVE : 0;
+        if (won)
+            return RESULT::NONE;
+        LevelWin();
+        return RESULT::WON;
     }
     if (pocket) {
         const int r = pocket->Update();
@@ -52,16 +48,16 @@ int PUZZLE_PIECES_SYSTEM::UpdatePlay()
             board.pocketUsed = true;
             board.HelpOff();
             board.ResetAllocation();
-            selecting = false;
-            return 0;
+            board.hands.selecting = false;
+            return RESULT::NONE;
         }
         if (r == -2)
-            return 0;
+            return RESULT::NONE;
     }
-    const int r = PlayerActivity();
-    if (r == RESULT_POCKET_HELP || r == RESULT_HINT_ENDED || r == RESULT_FRAME_CLOSED || r == RESULT_MAGNIFIER_OFF)
+    const RESULT r = PlayerActivity();
+    if (r != RESULT::NONE)
         return r;
-    return board.Complete() ? RESULT_COMPLETE : 0;
+    return board.Complete() ? RESULT::COMPLETE : RESULT::NONE;
 }
 
 void PUZZLE_PIECES_SYSTEM::Routin()
@@ -89,10 +85,11 @@ void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
     if (!board.helpActive || partHelp == nullptr || hintTimer < every)
         return;
     hintTimer = 0.0f;
+    const POCKET_SIGHT sight = PocketSight();
     for (const BOARD_PIECE* p : board.pieces) {
         if (!board.IsHinted(*p))
             continue;
-        const JST::fPOINT at = ShownAt(*p);
+        const JST::fPOINT at = board.ShownAt(*p, sight);
         partHelp->zoneRadius = static_cast<int>(std::min(0.7f * static_cast<float>(p->cellW),
                                                          0.7f * static_cast<float>(p->cellH)));
         partHelp->ShootAt(1, static_cast<int>(at.x), static_cast<int>(at.y));
@@ -145,25 +142,6 @@ void PUZZLE_PIECES_SYSTEM::BorderToCenter()
     board.MoveStr(corner.group, static_cast<float>(home.x) - at.x, static_cast<float>(home.y) - at.y, true);
 }
 
-void PUZZLE_PIECES_SYSTEM::FillRecord(REG& r) const
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    r[REG::DAY] = local.tm_mday;
-    r[REG::MONTH] = local.tm_mon + 1;
-    r[REG::YEAR] = local.tm_year + 1900;
-    const int seconds = static_cast<int>(TROPHY_RULES::WholeSeconds(board.playTime));
-    r[REG::HOURS] = seconds / 3600;
-    r[REG::MINUTES] = seconds / 60 % 60;
-    r[REG::SECONDS] = seconds % 60;
-    r[REG::PIECES] = board.columns * board.rows;
-    r[REG::SCORE] = board.score;
-    r[REG::SPEED_SUM] = board.speedSum;
-    r[REG::HINTS] = board.hintsUsed;
-    r[REG::ROTATION] = rotationAllowed ? 1 : 0;
-}
-
 void PUZZLE_PIECES_SYSTEM::LevelWin()
 {
     if (pocket && pocket->open) {
@@ -171,25 +149,11 @@ void PUZZLE_PIECES_SYSTEM::LevelWin()
         pocket->slide = -1;
         pocket->pocketButton->Activate(true);
     }
-    winRecord = std::make_unique<REG>();
-    if (player != nullptr) {
-        TROPHY_RULES::GAME_FIGURES game;
-        game.frameSize = board.frameSize;
-        game.pieces = board.columns * board.rows;
-        game.score = board.score;
-        game.playTime = board.playTime;
-        game.quickJoins = board.quickJoins;
-        game.pocketUsed = board.pocketUsed;
-        game.hintUsed = board.hintsUsed > 0;
-        game.sortUsed = board.sortUsed;
-        TROPHY_RULES::Award(*player, game, *winRecord);
-    }
-    FillRecord(*winRecord);
-    {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-        winWindow = std::make_unique<JDIALOGWIN>(chSTBACK, "", comix, new REG(*winRecord), 25, 10, 10, 50);
-    }
-    winOpen = true;
+    const std::time_t now = std::time(nullptr);
+    std::tm day{};
+    localtime_r(&now, &day);
+    winRecord = std::make_unique<REG>(board.Record(day, rotationAllowed));
+    won = true;
     if (!savePath.empty())
         QAL::ifile.FileDel(savePath.c_str());
     QAL::Trace("Level win OK");

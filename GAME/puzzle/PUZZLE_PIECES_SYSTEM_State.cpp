@@ -9,7 +9,6 @@
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
@@ -90,7 +89,7 @@ bool PUZZLE_PIECES_SYSTEM::SavePuzzleState(const std::string& folder, int resolu
     return true;
 }
 
-bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYER_PROFILE* settings, int resolution)
+bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resolution)
 {
     QAL::Trace("Loading... " + path);
     PUZZLE_STATE s;
@@ -110,14 +109,14 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
             return false;
         }
         const QAL::PACK_SCOPE plain(nullptr, nullptr);
-        Init(fitted.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,
+        Init(fitted.c_str(), s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
              s.extraOption);
         picturePath = s.picture;
         packName.clear();
     } else {
         std::string pack = s.pack;
         const QAL::PACK_SCOPE scope(pack.empty() ? nullptr : pack.data(), C_PAS_IMAGE);
-        Init(s.picture.c_str(), s.shortSide, 0, settings, false, static_cast<float>(s.distortPercent) / 100.0f,
+        Init(s.picture.c_str(), s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
              s.extraOption);
     }
     if (!picture || picture->GetTexture() == 0) {
@@ -140,10 +139,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, PUZZLE_PLAYE
     board.Restore(s, pocket ? &pocketSize : nullptr);
     savedResolution = s.resolution;
     QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
-    if (!SameScreen(s.resolution, resolution)) {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-        resolutionMessage = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
-    }
+    savedAtOtherScreen = !SameScreen(s.resolution, resolution);
     stage = STAGE_PLAY;
     scoreView.SetScore(board.score);
     return true;

@@ -29,4 +29,23 @@ int QALCUTVECTOR::Count() const
     return n;
 }
 
+bool QALCUTVECTOR::Inside(float originX, float originY, float x, float y) const
+{
+    if (head == nullptr)
+        return false;
+    const long long px = static_cast<int>(x - originX);
+    const long long py = static_cast<int>(y - originY);
+    const NODE* j = head;
+    while (j->next != nullptr)
+        j = j->next;
+    bool inside = false;
+    for (const NODE* i = head; i != nullptr; j = i, i = i->next) {
+        const long long xi = static_cast<int>(i->x), yi = static_cast<int>(i->y);
+        const long long xj = static_cast<int>(j->x), yj = static_cast<int>(j->y);
+        if ((yi < py) != (yj < py) && xi + (xj - xi) * (py - yi) / (yj - yi) < px)
+            inside = !inside;
+    }
+    return inside;
+}
+
 } // namespace QAL

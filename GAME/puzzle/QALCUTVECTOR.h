@@ -24,6 +24,8 @@ public:
     void Add(int index, float x, float y);
     void Clear();
     int Count() const;
+    // Whether (x, y) lies inside the outline placed at the origin given.
+    bool Inside(float originX, float originY, float x, float y) const;
 };
 
 } // namespace QAL

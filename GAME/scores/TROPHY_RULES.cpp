@@ -45,22 +45,13 @@ int32_t TROPHY_RULES::AddCapped(int32_t total, int64_t more)
     return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
-int64_t TROPHY_RULES::WholeSeconds(float seconds)
-{
-    // Not a number, negative or beyond any life: what a whole int can hold.
-    if (!(seconds > 0.0f))
-        return 0;
-    constexpr float MOST = static_cast<float>(std::numeric_limits<int32_t>::max());
-    return seconds >= MOST ? std::numeric_limits<int32_t>::max() : static_cast<int64_t>(seconds);
-}
-
 void TROPHY_RULES::Award(PUZZLE_PLAYER_PROFILE& player, const GAME_FIGURES& game, REG& record)
 {
     for (int f = 0; f < FAMILIES; ++f)
         record[REG::FIRST_TROPHY + f] = 0;
     player.piecesCollected = AddCapped(player.piecesCollected, game.frameSize);
     player.totalScore = AddCapped(player.totalScore, game.score);
-    player.playSeconds = AddCapped(player.playSeconds, WholeSeconds(game.playTime));
+    player.playSeconds = AddCapped(player.playSeconds, WIN_FIGURES::WholeSeconds(game.playTime));
     player.puzzlesCompleted = AddCapped(player.puzzlesCompleted, 1);
 
     const auto level = [](int family, int64_t value) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "GAME/puzzle/REG.h"
+#include "GAME/puzzle/WIN_FIGURES.h"
 
 namespace GAME {
 
@@ -18,16 +19,7 @@ public:
     static constexpr int LORD_PIECES = 199;
 
     // What one won game brings.
-    struct GAME_FIGURES {
-        int frameSize = 0;    // pieces of the puzzle at the win
-        int pieces = 0;       // columns x rows
-        int score = 0;
-        float playTime = 0.0f;
-        int quickJoins = 0;
-        bool pocketUsed = false;
-        bool hintUsed = false;
-        bool sortUsed = false;
-    };
+    using GAME_FIGURES = WIN_FIGURES;
 
     // The number of thresholds value reaches: 0 .. count.
     static int LevelOf(int64_t value, const int* thresholds, int count);
@@ -43,9 +35,6 @@ public:
     // the changed ones and writes each changed level into the record's
     // trophy entries (which start at 0).
     static void Award(PUZZLE_PLAYER_PROFILE& player, const GAME_FIGURES& game, REG& record);
-
-    // A game's play time as whole seconds, 0 .. INT32_MAX whatever it is.
-    static int64_t WholeSeconds(float seconds);
 
 private:
     static int32_t AddCapped(int32_t total, int64_t more);

@@ -12,6 +12,7 @@
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
@@ -19,6 +20,7 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
@@ -148,6 +150,8 @@ void PUZZLE::NewEngine()
         QAL::Trace("Piece Sys Destroyed");
     }
     engine = new PUZZLE_PIECES_SYSTEM();
+    winWindow.reset();
+    resolutionQuestion.reset();
     completionSaved = false;
     puzzleWon = false;
     sinceRecovery = 0.0f;
@@ -247,6 +251,8 @@ void PUZZLE::LeavePuzzle(const char* trace)
         delete engine;
         engine = nullptr;
     }
+    winWindow.reset();
+    resolutionQuestion.reset();
     // Whatever the player chose has been carried out: the puzzle is saved
     // or meant to be forgotten.
     recovery->Remove(profile->GetPlayerDir());

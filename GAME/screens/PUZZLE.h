@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GAME/SCREEN_CHOICE.h"
+#include "GAME/puzzle/PLAY_RESULT.h"
 #include "GAME/screens/PUZZLE_QUESTION.h"
 #include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/core/JENUM.h"
@@ -27,6 +28,7 @@ class PUZZLE_SAVE_QUEST;
 class PUZZLE_SAVEPANEL;
 class PUZZLE_NOTICE;
 class FAQ_SCREEN;
+class PUZZLE_MESSAGE_RESOLUTION;
 namespace QAL {
 class PARTIC;
 class TROFEI_PANEL;
@@ -34,6 +36,7 @@ class TROFEI_PANEL;
 
 namespace GAME {
 
+class JDIALOGWIN;
 class LIDER_BOARD;
 class OWN_PICTURES;
 class PROFILE;
@@ -84,6 +87,10 @@ public:
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
     std::unique_ptr<PUZZLE_BOOK> book;
     std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
+    // Over the finished puzzle: its figures and trophies, replay or back.
+    std::unique_ptr<JDIALOGWIN> winWindow;
+    // Over a resumed puzzle saved at another screen size: go on or leave.
+    std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionQuestion;
     // Over everything, in every mode, and first to take the input: what
     // could not be written, or the picture that is gone.
     std::unique_ptr<PUZZLE_NOTICE> notice;
@@ -215,7 +222,14 @@ private:
     void AskDelete();
     bool UpdatePlay();
     void UseTool(int tool);
-    void UpdateEngineResult(int r);
+    void UpdateEngineResult(PLAY_RESULT r);
+    // The puzzle is won: the trophies awarded, the window opened, the win written.
+    void OpenWinWindow();
+    void UpdateWinWindow();
+    // True while the question is open; its Cancel leaves the puzzle.
+    bool UpdateResolutionQuestion();
+    // Out of a puzzle that is over or refused, to the book brought up to date.
+    void BackToBook();
     bool UpdateSetup();
     void UpdateBook();
     void Replay();

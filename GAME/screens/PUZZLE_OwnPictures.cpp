@@ -124,10 +124,9 @@ void PUZZLE::RenderOwnPicturesHelp()
 
 bool PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
 {
-    PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     if (!OWN_PICTURES::IsRef(path)) {
         const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-        engine->Init(path.c_str(), count, availableHeight, settings, rotation, distort, 0);
+        engine->Init(path.c_str(), count, availableHeight, rotation, distort, 0);
         return true;
     }
     const std::string fitted =
@@ -136,7 +135,7 @@ bool PUZZLE::InitPicture(const std::string& path, int count, int availableHeight
         return false;
     {
         const QAL::PACK_SCOPE plain(nullptr, nullptr);
-        engine->Init(fitted.c_str(), count, availableHeight, settings, rotation, distort, 0);
+        engine->Init(fitted.c_str(), count, availableHeight, rotation, distort, 0);
     }
     // Saves name the picture, never where its play-field copy lies.
     engine->picturePath = path;

@@ -9,10 +9,12 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
@@ -155,6 +157,12 @@ void PUZZLE::PostRender()
             playPanel->PostRender();
         if (engine != nullptr)
             engine->PostRender();
+        if (winWindow) {
+            winWindow->Render(0);
+            winWindow->RenderTips();
+        }
+        if (resolutionQuestion)
+            resolutionQuestion->Render();
         // Over the panel's tips: the panel is not updated while the window
         // is open, so a tip shown when it opened would stay on top of it.
         if (optionsWindow)

@@ -9,6 +9,7 @@
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "ST/app/Globals.h"
@@ -75,7 +76,7 @@ void PUZZLE::ResumeSave()
         return;
     NewEngine();
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
-    if (!engine->LoadPuzzleState(frame->savePath, settings, curRes)) {
+    if (!engine->LoadPuzzleState(frame->savePath, curRes)) {
         // The save stays where it is, and so does the player.
         delete engine;
         engine = nullptr;
@@ -87,6 +88,10 @@ void PUZZLE::ResumeSave()
     engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
     engine->Reset(0);
     engine->SetColored(settings->background);
+    if (engine->savedAtOtherScreen) {
+        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        resolutionQuestion = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
+    }
     mode = MODE_PLAY;
     InitPlayPanel();
 }
@@ -151,7 +156,7 @@ bool PUZZLE::RecoveryWanted() const
 {
     return mode == MODE_PLAY && engine != nullptr && !puzzleWon &&
            engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->board.joinsMade > 0 &&
-           !engine->resolutionMessage;
+           !resolutionQuestion;
 }
 
 // A resumed puzzle's recovery file names its save, which it replaces when

@@ -8,10 +8,13 @@
 #include "GAME/SharedArt.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/scores/LIDER_BOARD.h"
 #include "GAME/scores/PROGRESS_FILE.h"
 #include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/scores/TROFEI_PANEL.h"
+#include "GAME/scores/TROPHY_RULES.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
@@ -27,6 +30,15 @@ namespace GAME {
 std::string PUZZLE::ProgressPath() const
 {
     return profile->GetPlayerDir() + (C_NAME_PROGRESS_FILE != nullptr ? C_NAME_PROGRESS_FILE : "");
+}
+
+void PUZZLE::OpenWinWindow()
+{
+    auto record = std::make_unique<REG>(*engine->winRecord);
+    if (PUZZLE_PLAYER_PROFILE* player = profile->GetSettings())
+        TROPHY_RULES::Award(*player, engine->board.Figures(), *record);
+    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    winWindow = std::make_unique<JDIALOGWIN>(chSTBACK, "", comix, record.release(), 25, 10, 10, 50);
 }
 
 void PUZZLE::SaveComplitePuzzle()

@@ -11,11 +11,13 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/Globals.h"
@@ -111,10 +113,8 @@ bool PUZZLE::UpdateMagnifierClick()
 bool PUZZLE::UpdatePlay()
 {
     // The resolution question of a resumed puzzle comes before any tool.
-    if (engine->resolutionMessage) {
-        UpdateEngineResult(engine->Update(0, 0.0f));
+    if (UpdateResolutionQuestion())
         return true;
-    }
     if (optionsWindow)
         return UpdateOptionsWindow();
     const int r = playPanel ? playPanel->Update(0, 0.0f) : PLAY_PANEL::NONE;
@@ -125,7 +125,15 @@ bool PUZZLE::UpdatePlay()
         UseTool(r);
         return true;
     }
-    UpdateEngineResult(engine->Update(0, 0.0f));
+    // The player's choices the hands follow, as they are now.
+    const PUZZLE_PLAYER_PROFILE& player = *profile->GetSettings();
+    engine->quickPlacement = player.fastCollector;
+    engine->helpsWanted = player.showFaq;
+    // Opened on an earlier frame: the pieces rest under it.
+    const bool winShown = winWindow != nullptr;
+    UpdateEngineResult(engine->Step());
+    if (winShown)
+        UpdateWinWindow();
     if (engine == nullptr)
         return true;
     // The frame closed: the border-only view is over, its button comes up.
@@ -167,14 +175,13 @@ void PUZZLE::UseTool(int tool)
         playPanel->DropButton(tool);
     // The floating picture takes the next press, not the selection band.
     if (on && tool == PLAY_PANEL::FLOATING_PICTURE)
-        engine->selecting = false;
+        engine->board.hands.selecting = false;
 }
 
-void PUZZLE::UpdateEngineResult(int r)
+void PUZZLE::UpdateEngineResult(PLAY_RESULT r)
 {
-    using E = PUZZLE_PIECES_SYSTEM;
     switch (r) {
-    case E::RESULT_COMPLETE:
+    case PLAY_RESULT::COMPLETE:
         // The win sequence has begun: the tools wait, and there is nothing
         // left to recover.
         if (playPanel)
@@ -182,33 +189,56 @@ void PUZZLE::UpdateEngineResult(int r)
         puzzleWon = true;
         recovery->Remove(profile->GetPlayerDir());
         break;
-    case E::RESULT_MAGNIFIER_OFF:
-    case E::RESULT_FRAME_CLOSED:
-    case E::RESULT_HINT_ENDED:
+    case PLAY_RESULT::MAGNIFIER_OFF:
+    case PLAY_RESULT::FRAME_CLOSED:
+    case PLAY_RESULT::HINT_ENDED:
         // The engine put the magnifier, the floating picture or the hint away itself.
         if (playPanel)
-            playPanel->DropButton(r == E::RESULT_MAGNIFIER_OFF  ? PLAY_PANEL::MAGNIFIER
-                                  : r == E::RESULT_FRAME_CLOSED ? PLAY_PANEL::FLOATING_PICTURE
-                                                                : PLAY_PANEL::HINT);
+            playPanel->DropButton(r == PLAY_RESULT::MAGNIFIER_OFF  ? PLAY_PANEL::MAGNIFIER
+                                  : r == PLAY_RESULT::FRAME_CLOSED ? PLAY_PANEL::FLOATING_PICTURE
+                                                                   : PLAY_PANEL::HINT);
         break;
-    case E::RESULT_WON:
+    case PLAY_RESULT::WON:
+        OpenWinWindow();
         SaveComplitePuzzle();
         break;
-    case E::RESULT_REPLAY:
-        Replay();
-        break;
-    case E::RESULT_LEAVE:
-        LeavePuzzle(nullptr);
-        ReloadSaves();
-        CheckScoreBoard();
-        MarkCollected();
-        break;
-    case E::RESULT_POCKET_HELP:
+    case PLAY_RESULT::POCKET_HELP:
         OnOffFAQ(HELP::POCKET);
         break;
     default:
         break;
     }
+}
+
+// Replay cuts the same picture afresh; OK or Escape go back to the book.
+void PUZZLE::UpdateWinWindow()
+{
+    const int answer = winWindow->Update(0, 0.0f);
+    if (answer == JDIALOGWIN::REPLAY)
+        Replay();
+    else if (answer == JDIALOGWIN::BACK)
+        BackToBook();
+}
+
+bool PUZZLE::UpdateResolutionQuestion()
+{
+    if (!resolutionQuestion)
+        return false;
+    resolutionQuestion->Update();
+    const WINDOW_RESULT answer = resolutionQuestion->Result();
+    if (answer != WINDOW_RESULT::NONE)
+        resolutionQuestion.reset();
+    if (answer == WINDOW_RESULT::CANCEL)
+        BackToBook();
+    return true;
+}
+
+void PUZZLE::BackToBook()
+{
+    LeavePuzzle(nullptr);
+    ReloadSaves();
+    CheckScoreBoard();
+    MarkCollected();
 }
 
 bool PUZZLE::UpdateSetup()

@@ -21,10 +21,11 @@ public:
     bool Grip(const GAME::BOARD_PIECE& piece, JST::iPOINT& at)
     {
         const int cx = piece.GetPosX(), cy = piece.GetPosY();
+        const GAME::POCKET_SIGHT pocket = puzzle.PocketSight();
         for (int r = 0; r < piece.cellW / 2; r += 3)
             for (int dy = -r; dy <= r; dy += 3)
                 for (int dx = -r; dx <= r; dx += 3)
-                    if (puzzle.WhoIn(cx + dx, cy + dy) == puzzle.board.IndexOf(&piece) + 1) {
+                    if (puzzle.board.WhoIn(cx + dx, cy + dy, pocket) == puzzle.board.IndexOf(&piece) + 1) {
                         at = {cx + dx, cy + dy};
                         return true;
                     }
@@ -51,8 +52,8 @@ public:
         ASSERT_TRUE(Grip(piece, at)) << piece.row << "," << piece.column;
         h.MoveTo(at.x, at.y);
         h.Press();
-        ASSERT_EQ(puzzle.held, puzzle.board.IndexOf(&piece) + 1) << "picked up";
-        EXPECT_EQ(puzzle.held, 1) << "brought to the front";
+        ASSERT_EQ(puzzle.board.hands.held, puzzle.board.IndexOf(&piece) + 1) << "picked up";
+        EXPECT_EQ(puzzle.board.hands.held, 1) << "brought to the front";
         const int toX = at.x + x - piece.GetPosX(), toY = at.y + y - piece.GetPosY();
         int mx = at.x, my = at.y;
         while (mx != toX || my != toY) {
@@ -63,7 +64,7 @@ public:
         EXPECT_NEAR(piece.GetPosX(), x, 1);
         EXPECT_NEAR(piece.GetPosY(), y, 1);
         h.Release();
-        EXPECT_EQ(puzzle.held, 0);
+        EXPECT_EQ(puzzle.board.hands.held, 0);
         h.Wait(0.6f);  // lands
     }
 

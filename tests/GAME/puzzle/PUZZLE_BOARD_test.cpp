@@ -251,6 +251,56 @@ TEST_F(Board, LastJoinCompletesThePicture)
     EXPECT_EQ(board.waveIndex, -1) << "no border wave once the picture is complete";
 }
 
+// The won puzzle's record and what it brings to the trophies, read off the
+// board: the play time split into whole hours, minutes and seconds (a time
+// no clock can show is held to what an int can), the tools used.
+TEST_F(Board, AWinsRecordAndFiguresComeFromTheBoard)
+{
+    board.score = 4321;
+    board.speedSum = 77;
+    board.hintsUsed = 2;
+    board.frameSize = 20;
+    board.quickJoins = 5;
+    board.sortUsed = true;
+    std::tm day{};
+    day.tm_mday = 4;
+    day.tm_mon = 0;
+    day.tm_year = 127;
+    struct Case {
+        float playTime;
+        int hours, minutes, seconds;
+    };
+    for (const Case c : {Case{3723.9f, 1, 2, 3}, Case{59.0f, 0, 0, 59}, Case{-5.0f, 0, 0, 0},
+                         Case{NAN, 0, 0, 0}, Case{1e12f, 596523, 14, 7}}) {
+        board.playTime = c.playTime;
+        const GAME::REG r = board.Record(day, true);
+        EXPECT_EQ(r[GAME::REG::HOURS], c.hours) << c.playTime;
+        EXPECT_EQ(r[GAME::REG::MINUTES], c.minutes) << c.playTime;
+        EXPECT_EQ(r[GAME::REG::SECONDS], c.seconds) << c.playTime;
+    }
+    const GAME::REG r = board.Record(day, false);
+    EXPECT_EQ(r[GAME::REG::DAY], 4);
+    EXPECT_EQ(r[GAME::REG::MONTH], 1);
+    EXPECT_EQ(r[GAME::REG::YEAR], 2027);
+    EXPECT_EQ(r[GAME::REG::PIECES], 20);
+    EXPECT_EQ(r[GAME::REG::SCORE], 4321);
+    EXPECT_EQ(r[GAME::REG::SPEED_SUM], 77);
+    EXPECT_EQ(r[GAME::REG::HINTS], 2);
+    EXPECT_EQ(r[GAME::REG::ROTATION], 0);
+    EXPECT_EQ(board.Record(day, true)[GAME::REG::ROTATION], 1);
+    for (int t = GAME::REG::FIRST_TROPHY; t < GAME::REG::COUNT; ++t)
+        EXPECT_EQ(r[t], 0) << "the trophies are the player's to award";
+
+    const GAME::WIN_FIGURES f = board.Figures();
+    EXPECT_EQ(f.frameSize, 20);
+    EXPECT_EQ(f.pieces, 20);
+    EXPECT_EQ(f.score, 4321);
+    EXPECT_EQ(f.quickJoins, 5);
+    EXPECT_TRUE(f.hintUsed);
+    EXPECT_TRUE(f.sortUsed);
+    EXPECT_FALSE(f.pocketUsed);
+}
+
 // Whatever the counters hold (a hostile save reaches them only clamped, but
 // the rules must not count on it), a join and a win never overflow: the
 // score and the speed sum stop at the most an int holds.
@@ -774,3 +824,227 @@ TEST(BoardCopy, IsTheSameStateOnItsOwnPieces)
 }
 
 } // namespace
+
+// ---- the player's hands ------------------------------------------------------
+
+namespace {
+
+using DID = GAME::BOARD_HANDS::DID;
+using GAME::POCKET_SIGHT;
+
+POCKET_SIGHT Pocket(bool open)
+{
+    POCKET_SIGHT s;
+    s.present = true;
+    s.open = open;
+    s.slide = open ? JST::fPOINT{0.0f, 0.0f} : JST::fPOINT{-500.0f, -400.0f};
+    s.size = {600, 460};
+    return s;
+}
+
+} // namespace
+
+TEST_F(Board, HandsTakeTheTopmostPieceCarryItAndDroppingItJoins)
+{
+    const POCKET_SIGHT none;
+    QAL::ST_RANDOM random;
+    Put(6, 500, 500);
+    Put(7, 700, 505);
+    Put(12, 705, 505);  // under 7: later places lie further back
+    EXPECT_EQ(board.PickUp({700, 505}, false, false, none), (DID{DID::PICK_UP, false, false}));
+    EXPECT_EQ(board.hands.held, 1);
+    EXPECT_EQ(Index(7), 0) << "to the front";
+    EXPECT_EQ(At(7).liftDir, 1);
+    board.Drag({650, 510});
+    EXPECT_EQ(At(7).GetPosX(), 650);
+    EXPECT_EQ(At(7).GetPosY(), 510);
+    board.Drag({603, 505});
+    CaptureStdout quiet;
+    EXPECT_EQ(board.Drop(false, nullptr, none, random), (DID{DID::PUT, true, false})) << "a join puts the hint away";
+    EXPECT_EQ(board.hands.held, 0);
+    EXPECT_NE(At(7).group, 0);
+    EXPECT_EQ(At(6).group, At(7).group);
+    const std::vector<BOARD_EVENT> events = board.TakeEvents();
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const BOARD_EVENT& e) { return e.kind == BOARD_EVENT::JOINED; }));
+
+    // The group goes up whole, and a drop far from anything joins nothing.
+    const int group = At(6).group;
+    EXPECT_EQ(board.PickUp({500, 500}, false, false, none).sound, DID::PICK_UP);
+    EXPECT_EQ(board.glowGroup, group);
+    board.Drag({300, 300});
+    EXPECT_EQ(board.Drop(false, nullptr, none, random), (DID{DID::PUT, false, false}));
+    EXPECT_EQ(At(6).GetPosX() + 100, At(7).GetPosX()) << "moved as one";
+    EXPECT_EQ(At(6).GetPosY(), At(7).GetPosY());
+    EXPECT_EQ(board.droppedGroup, group);
+}
+
+// What a press takes nothing of: the band starts instead, but not over the
+// closed pocket, nor when the pocket's help is due first.
+TEST_F(Board, PressesThatTakeNothing)
+{
+    struct Case {
+        const char* what;
+        void (*set)(PUZZLE_BOARD&);
+        JST::iPOINT at;
+        bool overPocket, helpDue;
+        bool band;
+        DID did;
+    };
+    const Case cases[] = {
+        {"an empty table", [](PUZZLE_BOARD&) {}, {300, 300}, false, false, true, {}},
+        {"an empty spot over the closed pocket", [](PUZZLE_BOARD&) {}, {30, 30}, true, false, false, {}},
+        {"a placed piece",
+         [](PUZZLE_BOARD& b) {
+             b.pieces[6]->SetPos(500, 500);
+             b.pieces[6]->locked = true;
+         },
+         {500, 500}, false, false, true, {}},
+        {"a table piece from over the pocket", [](PUZZLE_BOARD& b) { b.pieces[6]->SetPos(500, 500); },
+         {500, 500}, true, false, true, {}},
+        {"a piece while the pocket's help is due", [](PUZZLE_BOARD& b) { b.pieces[6]->SetPos(500, 500); },
+         {500, 500}, false, true, false, {DID::SILENT, false, true}},
+        {"a piece in the closed pocket",
+         [](PUZZLE_BOARD& b) {
+             b.pieces[6]->SetPos(500, 500);
+             b.pieces[6]->inPocket = 1;
+         },
+         {0, 100}, true, false, false, {}},
+        {"the finished frame",
+         [](PUZZLE_BOARD& b) {
+             for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19}) {
+                 b.pieces[place]->group = 2;
+                 b.pieces[place]->SetPos(300 + 100 * b.pieces[place]->column, 200 + 100 * b.pieces[place]->row);
+             }
+             b.borderParts = 1;
+         },
+         {300, 200}, false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        board = Prototype();
+        c.set(board);
+        EXPECT_EQ(board.PickUp(c.at, c.overPocket, c.helpDue, Pocket(false)), c.did);
+        EXPECT_EQ(board.hands.held, 0);
+        EXPECT_EQ(board.hands.selecting, c.band);
+        EXPECT_EQ(board.hands.bandInPocket, c.overPocket);
+    }
+}
+
+// The band selects what it covers on its own side of the pocket, groups
+// whole; one part alone is no selection.
+TEST_F(Board, TheBandSelectsWhatItCoversOnItsSideOfThePocket)
+{
+    const POCKET_SIGHT open = Pocket(true);
+    QAL::ST_RANDOM random;
+    Put(6, 300, 300);
+    Put(7, 500, 300);
+    At(7).inPocket = 1;  // in the open pocket, under the band
+    Put(8, 800, 650);    // outside it
+    Group({12, 13}, 3);  // 500, 500 and 600, 500
+    At(13).SetPos(700, 650);  // its member outside the band comes along
+    EXPECT_EQ(board.PickUp({250, 250}, false, false, open), DID{});
+    ASSERT_TRUE(board.hands.selecting);
+    board.Drag({650, 550});
+    board.CheckTheSelection(open);
+    const auto selected = [&] {
+        std::vector<int> s;
+        for (const BOARD_PIECE* p : board.pieces)
+            if (p->selected)
+                s.push_back(p->row * board.columns + p->column);
+        return s;
+    };
+    EXPECT_EQ(selected(), (std::vector<int>{6, 12, 13}));
+    EXPECT_EQ(board.Drop(false, nullptr, open, random), DID{});
+    EXPECT_FALSE(board.hands.selecting);
+    EXPECT_EQ(selected(), (std::vector<int>{6, 12, 13})) << "kept when it is two parts";
+
+    board.PickUp({250, 250}, false, false, open);
+    board.Drag({350, 350});
+    board.CheckTheSelection(open);
+    EXPECT_EQ(selected(), (std::vector<int>{6}));
+    board.Drop(false, nullptr, open, random);
+    EXPECT_TRUE(selected().empty()) << "one piece alone";
+}
+
+// A piece dropped over the closed pocket lands in it at a random place the
+// pocket holds; the open pocket gives it back to the table, and takes the
+// loose pieces of a selection, not its groups.
+TEST_F(Board, ThePocketTakesPiecesAndGivesThemBack)
+{
+    QAL::ST_RANDOM random;
+    const POCKET_SIGHT closed = Pocket(false), open = Pocket(true);
+    Put(6, 500, 500);
+    ASSERT_EQ(board.PickUp({500, 500}, false, false, closed).sound, DID::PICK_UP);
+    EXPECT_EQ(board.Drop(true, nullptr, closed, random), (DID{DID::PUT, true, false}));
+    EXPECT_EQ(At(6).inPocket, 1);
+    EXPECT_GE(At(6).GetPosX(), 0);
+    EXPECT_LE(At(6).GetPosX(), 600 - 100);
+    EXPECT_GE(At(6).GetPosY(), 0);
+    EXPECT_LE(At(6).GetPosY(), 460 - 100);
+    const JST::iPOINT in{At(6).GetPosX(), At(6).GetPosY()};
+    EXPECT_EQ(board.WhoIn(in.x - 500, in.y - 400, closed), 0) << "out of reach in the closed pocket";
+    ASSERT_EQ(board.WhoIn(in.x, in.y, open), Index(6) + 1);
+
+    EXPECT_EQ(board.PickUp(in, true, false, open).sound, DID::PICK_UP);
+    EXPECT_EQ(At(6).inPocket, 1);
+    board.Drag({in.x + 300, in.y + 200});
+    board.Drop(false, nullptr, open, random);
+    EXPECT_EQ(At(6).inPocket, 0) << "back on the table";
+    EXPECT_EQ(At(6).GetPosX(), in.x + 300) << "where it was let go: the open pocket moves nothing";
+
+    Put(7, 650, 300);
+    Group({12, 13}, 3);
+    for (int place : {6, 7, 12, 13})
+        At(place).selected = true;
+    EXPECT_EQ(board.PickUp({650, 300}, false, false, open).sound, DID::PICK_UP);
+    EXPECT_EQ(board.Drop(true, nullptr, open, random), (DID{DID::PUT, true, false}));
+    EXPECT_EQ(At(6).inPocket + At(7).inPocket, 2);
+    EXPECT_EQ(At(12).inPocket + At(13).inPocket, 0) << "groups stay on the table";
+    EXPECT_FALSE(At(6).selected) << "the selection is over";
+}
+
+// A right press turns what it can and says so; any turn but of the hint's
+// own pieces puts the hint away.
+TEST_F(Board, TurnsAndWhatTheySound)
+{
+    struct Case {
+        const char* what;
+        void (*set)(PUZZLE_BOARD&);
+        DID did;
+        bool turning;
+    };
+    const Case cases[] = {
+        {"a loose piece", [](PUZZLE_BOARD&) {}, {DID::TURN, true, false}, true},
+        {"the hint's own piece",
+         [](PUZZLE_BOARD& b) {
+             b.helpActive = true;
+             b.hint1Row = 1;
+             b.hint1Col = 1;
+         },
+         {DID::TURN, false, false}, true},
+        {"a piece already turning", [](PUZZLE_BOARD& b) { b.pieces[6]->turn = 0.5f; }, {DID::SILENT, true, false},
+         true},
+        {"the finished frame",
+         [](PUZZLE_BOARD& b) {
+             b.pieces[0]->group = b.pieces[6]->group = 2;
+             b.borderParts = 1;
+         },
+         {DID::CANNOT_TURN, false, false}, false},
+        {"a piece in the closed pocket", [](PUZZLE_BOARD& b) { b.pieces[6]->inPocket = 1; }, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        board = Prototype();
+        Put(6, 500, 500);
+        c.set(board);
+        // What the closed pocket hides, the hands cannot reach under the pointer.
+        EXPECT_EQ(board.Turn({500, 500}, Pocket(false)), c.did);
+        EXPECT_EQ(At(6).IsTurning(), c.turning);
+    }
+    board = Prototype();
+    EXPECT_EQ(board.Turn({500, 500}, Pocket(false)), DID{}) << "nothing there, no hint";
+    board.helpActive = true;
+    EXPECT_EQ(board.Turn({500, 500}, Pocket(false)), (DID{DID::SILENT, true, false}));
+    EXPECT_FALSE(board.helpActive);
+}

@@ -36,7 +36,7 @@ public:
         puzzle = owned.get();
         {
             CaptureStdout quiet;
-            puzzle->Init("picture.png", 4, 0, nullptr, Rotation(), 0.0f, 0);
+            puzzle->Init("picture.png", 4, 0, Rotation(), 0.0f, 0);
         }
         h.Show([this] { return puzzle->Update(0, 0.0f); }, [this] { puzzle->Render(0); },
                [this] { puzzle->PostRender(); });
@@ -231,7 +231,7 @@ TEST_F(Tools, BorderOnlyHidesInnerPiecesAndEndsWhenTheFrameCloses)
     EXPECT_FALSE(hands.Grip(inner, at)) << "not pickable";
     h.MoveTo(inner.GetPosX(), inner.GetPosY());
     h.Press();
-    EXPECT_EQ(puzzle->held, 0);
+    EXPECT_EQ(puzzle->board.hands.held, 0);
     h.Release();
     EXPECT_TRUE(hands.Grip(At(14), at)) << "border pieces are";
 
@@ -309,7 +309,7 @@ TEST_F(Tools, FloatingPictureMovesResizesClosesAndKeepsThePointerFromPieces)
     // Piece 0 lies under the frame: the drag moves the frame, not the piece.
     const JST::fPOINT piece = At(0).GetPos();
     h.Drag(160, 150, 220, 190);
-    EXPECT_EQ(puzzle->held, 0);
+    EXPECT_EQ(puzzle->board.hands.held, 0);
     EXPECT_EQ(At(0).GetPos().x, piece.x);
     EXPECT_EQ(At(0).GetPos().y, piece.y);
     EXPECT_EQ(frame.pos.x, 110.0f);

@@ -44,7 +44,7 @@ public:
             CaptureStdout quiet;
             puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
             const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-            puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), nullptr, rotation, 1.0f, 0);
+            puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), rotation, 1.0f, 0);
         }
         puzzle->SetColored(0xFF6F8FA8u);
         puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
@@ -119,7 +119,7 @@ TEST(PlayFieldLook, PuzzleInPlay)
     t.h.MoveTo(1010, 755);
     t.h.Press();
     t.h.MoveTo(640, 470);
-    ASSERT_TRUE(puzzle.selecting);
+    ASSERT_TRUE(puzzle.board.hands.selecting);
     puzzle.magnifier = true;
     const auto busy = t.Shot("play_pocket_band_magnifier");
     EXPECT_GT(Bluish(busy), Bluish(scattered) + 5000) << "the rubber band tints the table";

@@ -31,7 +31,7 @@ protected:
         WritePng("picture.png", 500, 400, TestPicture(500, 400));
         auto puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
         CaptureStdout quiet;
-        puzzle->Init("picture.png", 4, 0, nullptr, false, 0.0f, 0);
+        puzzle->Init("picture.png", 4, 0, false, 0.0f, 0);
         return puzzle;
     }
 
@@ -81,7 +81,7 @@ protected:
     void Band(int x0, int y0, int x1, int y1)
     {
         Press(x0, y0);
-        ASSERT_TRUE(puzzle.selecting);
+        ASSERT_TRUE(puzzle.board.hands.selecting);
         DragTo(x1, y1);
         Release();
     }
@@ -98,25 +98,47 @@ TEST_F(PlayField, PressPicksTheFrontPieceOfTwo)
     At(12).SetPos(520, 400);
     const BOARD_PIECE* front = puzzle.board.IndexOf(&At(3)) < puzzle.board.IndexOf(&At(12)) ? &At(3) : &At(12);
     Press(510, 400);
-    EXPECT_EQ(puzzle.held, 1);
+    EXPECT_EQ(puzzle.board.hands.held, 1);
     EXPECT_EQ(puzzle.board.order.front(), front);
     EXPECT_EQ(front->liftDir, 1);
     Release();
-    EXPECT_EQ(puzzle.held, 0);
+    EXPECT_EQ(puzzle.board.hands.held, 0);
     EXPECT_EQ(front->liftDir, -1);
+}
+
+// With quick placement on, a piece let go near its home in the picture
+// centred on the screen goes there and stays; off, it lies where it fell.
+TEST_F(PlayField, QuickPlacementPutsAPieceDroppedNearHomeInItsPlace)
+{
+    const int homeX = h.game.GetScreenWidth() / 2 - puzzle.picture->hotSpot.x + 50 + 2 * 100;
+    const int homeY = h.game.GetScreenHeight() / 2 - puzzle.picture->hotSpot.y + 50 + 100;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "on" : "off");
+        puzzle.quickPlacement = quick;
+        BOARD_PIECE& p = At(7);  // row 1, column 2
+        p.SetPos(700, 600);
+        Press(700, 600);
+        MoveTo(700 + (homeX + 10 - 700) / 2, 600 + (homeY + 8 - 600) / 2);
+        MoveTo(homeX + 10, homeY + 8);
+        Release();
+        EXPECT_EQ(p.locked, quick);
+        EXPECT_EQ(p.GetPosX(), quick ? homeX : homeX + 10);
+        EXPECT_EQ(p.GetPosY(), quick ? homeY : homeY + 8);
+        p.locked = false;
+    }
 }
 
 TEST_F(PlayField, PressOnEmptyTableStartsABandButNotOnTheClosedPocket)
 {
     Press(960, 720);
-    EXPECT_TRUE(puzzle.selecting);
+    EXPECT_TRUE(puzzle.board.hands.selecting);
     Release();
-    EXPECT_FALSE(puzzle.selecting);
+    EXPECT_FALSE(puzzle.board.hands.selecting);
     const JBUTTONMAP4& button = *puzzle.pocket->pocketButton;
     MoveTo(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
     ASSERT_TRUE(puzzle.pocket->MouseInPocket());
     h.Press();
-    EXPECT_FALSE(puzzle.selecting);
+    EXPECT_FALSE(puzzle.board.hands.selecting);
     Release();
     EXPECT_TRUE(puzzle.pocket->open) << "the click opened the pocket";
     EXPECT_TRUE(puzzle.board.pocketUsed);
@@ -146,7 +168,7 @@ TEST_F(PlayField, DroppedSelectionDoesNotJoin)
     ASSERT_EQ(Selected(), 2);
     // Drag 2 to 3 px short of its right neighbour, the selection with it.
     Press(450, 150);
-    ASSERT_NE(puzzle.held, 0);
+    ASSERT_NE(puzzle.board.hands.held, 0);
     DragTo(450 + 150 - 100 + 3, 150);  // place 2 one cell left of place 3
     Release();
     EXPECT_EQ(At(3).GetPosX() - At(2).GetPosX(), 97) << "right beside its neighbour";
@@ -168,10 +190,11 @@ TEST_F(PlayField, PieceDroppedOnTheClosedPocketGoesInside)
     EXPECT_LE(At(3).GetPosX(), puzzle.pocket->pocketWidth - 100);
     EXPECT_GE(At(3).GetPosY(), 0);
     EXPECT_LE(At(3).GetPosY(), puzzle.pocket->pocketHeight - 100);
-    EXPECT_EQ(puzzle.WhoIn(600, 150), 0);
+    EXPECT_EQ(puzzle.board.WhoIn(600, 150, puzzle.PocketSight()), 0);
     // Closed, the pocket hides it from the pointer.
     const JST::fPOINT shown{At(3).GetPos().x + puzzle.pocket->SlideX(), At(3).GetPos().y + puzzle.pocket->SlideY()};
-    EXPECT_NE(puzzle.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y)), puzzle.board.IndexOf(&At(3)) + 1);
+    EXPECT_NE(puzzle.board.WhoIn(static_cast<int>(shown.x), static_cast<int>(shown.y), puzzle.PocketSight()),
+              puzzle.board.IndexOf(&At(3)) + 1);
 }
 
 TEST_F(PlayField, PieceOffTheTableDriftsBack)
@@ -453,8 +476,8 @@ TEST_F(Turning, FinishedFrameCannotBeTakenOrTurned)
     const int x = At(0).GetPosX(), y = At(0).GetPosY();
     EXPECT_EQ(x, 512 - 250 + 50);
     Press(x, y);
-    EXPECT_EQ(puzzle.held, 0);
-    EXPECT_TRUE(puzzle.selecting) << "a rubber band instead";
+    EXPECT_EQ(puzzle.board.hands.held, 0);
+    EXPECT_TRUE(puzzle.board.hands.selecting) << "a rubber band instead";
     Release();
     EXPECT_EQ(RightClick(x, y), 0);
     EXPECT_GE(wrong.channel, 0);

@@ -12,7 +12,6 @@
 #include "GameHarness.h"
 #include "PieceHands.h"
 #include "PngFile.h"
-#include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ public:
         WritePng("picture.png", 300, 300, TestPicture(300, 300));
         auto puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
         CaptureStdout quiet;
-        puzzle->Init("picture.png", 3, 0, nullptr, rotation, 0.5f, 0);
+        puzzle->Init("picture.png", 3, 0, rotation, 0.5f, 0);
         return puzzle;
     }
 
@@ -108,7 +107,7 @@ public:
         EXPECT_EQ(flashesSeen, 12);
         // The winning join's own flash, then twelve random ones 0.3 s apart.
         EXPECT_NEAR(static_cast<float>(flashFrames) * frameSeconds, 13 * 0.3f, 0.1f);
-        EXPECT_TRUE(puzzle.winOpen);
+        EXPECT_TRUE(puzzle.won);
         ASSERT_TRUE(puzzle.winRecord);
         EXPECT_EQ((*puzzle.winRecord)[GAME::REG::PIECES], 9);
         EXPECT_EQ((*puzzle.winRecord)[GAME::REG::SCORE], puzzle.board.score);
@@ -133,19 +132,19 @@ TEST(PlayThrough, AssembleWithoutTurning)
     ASSERT_EQ(t.puzzle.board.pieces.size(), 9u);
     for (const BOARD_PIECE* piece : t.puzzle.board.pieces)
         EXPECT_EQ(piece->rotation, 0);
-    GAME::PUZZLE_PLAYER_PROFILE player;
-    player.totalScore = 1000;
-    t.puzzle.player = &player;
     t.puzzle.savePath = t.h.dir.Path("resumed.sav");
     WritePng(t.puzzle.savePath, 1, 1, 0u);
     t.Assemble();
     EXPECT_GT(t.puzzle.board.score, 8 * 12);
     t.CheckWin();
-    // The player's lifetime totals, and the save it was resumed from is gone.
-    EXPECT_EQ(player.piecesCollected, 9);
-    EXPECT_EQ(player.totalScore, 1000 + t.puzzle.board.score);
-    EXPECT_EQ(player.puzzlesCompleted, 1);
-    EXPECT_EQ(player.playSeconds, static_cast<int>(t.puzzle.board.playTime));
+    // What the win brings to the player's totals (the controller awards
+    // it), and the save it was resumed from is gone.
+    const GAME::WIN_FIGURES won = t.puzzle.board.Figures();
+    EXPECT_EQ(won.frameSize, 9);
+    EXPECT_EQ(won.pieces, 9);
+    EXPECT_EQ(won.score, t.puzzle.board.score);
+    EXPECT_EQ(GAME::WIN_FIGURES::WholeSeconds(won.playTime), static_cast<int>(t.puzzle.board.playTime));
+    EXPECT_FALSE(won.pocketUsed || won.hintUsed || won.sortUsed);
     EXPECT_FALSE(std::filesystem::exists(t.puzzle.savePath));
 }
 

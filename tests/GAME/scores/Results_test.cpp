@@ -83,11 +83,11 @@ protected:
                 else
                     hands.PlaceBeside(r * e.board.columns, (r - 1) * e.board.columns, 0, 1);
             }
-        for (int i = 0; i < 400 && !e.winWindow; ++i)
+        for (int i = 0; i < 400 && !p.winWindow; ++i)
             h.Frame();
-        EXPECT_TRUE(e.winWindow) << "the complete window opens after the flashes";
+        EXPECT_TRUE(p.winWindow) << "the complete window opens after the flashes";
         h.Frames(3);
-        return *e.winWindow;
+        return *p.winWindow;
     }
     int Families(const REG& r) const
     {
@@ -144,7 +144,7 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     h.Frame();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
     ASSERT_NE(p.engine, nullptr);
-    EXPECT_FALSE(p.engine->winWindow);
+    EXPECT_FALSE(p.winWindow);
     EXPECT_EQ(p.engine->picturePath, picture);
     UntilPlayable();
     GAME::JDIALOGWIN& again = Assemble();

@@ -6,7 +6,7 @@
 #include "MenuGame.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/PLAY_PANEL.h"
-#include "GAME/screens/PUZZLE_POCKET.h"
+#include "GAME/puzzle/PUZZLE_POCKET.h"
 #include "ST/gfx/PARTIC.h"
 
 namespace {

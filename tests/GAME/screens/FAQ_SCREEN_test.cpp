@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "MenuGame.h"
+#include "PieceHands.h"
 #include "TempDir.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/screens/FAQ_SCREEN.h"
@@ -49,8 +50,17 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
 
-    p.OnOffFAQ(GAME::PUZZLE::HELP::POCKET);
+    // Taking a piece now shows the pocket help, and the piece stays down.
+    h.Wait(1.0f);
+    PieceHands hands(h, *p.engine);
+    JST::iPOINT at{};
+    ASSERT_TRUE(hands.Grip(hands.At(0), at));
+    h.MoveTo(at.x, at.y);
+    h.Press();
+    h.Release();
     ASSERT_TRUE(p.faqScreen);
+    EXPECT_EQ(p.faqScreen->type, FAQ_SCREEN::POCKET);
+    EXPECT_EQ(p.engine->board.hands.held, 0);
     EXPECT_TRUE(p.faqScreen->blocking) << "the pocket help shows at once";
     EXPECT_FALSE(Settings().showFaq);
     h.Key(VK_RETURN);

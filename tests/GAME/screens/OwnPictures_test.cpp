@@ -130,11 +130,11 @@ protected:
         PieceHands hands(h, E());
         hands.Drag(hands.At(0), 200, 200);
         hands.AssembleAll();
-        for (int i = 0; i < 2000 && !E().winWindow; ++i)
+        for (int i = 0; i < 2000 && !p.winWindow; ++i)
             h.Frame();
-        ASSERT_TRUE(E().winWindow);
+        ASSERT_TRUE(p.winWindow);
         h.Frames(2);
-        ClickAt(*E().winWindow->okButton);
+        ClickAt(*p.winWindow->okButton);
         h.Frames(2);
     }
     static void Write(const fs::path& path, const std::string& bytes)

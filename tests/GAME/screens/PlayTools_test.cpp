@@ -11,7 +11,7 @@
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/screens/FLUING_FRAME.h"
+#include "GAME/puzzle/FLUING_FRAME.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/widgets/BUTTONACT.h"

@@ -143,11 +143,11 @@ protected:
         PieceHands hands(h, E());
         hands.Drag(hands.At(0), 200, 200);  // room for the rest below and to the right
         hands.AssembleAll();
-        for (int i = 0; i < 2000 && !E().winWindow; ++i)
+        for (int i = 0; i < 2000 && !p.winWindow; ++i)
             h.Frame();
-        ASSERT_TRUE(E().winWindow);
+        ASSERT_TRUE(p.winWindow);
         h.Frames(2);
-        const JSPRITE& back = *E().winWindow->okButton;
+        const JSPRITE& back = *p.winWindow->okButton;
         h.Click(static_cast<int>(back.pos.x), static_cast<int>(back.pos.y));
     }
 };
@@ -211,7 +211,7 @@ TEST_F(Saves, ASavedPuzzleIsListedWithItsShareAndResumesExactlyAsItWas)
 
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_FALSE(E().resolutionMessage) << "same screen";
+    EXPECT_FALSE(p.resolutionQuestion) << "same screen";
     ExpectSameState(E().TakeState(p.curRes), before);
     EXPECT_EQ(E().savePath, (Folder() / "1.pzl").string());
 
@@ -336,21 +336,21 @@ TEST_F(Saves, ASaveMadeAtAnotherResolutionAsksBeforeGoingOn)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    ASSERT_TRUE(E().resolutionMessage);
+    ASSERT_TRUE(p.resolutionQuestion);
     h.Screenshot("saves_resolution_message_1024x768");
     // Cancel leaves the puzzle; the save stays as it was.
-    ClickAt(*E().resolutionMessage->cancelButton);
+    ClickAt(*p.resolutionQuestion->cancelButton);
     h.Frames(2);
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(ReadTextFile(file), text);
     // OK goes on with the puzzle.
     OpenSavesPage();
     Resume();
-    ASSERT_TRUE(p.engine && E().resolutionMessage);
-    ClickAt(*E().resolutionMessage->okButton);
+    ASSERT_TRUE(p.engine && p.resolutionQuestion);
+    ClickAt(*p.resolutionQuestion->okButton);
     h.Frames(2);
     EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_FALSE(E().resolutionMessage);
+    EXPECT_FALSE(p.resolutionQuestion);
 }
 
 // Each damaged file is refused: the player stays on the saves page and the

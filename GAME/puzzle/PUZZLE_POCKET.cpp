@@ -1,4 +1,4 @@
-#include "GAME/screens/PUZZLE_POCKET.h"
+#include "GAME/puzzle/PUZZLE_POCKET.h"
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"

@@ -1,4 +1,4 @@
-#include "GAME/screens/FLUING_FRAME.h"
+#include "GAME/puzzle/FLUING_FRAME.h"
 
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
