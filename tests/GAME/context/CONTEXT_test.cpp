@@ -174,3 +174,46 @@ TEST(LoadConfig, TheEnglishTextsComeFromTheirOwnFile)
     EXPECT_NE(out.Take().find("strings_en.xml not written: the built-in defaults are used"), std::string::npos);
     EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
 }
+
+TEST(Context, EachContextHoldsWhatWasLoadedIntoItAlone)
+{
+    TempDir dir;
+    WriteTextFile("config.xml", "<config><max_save var=\"7\"/><product var=\"Other\"/></config>");
+    GAME::CONTEXT loaded;
+    GAME::CONTEXT untouched;
+    {
+        CaptureStdout quiet;
+        GAME::LoadConfig(loaded);
+    }
+    EXPECT_EQ(loaded.cfg.C_MAX_SAVES, 7);
+    EXPECT_STREQ(loaded.cfg.chTEXT_PRODUCT_NAME, "Other");
+    EXPECT_STREQ(loaded.res.chFONT_BIG, "Font_big.fnt");
+    EXPECT_EQ(untouched.cfg.C_MAX_SAVES, 0);
+    EXPECT_EQ(untouched.cfg.chTEXT_PRODUCT_NAME, nullptr);
+    EXPECT_EQ(untouched.res.chFONT_BIG, nullptr);
+    EXPECT_EQ(untouched.text.chTEXT_DEFAULT_NAME, nullptr);
+}
+
+TEST(Context, ABoundScopePutsBackTheContextBeforeItAndAGoneContextIsNotReached)
+{
+    GAME::CONTEXT* const program = GAME::CONTEXT::Bound();
+    ASSERT_NE(program, nullptr) << "the test program binds one for all its tests";
+    {
+        GAME::CONTEXT mine;
+        const GAME::CONTEXT_SCOPE bound(mine);
+        EXPECT_EQ(&GAME::Ctx(), &mine);
+        {
+            GAME::CONTEXT inner;
+            const GAME::CONTEXT_SCOPE again(inner);
+            EXPECT_EQ(&GAME::Ctx(), &inner);
+        }
+        EXPECT_EQ(&GAME::Ctx(), &mine);
+    }
+    EXPECT_EQ(GAME::CONTEXT::Bound(), program);
+
+    auto* gone = new GAME::CONTEXT;
+    GAME::CONTEXT* const before = GAME::CONTEXT::Bind(gone);
+    delete gone;
+    EXPECT_EQ(GAME::CONTEXT::Bound(), nullptr);
+    GAME::CONTEXT::Bind(before);
+}
