@@ -6,14 +6,12 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
@@ -21,14 +19,14 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const c
                                                const char* dialogImage, const char* boxImage, QAL::JFONT* f)
     : font(f), listFont(f)
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    panel = std::make_unique<JSPRITE>(chSTBACK, 0);
-    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
-    addButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
-    deleteButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    panel = std::make_unique<JSPRITE>(GAME::Ctx().res.chSTBACK, 0);
+    okButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK);
+    cancelButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL);
+    addButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
+    deleteButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
     list = std::make_unique<JLISTBOX>(nullptr, nullptr);
-    title = std::make_unique<JSPRITE>(chPLAYPLAYERS, 0);
+    title = std::make_unique<JSPRITE>(GAME::Ctx().res.chPLAYPLAYERS, 0);
     nameDialog = std::make_unique<QAL::JDIALOGEDIT>(dialogImage, nullptr, boxImage, f);
     nameDialog->clickSound = eButton;
     SetSizeFont();
@@ -167,9 +165,9 @@ int PAZZLE_PROFILE_MANAGER::UpdateNameDialog()
 bool PAZZLE_PROFILE_MANAGER::TakeName(const std::string& name)
 {
     if (!PROFILE::IsUsableName(name))
-        notice = TextOr(chTEXT_PLAYER_NAME_REFUSED);
+        notice = TextOr(GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED);
     else if (list->SearchMatches(name.c_str()))
-        notice = TextOr(chTEXT_PLAYER_NAME_TAKEN);
+        notice = TextOr(GAME::Ctx().text.chTEXT_PLAYER_NAME_TAKEN);
     else {
         notice = nullptr;
         AddName(name.c_str());
@@ -195,17 +193,17 @@ int PAZZLE_PROFILE_MANAGER::Render(int)
     const int x = static_cast<int>(panel->pos.x), y = static_cast<int>(panel->pos.y);
     const float H = static_cast<float>(QuadH(*panel));
     if (font != nullptr) {
-        font->SetColor(C_FONT_MAIN_COLOR);
+        font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         font->align = QAL::JENUM::HOT_CENTER;
-        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(chTEXT_PROFILE_MANAGER_HEADER));
+        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(GAME::Ctx().text.chTEXT_PROFILE_MANAGER_HEADER));
     }
     list->Render(0);
     okButton->Render(0);
     cancelButton->Render(0);
     addButton->Render(0);
-    RenderCaption(*addButton, chTEXT_PLAYER_SELECTION_ADD);
+    RenderCaption(*addButton, GAME::Ctx().text.chTEXT_PLAYER_SELECTION_ADD);
     deleteButton->Render(0);
-    RenderCaption(*deleteButton, chTEXT_PLAYER_SELECTION_DEL);
+    RenderCaption(*deleteButton, GAME::Ctx().text.chTEXT_PLAYER_SELECTION_DEL);
     if (!listMode) {
         nameDialog->Render(0);
         RenderNotice();
@@ -218,7 +216,7 @@ void PAZZLE_PROFILE_MANAGER::RenderCaption(const JBUTTONMAP4& button, const char
 {
     if (comix == nullptr)
         return;
-    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_CENTER;
     comix->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
 }

@@ -2,15 +2,13 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
-PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record) : JSPRITE(chSTBACK, 0), settings(record)
+PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record) : JSPRITE(GAME::Ctx().res.chSTBACK, 0), settings(record)
 {
     QAL::Trace("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME ");
     if (settings == nullptr)
@@ -24,14 +22,14 @@ PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record) : JSPRIT
     const float length = static_cast<float>(QuadW(*this)) / 2.5f;
     musicSlider = VolumeSlider(length);
     soundSlider = VolumeSlider(length);
-    cursorBox = std::make_unique<JBUTTONCHK>(chPTNS_GM_CHBOX);
+    cursorBox = std::make_unique<JBUTTONCHK>(GAME::Ctx().res.chPTNS_GM_CHBOX);
     cursorBox->checked = cursorOn ? 1 : 0;
-    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
+    okButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK);
+    cancelButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL);
     colourChoice = std::make_unique<CHOICE_COLOR>(colour);
-    gear = std::make_unique<JSPRITE>(chGEAR, 0);
-    piano = std::make_unique<JSPRITE>(chFORTEPIANO, 0);
-    violin = std::make_unique<JSPRITE>(chVIOLIN, 0);
+    gear = std::make_unique<JSPRITE>(GAME::Ctx().res.chGEAR, 0);
+    piano = std::make_unique<JSPRITE>(GAME::Ctx().res.chFORTEPIANO, 0);
+    violin = std::make_unique<JSPRITE>(GAME::Ctx().res.chVIOLIN, 0);
     Reset();
     musicSlider->SetValue(VolumePercent(musicVolume));
     soundSlider->SetValue(VolumePercent(soundVolume));
@@ -52,7 +50,7 @@ void PUZZLE_OPTIONS_GAME::Reset()
     const int okY = static_cast<int>(y + h / 2 - QuadH(*okButton) / 4.0f);
     okButton->SetPos(x - QuadW(*okButton) / 8, okY);
     cancelButton->SetPos(x + QuadW(*cancelButton) / 8, okY);
-    const int header = big != nullptr ? big->GetStringLenght(TextOr(chTEXT_SETTINGS_GAME_HEADER)) : 0;
+    const int header = big != nullptr ? big->GetStringLenght(TextOr(GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER)) : 0;
     gear->SetPos(x + header / 2 + gear->size.x / 2 + 20, static_cast<int>(y - 0.37f * h));
     piano->SetPos(x - 130, static_cast<int>(y - 0.05f * h));
     violin->SetPos(x - 130, static_cast<int>(y - 0.2f * h));
@@ -105,27 +103,27 @@ int PUZZLE_OPTIONS_GAME::Render(int)
     const float w = static_cast<float>(QuadW(*this));
     const float h = static_cast<float>(QuadH(*this));
     if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(x, static_cast<int>(y - 0.37f * h), TextOr(chTEXT_SETTINGS_GAME_HEADER));
+        big->Rende(x, static_cast<int>(y - 0.37f * h), TextOr(GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER));
     }
     const int labelX = static_cast<int>(x - 0.45f * w);
     auto label = [&](const char* text, float atY) {
         if (comix == nullptr)
             return;
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_LEFT_CENTER;
         comix->Rende(labelX, static_cast<int>(atY), TextOr(text));
     };
-    label(chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
+    label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
     musicSlider->Render(0);
-    label(chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
+    label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
     soundSlider->Render(0);
-    label(chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
+    label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
     cursorBox->Render(0);
     okButton->Render(0);
     cancelButton->Render(0);
-    label(chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
+    label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
     colourChoice->Render();
     return 0;
 }

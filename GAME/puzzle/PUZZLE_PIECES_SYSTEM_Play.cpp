@@ -7,7 +7,6 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -30,12 +29,12 @@ int PUZZLE_PIECES_SYSTEM::WhoIn(int x, int y) const
 
 int PUZZLE_PIECES_SYSTEM::PlayerActivity()
 {
-    QAL::ST_INPUT& in = Game->input;
+    QAL::ST_INPUT& in = QAL::TheGame()->input;
     int x = 0, y = 0;
     in.GetMousePos(&x, &y);
     const bool overPocket = pocket && pocket->MouseInPocket();
     if (held != 0)
-        board.holdTime += Game->GetClockDt();
+        board.holdTime += QAL::TheGame()->GetClockDt();
     // The floating picture takes the pointer first.
     if (!overPocket) {
         bool handled = false;
@@ -72,7 +71,7 @@ int PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& handled)
         return 0;
     case FLUING_FRAME::DRAG: {
         int dx = 0, dy = 0;
-        Game->input.GetMouseOffset(&dx, &dy);
+        QAL::TheGame()->input.GetMouseOffset(&dx, &dy);
         litleFrame->Move(dx, dy);
         return 0;
     }
@@ -271,7 +270,7 @@ void PUZZLE_PIECES_SYSTEM::IntoPocket(BOARD_PIECE& p)
     if (PocketOpen() || board.pieces.empty() || !pocket)
         return;
     const int cw = board.pieces[0]->cellW;
-    QAL::ST_RANDOM& random = Game->random;
+    QAL::ST_RANDOM& random = QAL::TheGame()->random;
     const int x = random.GetRandomI(0, std::max(0, pocket->pocketWidth - cw), 0);
     const int y = random.GetRandomI(0, std::max(0, pocket->pocketHeight - cw), 0);
     p.SetPos(x, y);
@@ -295,7 +294,7 @@ void PUZZLE_PIECES_SYSTEM::Hover(int x, int y, bool overPocket)
 
 void PUZZLE_PIECES_SYSTEM::SelectionStart()
 {
-    QAL::ST_INPUT& in = Game->input;
+    QAL::ST_INPUT& in = QAL::TheGame()->input;
     bandX0 = bandX1 = in.GetMouseX();
     bandY0 = bandY1 = in.GetMouseY();
     if (selection)

@@ -5,16 +5,15 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/scores/TROPHY_ART.h"
 #include "GAME/scores/TROPHY_RULES.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 namespace {
@@ -40,14 +39,14 @@ JDIALOGWIN::JDIALOGWIN(const char* background, const char*, QAL::JFONT* f, REG* 
     : JSPRITE(background, 0), font(f), record(r != nullptr ? r : new REG()), layout{a, b, c, d}
 {
     QAL::Trace("JDIALOGWIN::JDIALOGWIN()");
-    const JST::iPOINT m = QAL::App()->middle;
+    const JST::iPOINT m = QAL::TheGame()->middle;
     SetPos(m.x, m.y);
     const int H = QuadHeight();
-    header = std::make_unique<JSPRITE>(chWINPIC, 0);
+    header = std::make_unique<JSPRITE>(GAME::Ctx().res.chWINPIC, 0);
     header->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
     header->SetPos(m.x, m.y - H / 4);
-    okButton = std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr);
-    replayButton = std::make_unique<BUTTONACT>(chBUTTON_REPLAY, nullptr);
+    okButton = std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_OK, nullptr);
+    replayButton = std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_REPLAY, nullptr);
     const int buttonsY = m.y + H / 2 - okButton->QuadHeight() / 4;
     const int apart = okButton->GetW() / 2 + 12;
     okButton->SetPos(m.x + apart, buttonsY);
@@ -56,8 +55,8 @@ JDIALOGWIN::JDIALOGWIN(const char* background, const char*, QAL::JFONT* f, REG* 
         button->SetOver(eButtonOver);
         button->tipFont = comix;
     }
-    okButton->tipText = chTEXT_DIALOG_WIN_RETURN != nullptr ? chTEXT_DIALOG_WIN_RETURN : "";
-    replayButton->tipText = chTEXT_DIALOG_WIN_REPEAT != nullptr ? chTEXT_DIALOG_WIN_REPEAT : "";
+    okButton->tipText = GAME::Ctx().text.chTEXT_DIALOG_WIN_RETURN != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_RETURN : "";
+    replayButton->tipText = GAME::Ctx().text.chTEXT_DIALOG_WIN_REPEAT != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_REPEAT : "";
     for (int t = 0; t < TROPHY_RULES::FAMILIES; ++t)
         if ((*record)[REG::FIRST_TROPHY + t] != 0)
             header->SetPos(m.x, m.y - H / 3);
@@ -79,7 +78,7 @@ JDIALOGWIN::~JDIALOGWIN()
 
 void JDIALOGWIN::MakeTrophies()
 {
-    const QAL::PACK_SCOPE pack(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
+    const QAL::PACK_SCOPE pack(GAME::Ctx().res.C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     for (int family = 0; family < TROPHY_RULES::FAMILIES; ++family) {
         const int level = (*record)[REG::FIRST_TROPHY + family];
         if (level == 0)
@@ -177,7 +176,7 @@ std::string JDIALOGWIN::TimeText(int hours, int minutes, int seconds)
 
 int JDIALOGWIN::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
         input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         PlaySound(eButton);
@@ -197,16 +196,16 @@ void JDIALOGWIN::RenderFigures()
     const REG& r = *record;
     const int px = static_cast<int>(header->pos.x), py = static_cast<int>(header->pos.y);
     if (comix != nullptr) {
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(px - 130, py + 20, chTEXT_DIALOG_WIN_AMOUNT != nullptr ? chTEXT_DIALOG_WIN_AMOUNT : "");
+        comix->Rende(px - 130, py + 20, GAME::Ctx().text.chTEXT_DIALOG_WIN_AMOUNT != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_AMOUNT : "");
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(px + 130, py + 20, chTEXT_DIALOG_WIN_SCORE != nullptr ? chTEXT_DIALOG_WIN_SCORE : "");
+        comix->Rende(px + 130, py + 20, GAME::Ctx().text.chTEXT_DIALOG_WIN_SCORE != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_SCORE : "");
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(px, py + 230, chTEXT_DIALOG_WIN_TIME != nullptr ? chTEXT_DIALOG_WIN_TIME : "");
+        comix->Rende(px, py + 230, GAME::Ctx().text.chTEXT_DIALOG_WIN_TIME != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_TIME : "");
     }
     if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         big->align = QAL::JENUM::HOT_RIGHT_CENTER;
         big->Render(px - 110, py + 85, "%ix", r[REG::PIECES]);
     }
@@ -230,9 +229,9 @@ int JDIALOGWIN::Render(int)
     RenderFigures();
     okButton->Render(0);
     replayButton->Render(0);
-    if (big != nullptr && chTEXT_DIALOG_WIN_HEADER_1 != nullptr) {
+    if (big != nullptr && GAME::Ctx().text.chTEXT_DIALOG_WIN_HEADER_1 != nullptr) {
         big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(header->pos.y) - 35, chTEXT_DIALOG_WIN_HEADER_1);
+        big->Rende(static_cast<int>(pos.x), static_cast<int>(header->pos.y) - 35, GAME::Ctx().text.chTEXT_DIALOG_WIN_HEADER_1);
     }
     for (auto& t : trophies)
         t->Render();

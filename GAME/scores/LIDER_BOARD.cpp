@@ -4,23 +4,22 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
 LIDER_BOARD::LIDER_BOARD(QAL::JFONT* f)
-    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chLIDERPIC, 0)),
-      row(std::make_unique<JSPRITE>(chLIDERTABLE, 0)), topMarker(std::make_unique<JSPRITE>(chLIDERUNDER, 0)),
-      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : JSPRITE(GAME::Ctx().res.chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(GAME::Ctx().res.chLIDERPIC, 0)),
+      row(std::make_unique<JSPRITE>(GAME::Ctx().res.chLIDERTABLE, 0)), topMarker(std::make_unique<JSPRITE>(GAME::Ctx().res.chLIDERUNDER, 0)),
+      slider(std::make_unique<JVSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS)),
+      okButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK))
 {
     QAL::Trace("LIDER_BARD::LIDER_BARD() ");
-    const JST::iPOINT c = QAL::App()->middle;
+    const JST::iPOINT c = QAL::TheGame()->middle;
     SetPos(c.x, c.y);
     title->SetPos(c.x + 55, c.y - static_cast<int>(static_cast<float>(size.y) * 0.35f));
     row->SetPos(c.x, static_cast<int>(title->pos.y) + 100);
@@ -53,7 +52,7 @@ float LIDER_BOARD::RowY(int i) const
 
 int LIDER_BOARD::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
         input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         PlaySound(eButton);
@@ -70,10 +69,10 @@ int LIDER_BOARD::Render(int)
         blackTranslucent->Render(0);
     JSPRITE::Render(0);
     title->Render(0);
-    if (big != nullptr && chTEXT_LIDER_BOARD_HEADER != nullptr) {
+    if (big != nullptr && GAME::Ctx().text.chTEXT_LIDER_BOARD_HEADER != nullptr) {
         big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 10, chTEXT_LIDER_BOARD_HEADER);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 10, GAME::Ctx().text.chTEXT_LIDER_BOARD_HEADER);
     }
     okButton->Render(0);
     slider->Render(0);
@@ -85,7 +84,7 @@ int LIDER_BOARD::Render(int)
     }
     if (font == nullptr)
         return 0;
-    font->SetColor(C_FONT_MAIN_COLOR);
+    font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     const int shown = std::min(ROWS, static_cast<int>(entries.size()) - first);
     for (int i = 0; i < shown; ++i) {
         const LIDER_OPT& e = entries[static_cast<size_t>(first + i)];

@@ -5,22 +5,21 @@
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/scores/PROGRESS_FILE.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
-    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chSCOREFON, 0)),
-      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : JSPRITE(GAME::Ctx().res.chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(GAME::Ctx().res.chSCOREFON, 0)),
+      slider(std::make_unique<JVSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS)),
+      okButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK))
 {
-    const JST::iPOINT c = QAL::App()->middle;
+    const JST::iPOINT c = QAL::TheGame()->middle;
     SetPos(c.x, c.y);
     title->SetPos(c.x + 264, c.y - static_cast<int>(static_cast<float>(size.y) * 0.3f));
     slider->SetTotalSize(420.0f);
@@ -39,7 +38,7 @@ JSPRITE* SCORE_BOARD::LoadTexture(const std::string& picture)
     // An own picture's thumbnail is a plain file of the cache.
     const bool own = OWN_PICTURES::IsRef(picture);
     const std::string file = own ? OWN_PICTURES::ThumbFor(OWN_PICTURES::NameOf(picture)) : picture;
-    const QAL::PACK_SCOPE previews(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE previews(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
     auto sprite = std::make_unique<JSPRITE>(file.c_str(), 0);
     JSPRITE* s = sprite.get();
     thumbnails.emplace(picture, std::move(sprite));
@@ -72,7 +71,7 @@ void SCORE_BOARD::AddProgress(const std::string& path)
 
 int SCORE_BOARD::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
         input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         PlaySound(eButton);
@@ -89,10 +88,10 @@ int SCORE_BOARD::Render(int)
         blackTranslucent->Render(0);
     JSPRITE::Render(0);
     title->Render(0);
-    if (big != nullptr && chTEXT_SCORE_BOARD_HEADER != nullptr) {
+    if (big != nullptr && GAME::Ctx().text.chTEXT_SCORE_BOARD_HEADER != nullptr) {
         big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 30, chTEXT_SCORE_BOARD_HEADER);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        big->Rende(static_cast<int>(pos.x), static_cast<int>(title->pos.y) - 30, GAME::Ctx().text.chTEXT_SCORE_BOARD_HEADER);
     }
     okButton->Render(0);
     slider->Render(0);

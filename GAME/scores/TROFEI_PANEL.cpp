@@ -2,29 +2,28 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/scores/TROPHY_ART.h"
 #include "GAME/scores/TROPHY_RULES.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace QAL {
 TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& settings)
-    : JSPRITE(chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(chTROFEIPIC, 0)),
-      decoration(std::make_unique<JSPRITE>(chMagnifer, 0)), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : JSPRITE(GAME::Ctx().res.chSTBACK, 0), font(f), title(std::make_unique<JSPRITE>(GAME::Ctx().res.chTROFEIPIC, 0)),
+      decoration(std::make_unique<JSPRITE>(GAME::Ctx().res.chMagnifer, 0)), okButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK))
 {
-    const JST::iPOINT c = QAL::App()->middle;
+    const JST::iPOINT c = QAL::TheGame()->middle;
     SetPos(c.x, c.y);
     title->SetPos(c.x, c.y - 230);
     okButton->SetPos(c.x, c.y + QuadHeight() / 2 - okButton->QuadHeight() / 4);
     decoration->SetPos(c.x - 80, c.y + QuadHeight() / 2 - 60);
-    const QAL::PACK_SCOPE trophies(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
+    const QAL::PACK_SCOPE trophies(GAME::Ctx().res.C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     using R = GAME::TROPHY_RULES;
     for (int f = 0; f < R::FAMILIES; ++f) {
         const int level = settings.trophies[f];
@@ -45,7 +44,7 @@ TROFEI_PANEL::~TROFEI_PANEL() = default;
 // Four on an upper row, three on a lower one, about the screen's middle.
 void TROFEI_PANEL::PlaceIcons()
 {
-    const JST::iPOINT c = QAL::App()->middle;
+    const JST::iPOINT c = QAL::TheGame()->middle;
     const int w = icons[0]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
     const int up = c.y - 100, down = c.y + 100;
     using R = GAME::TROPHY_RULES;
@@ -60,7 +59,7 @@ void TROFEI_PANEL::PlaceIcons()
 
 int TROFEI_PANEL::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1 ||
         input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
         GAME::PlaySound(eButton);
@@ -79,10 +78,10 @@ int TROFEI_PANEL::Render(int)
     title->Render(0);
     decoration->Render(0);
     okButton->Render(0);
-    if (big != nullptr && chTEXT_TROFEI_BOARD_HEADER != nullptr) {
+    if (big != nullptr && GAME::Ctx().text.chTEXT_TROFEI_BOARD_HEADER != nullptr) {
         big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
-        big->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y) - 255, chTEXT_TROFEI_BOARD_HEADER);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        big->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y) - 255, GAME::Ctx().text.chTEXT_TROFEI_BOARD_HEADER);
     }
     for (auto& icon : icons)
         icon->Render();

@@ -2,10 +2,9 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
+#include "ST/app/ST_GAME.h"
 
 using GAME::QuadH;
 using GAME::QuadW;
@@ -14,8 +13,8 @@ using GAME::QuadW;
 // rotation explains moving, so the help without turning shows the moving
 // text, beside the left-button picture.
 FAQ_SCREEN::FAQ_SCREEN(int t)
-    : JSPRITE(t == MOUSE_ROTATION ? chSTBACK : chWINDOWMINI, 0), type(t),
-      okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK))
+    : JSPRITE(t == MOUSE_ROTATION ? GAME::Ctx().res.chSTBACK : GAME::Ctx().res.chWINDOWMINI, 0), type(t),
+      okButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK))
 {
     if (type != MOUSE_ROTATION && type != MOUSE)
         type = POCKET;
@@ -29,41 +28,41 @@ FAQ_SCREEN::FAQ_SCREEN(int t)
     }
     switch (type) {
     case MOUSE_ROTATION:
-        picture = std::make_unique<JSPRITE>(chFAQ_MOUSE, 0);
+        picture = std::make_unique<JSPRITE>(GAME::Ctx().res.chFAQ_MOUSE, 0);
         picture->SetPos(x - w / 4, y - h / 6);
-        secondPicture = std::make_unique<JSPRITE>(chFAQ_MOUSE_2, 0);
+        secondPicture = std::make_unique<JSPRITE>(GAME::Ctx().res.chFAQ_MOUSE_2, 0);
         secondPicture->SetPos(x - w / 4, y + h / 6);
         break;
     case MOUSE:
-        picture = std::make_unique<JSPRITE>(chFAQ_MOUSE_2, 0);
+        picture = std::make_unique<JSPRITE>(GAME::Ctx().res.chFAQ_MOUSE_2, 0);
         picture->SetPos(x - w / 4, y);
         break;
     default:
-        picture = std::make_unique<JSPRITE>(chFAQ_POCKET, 0);
+        picture = std::make_unique<JSPRITE>(GAME::Ctx().res.chFAQ_POCKET, 0);
         picture->SetPos(x - w / 4, y);
         break;
     }
-    okButton->SetPos(x, static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY));
+    okButton->SetPos(x, static_cast<int>(y + h * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
 }
 
 const char* FAQ_SCREEN::FirstText() const
 {
     if (type == POCKET)
-        return chTEXT_FAQ_POCKET;
-    return type == MOUSE_ROTATION ? chTEXT_FAQ_MOUSE : chTEXT_FAQ_MOUSE_ROTATION;
+        return GAME::Ctx().text.chTEXT_FAQ_POCKET;
+    return type == MOUSE_ROTATION ? GAME::Ctx().text.chTEXT_FAQ_MOUSE : GAME::Ctx().text.chTEXT_FAQ_MOUSE_ROTATION;
 }
 
 const char* FAQ_SCREEN::SecondText() const
 {
-    return type == MOUSE_ROTATION ? chTEXT_FAQ_MOUSE_ROTATION : nullptr;
+    return type == MOUSE_ROTATION ? GAME::Ctx().text.chTEXT_FAQ_MOUSE_ROTATION : nullptr;
 }
 
 int FAQ_SCREEN::Update(int, float)
 {
     // The delay is real time: it runs on while the loop waits for it.
-    timer += QAL::App()->GetClockDt();
+    timer += QAL::TheGame()->GetClockDt();
     if (timer <= HIDDEN_FOR)
-        QAL::App()->RequestFrameAfter(HIDDEN_FOR - timer + 0.001f);
+        QAL::TheGame()->RequestFrameAfter(HIDDEN_FOR - timer + 0.001f);
     // Escape leaves the puzzle while the help is still unseen.
     const bool escape = blocking && GAME::KeyWentDown(QAL::JENUM::KEY_ESCAPE);
     if (okButton->Update(0, 0.0f) == 1 || GAME::KeyWentDown(QAL::JENUM::KEY_ENTER) || escape) {
@@ -86,14 +85,14 @@ int FAQ_SCREEN::Render(int)
     const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
     const int w = QuadW(*this), h = QuadH(*this);
     if (big != nullptr) {
-        big->SetColor(C_FONT_MAIN_COLOR);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         big->align = QAL::JENUM::HOT_CENTER;
         const float up = type == MOUSE_ROTATION ? 0.4f : 0.25f;
-        big->Rende(x, static_cast<int>(y - h * up), GAME::TextOr(chTEXT_FAQ_HEADER));
+        big->Rende(x, static_cast<int>(y - h * up), GAME::TextOr(GAME::Ctx().text.chTEXT_FAQ_HEADER));
     }
     if (comix == nullptr)
         return 0;
-    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     const int textX = x - w / 8;
     comix->align = QAL::JENUM::HOT_LEFT_CENTER;
     comix->Rende(textX, type == POCKET ? y - 20 : static_cast<int>(picture->pos.y), GAME::TextOr(FirstText()));

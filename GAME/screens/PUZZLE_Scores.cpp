@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/scores/LIDER_BOARD.h"
@@ -18,15 +19,13 @@
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace GAME {
 
 std::string PUZZLE::ProgressPath() const
 {
-    return profile->GetPlayerDir() + (C_NAME_PROGRESS_FILE != nullptr ? C_NAME_PROGRESS_FILE : "");
+    return profile->GetPlayerDir() + (GAME::Ctx().res.C_NAME_PROGRESS_FILE != nullptr ? GAME::Ctx().res.C_NAME_PROGRESS_FILE : "");
 }
 
 void PUZZLE::SaveComplitePuzzle()
@@ -52,7 +51,7 @@ void PUZZLE::SaveComplitePuzzle()
         for (int tool = PLAY_PANEL::PICTURE_VIEW; tool <= PLAY_PANEL::MAGNIFIER; ++tool)
             playPanel->DropButton(tool);
     if (KeepSettings() && !recorded)
-        Tell(chTEXT_SETTINGS_FAILED);
+        Tell(GAME::Ctx().text.chTEXT_SETTINGS_FAILED);
 }
 
 int PUZZLE::IsThisPuzzleWasCollected(const std::string& face)
@@ -94,7 +93,7 @@ void PUZZLE::OnOffScores()
         scoreBoard.reset();
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<SCORE_BOARD>(comix);
     board->AddProgress(ProgressPath());
     scoreBoard = std::move(board);
@@ -106,7 +105,7 @@ void PUZZLE::OnOffLiders()
         leaderBoard.reset();
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<LIDER_BOARD>(comix);
     profile->GetNames();
     bool current = false;
@@ -130,7 +129,7 @@ void PUZZLE::OnOffTrofeis()
         trophyPanel.reset();
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     trophyPanel = std::make_unique<QAL::TROFEI_PANEL>(comix, *profile->GetSettings());
 }
 

@@ -4,6 +4,7 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 
@@ -17,7 +18,7 @@ MODAL_WINDOW::MODAL_WINDOW(const char* image, std::unique_ptr<JBUTTONMAP4> ok, s
 
 void MODAL_WINDOW::Reset()
 {
-    const JST::iPOINT middle = QAL::App()->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     SetPos(middle.x, middle.y);
     Layout(middle.x, middle.y);
 }
@@ -34,7 +35,7 @@ void MODAL_WINDOW::PlaceButtons(int x, int y)
 
 int MODAL_WINDOW::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     result = WINDOW_RESULT::NONE;
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
         result = WINDOW_RESULT::OK;

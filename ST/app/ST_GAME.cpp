@@ -1,4 +1,5 @@
 #include "ST/app/ST_GAME.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/files/AtomicFile.h"
 
 #include <algorithm>

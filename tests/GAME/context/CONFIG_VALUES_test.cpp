@@ -6,9 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "TextFile.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/GetXML.h"
 
 namespace {
@@ -17,7 +17,7 @@ void ReadConfigFile()
 {
     pugi::xml_document doc;
     QAL::LoadXmlFile(doc, "config.xml");
-    ReadConfig(doc);
+    GAME::ReadConfig(doc, GAME::Ctx().cfg);
 }
 
 void ReadConfigText(const std::string& text)
@@ -31,55 +31,55 @@ void ReadConfigText(const std::string& text)
 TEST(ConfigFile, DefaultFileReadsBackAsTheDefaults)
 {
     TempDir dir;
-    SaveDefaultConfig();
+    GAME::SaveDefaultConfig();
     ReadConfigFile();
 
-    EXPECT_EQ(C_WHITE_SPLAIN_EXTRA, 70);
-    EXPECT_EQ(C_FONT_MAIN_COLOR, static_cast<int>(0xFF2E4577u));
-    EXPECT_EQ(PLAY_PANEL_BUTTON_HINT_COLOR_BORDR, static_cast<int>(0xFFFFCC00u));
-    EXPECT_EQ(PLAY_PANEL_BUTTON_HINT_COLOR_BACK, static_cast<int>(0x88FFFFFFu));
-    EXPECT_EQ(BLACK_TRANSLUVENT, static_cast<int>(0x99000010u));
-    EXPECT_FLOAT_EQ(BUTTONSOKANDCANCELINDENTY, 0.45f);
-    EXPECT_EQ(C_MAX_SAVES, 150);
-    EXPECT_EQ(C_DELETESAVES, 0);
-    EXPECT_FLOAT_EQ(C_TIME_FOR_RESET_VIDEO_MODE, 15.0f);
-    EXPECT_FLOAT_EQ(C_TIME_FOR_SHOW_HINT_FRAME_CHOISE, 0.3f);
-    EXPECT_EQ(C_COLOR_BACKGROUND_0, static_cast<int>(0xFFFFD5D5u));
-    EXPECT_EQ(C_COLOR_BACKGROUND_1, static_cast<int>(0xFFD4FFC3u));
-    EXPECT_EQ(C_COLOR_BACKGROUND_2, static_cast<int>(0xFF95ABFDu));
-    EXPECT_EQ(C_COLOR_BACKGROUND_3, static_cast<int>(0xFFFFFFFFu));
+    EXPECT_EQ(GAME::Ctx().cfg.C_WHITE_SPLAIN_EXTRA, 70);
+    EXPECT_EQ(GAME::Ctx().cfg.C_FONT_MAIN_COLOR, static_cast<int>(0xFF2E4577u));
+    EXPECT_EQ(GAME::Ctx().cfg.PLAY_PANEL_BUTTON_HINT_COLOR_BORDR, static_cast<int>(0xFFFFCC00u));
+    EXPECT_EQ(GAME::Ctx().cfg.PLAY_PANEL_BUTTON_HINT_COLOR_BACK, static_cast<int>(0x88FFFFFFu));
+    EXPECT_EQ(GAME::Ctx().cfg.BLACK_TRANSLUVENT, static_cast<int>(0x99000010u));
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY, 0.45f);
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 150);
+    EXPECT_EQ(GAME::Ctx().cfg.C_DELETESAVES, 0);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.C_TIME_FOR_RESET_VIDEO_MODE, 15.0f);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.C_TIME_FOR_SHOW_HINT_FRAME_CHOISE, 0.3f);
+    EXPECT_EQ(GAME::Ctx().cfg.C_COLOR_BACKGROUND_0, static_cast<int>(0xFFFFD5D5u));
+    EXPECT_EQ(GAME::Ctx().cfg.C_COLOR_BACKGROUND_1, static_cast<int>(0xFFD4FFC3u));
+    EXPECT_EQ(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2, static_cast<int>(0xFF95ABFDu));
+    EXPECT_EQ(GAME::Ctx().cfg.C_COLOR_BACKGROUND_3, static_cast<int>(0xFFFFFFFFu));
 
-    EXPECT_FLOAT_EQ(C_BOOKMAXFRAMEROTATION, 0.0f);
-    EXPECT_EQ(offsetfrompage, 65);
-    EXPECT_FLOAT_EQ(SIZEOFFRAMESINBOOKPSNT, 0.6f);
-    EXPECT_EQ(COUNTPIXELFORFRAMEONBOOK, 20);
-    EXPECT_EQ(C_COUNTPIXELFORFRAMESOFFSET, -20);
-    EXPECT_FLOAT_EQ(C_FRAMES_EXTRA_BOUNDBOX, 1.3f);
-    EXPECT_FLOAT_EQ(BOOKOPTSIZEULX, 0.1f);
-    EXPECT_FLOAT_EQ(BOOKOPTSIZEULY, 0.15f);
-    EXPECT_FLOAT_EQ(BOOKOPTSIZEDRX, 0.9f);
-    EXPECT_FLOAT_EQ(BOOKOPTSIZEDRY, 0.85f);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION, 0.0f);
+    EXPECT_EQ(GAME::Ctx().cfg.offsetfrompage, 65);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.SIZEOFFRAMESINBOOKPSNT, 0.6f);
+    EXPECT_EQ(GAME::Ctx().cfg.COUNTPIXELFORFRAMEONBOOK, 20);
+    EXPECT_EQ(GAME::Ctx().cfg.C_COUNTPIXELFORFRAMESOFFSET, -20);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.C_FRAMES_EXTRA_BOUNDBOX, 1.3f);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BOOKOPTSIZEULX, 0.1f);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BOOKOPTSIZEULY, 0.15f);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BOOKOPTSIZEDRX, 0.9f);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BOOKOPTSIZEDRY, 0.85f);
 
-    const int thresholds[] = {COLLECTOR_1, COLLECTOR_2, COLLECTOR_3, COLLECTOR_4, COLLECTOR_5,
-                              JIGSAW_MASTER_1, JIGSAW_MASTER_2, JIGSAW_MASTER_3,
-                              ENDURANCE_1, ENDURANCE_2, ENDURANCE_3, ENDURANCE_4,
-                              MEDITATION_1, MEDITATION_2, MEDITATION_3, MEDITATION_4,
-                              BICH_1, BICH_2, BICH_3, BICH_4,
-                              SAGE_1, SAGE_2, SAGE_3, SAGE_4, SAGE_5, SAGE_6};
+    const int thresholds[] = {GAME::Ctx().cfg.COLLECTOR_1, GAME::Ctx().cfg.COLLECTOR_2, GAME::Ctx().cfg.COLLECTOR_3, GAME::Ctx().cfg.COLLECTOR_4, GAME::Ctx().cfg.COLLECTOR_5,
+                              GAME::Ctx().cfg.JIGSAW_MASTER_1, GAME::Ctx().cfg.JIGSAW_MASTER_2, GAME::Ctx().cfg.JIGSAW_MASTER_3,
+                              GAME::Ctx().cfg.ENDURANCE_1, GAME::Ctx().cfg.ENDURANCE_2, GAME::Ctx().cfg.ENDURANCE_3, GAME::Ctx().cfg.ENDURANCE_4,
+                              GAME::Ctx().cfg.MEDITATION_1, GAME::Ctx().cfg.MEDITATION_2, GAME::Ctx().cfg.MEDITATION_3, GAME::Ctx().cfg.MEDITATION_4,
+                              GAME::Ctx().cfg.BICH_1, GAME::Ctx().cfg.BICH_2, GAME::Ctx().cfg.BICH_3, GAME::Ctx().cfg.BICH_4,
+                              GAME::Ctx().cfg.SAGE_1, GAME::Ctx().cfg.SAGE_2, GAME::Ctx().cfg.SAGE_3, GAME::Ctx().cfg.SAGE_4, GAME::Ctx().cfg.SAGE_5, GAME::Ctx().cfg.SAGE_6};
     const int expected[] = {10, 100, 1000, 10000, 1000000, 10000, 100000, 1000000, 10, 100, 500, 1000,
                             3600, 18000, 36000, 180000, 1, 5, 10, 20, 5, 10, 15, 30, 50, 100};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(thresholds[i], expected[i]) << "threshold " << i;
 
     // Not in the default file, and never left empty.
-    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Kusochki");
-    EXPECT_STREQ(chTEXT_COMPANY_NAME, "Kusochki");
+    EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, "Kusochki");
+    EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_COMPANY_NAME, "Kusochki");
 }
 
 TEST(ConfigFile, DefaultFileIsTabIndentedSignedDecimalAndPercentG)
 {
     TempDir dir;
-    SaveDefaultConfig();
+    GAME::SaveDefaultConfig();
     const std::string text = ReadTextFile("config.xml");
 
     EXPECT_EQ(text.rfind("<?xml", 0), 0u) << "no byte-order mark";
@@ -102,7 +102,7 @@ TEST(ConfigFile, ColourReadsOnlyFromSignedDecimal)
     } cases[] = {{"-13744777", static_cast<int>(0xFF2E4577u)}, {"0xFF2E4577", 0}, {"4281222519", INT_MAX}};
     for (const auto& c : cases) {
         ReadConfigText(std::string("<config><font_main_color var=\"") + c.text + "\"/></config>");
-        EXPECT_EQ(C_FONT_MAIN_COLOR, c.value) << c.text;
+        EXPECT_EQ(GAME::Ctx().cfg.C_FONT_MAIN_COLOR, c.value) << c.text;
     }
 }
 
@@ -116,27 +116,27 @@ TEST(ConfigFile, KeysAreFoundByNameUnderTheirGroup)
         "<book><opt_size_DRY var=\"0.5\"/></book>"
         "<max_save var=\"3\"/>"
         "</anything>");
-    EXPECT_EQ(BICH_4, 20);
-    EXPECT_EQ(SAGE_1, 9);
-    EXPECT_EQ(BICH_1, 0);
-    EXPECT_EQ(offsetfrompage, 0);
-    EXPECT_FLOAT_EQ(BOOKOPTSIZEDRY, 0.5f);
-    EXPECT_EQ(C_MAX_SAVES, 3);
-    EXPECT_EQ(C_WHITE_SPLAIN_EXTRA, 0);
+    EXPECT_EQ(GAME::Ctx().cfg.BICH_4, 20);
+    EXPECT_EQ(GAME::Ctx().cfg.SAGE_1, 9);
+    EXPECT_EQ(GAME::Ctx().cfg.BICH_1, 0);
+    EXPECT_EQ(GAME::Ctx().cfg.offsetfrompage, 0);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BOOKOPTSIZEDRY, 0.5f);
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 3);
+    EXPECT_EQ(GAME::Ctx().cfg.C_WHITE_SPLAIN_EXTRA, 0);
 }
 
 TEST(ConfigFile, MalformedFileReadsAsEmpty)
 {
     TempDir dir;
-    SaveDefaultConfig();
+    GAME::SaveDefaultConfig();
     ReadConfigFile();
     // Cut after the first values: nothing of it may count.
     const std::string whole = ReadTextFile("config.xml");
     ReadConfigText(whole.substr(0, whole.find("<book>")));
-    EXPECT_EQ(C_MAX_SAVES, 0);
-    EXPECT_EQ(C_FONT_MAIN_COLOR, 0);
-    EXPECT_FLOAT_EQ(BUTTONSOKANDCANCELINDENTY, 0.0f);
-    EXPECT_EQ(SAGE_6, 0);
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 0);
+    EXPECT_EQ(GAME::Ctx().cfg.C_FONT_MAIN_COLOR, 0);
+    EXPECT_FLOAT_EQ(GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY, 0.0f);
+    EXPECT_EQ(GAME::Ctx().cfg.SAGE_6, 0);
 }
 
 TEST(ConfigFile, ProductAndCompanyAlwaysMakeAFolderOfTheirOwn)
@@ -150,9 +150,9 @@ TEST(ConfigFile, ProductAndCompanyAlwaysMakeAFolderOfTheirOwn)
     for (const auto& c : cases) {
         ReadConfigText(std::string("<config><product var=\"") + c.text + "\"/><company var=\"" + c.text +
                        "\"/></config>");
-        EXPECT_STREQ(chTEXT_PRODUCT_NAME, c.name) << c.text;
-        EXPECT_STREQ(chTEXT_COMPANY_NAME, c.name) << c.text;
+        EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, c.name) << c.text;
+        EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_COMPANY_NAME, c.name) << c.text;
     }
     ReadConfigText("<config/>");
-    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Kusochki");
+    EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, "Kusochki");
 }

@@ -13,6 +13,7 @@
 
 #include "CaptureStdout.h"
 #include "ClickSound.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME.h"
@@ -22,8 +23,6 @@
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "Boxes.h"
 
 namespace {
@@ -43,16 +42,16 @@ PUZZLE_QUESTION* DeleteQuestion()
 {
     std::unique_ptr<FRAME> save;
     {
-        const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        const QAL::PACK_SCOPE thumbnails(GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         save = std::make_unique<FRAME>("t_marigold.jpg", false, 3);
     }
     return new PUZZLE_DELETE_QUEST(*save);
 }
 
 const KIND kKinds[] = {
-    {"quit", [] { return new PUZZLE_QUIT_QUEST(); }, &chTEXT_EXIT_GAME},
-    {"save", [] { return new PUZZLE_SAVE_QUEST(); }, &chTEXT_SAVE_PUZZLE},
-    {"delete", &DeleteQuestion, &chTEXT_DELETE_SAVE},
+    {"quit", [] { return new PUZZLE_QUIT_QUEST(); }, &GAME::TEXTS::chTEXT_EXIT_GAME},
+    {"save", [] { return new PUZZLE_SAVE_QUEST(); }, &GAME::TEXTS::chTEXT_SAVE_PUZZLE},
+    {"delete", &DeleteQuestion, &GAME::TEXTS::chTEXT_DELETE_SAVE},
 };
 
 // A question over a plain background, opened as the game opens it: from
@@ -81,7 +80,7 @@ public:
         blackTranslucent->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
         blackTranslucent->SetPos(w / 2, height / 2);
         {
-            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+            const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
             question.reset(kind.make());
         }
         h.game.SetClearColor(static_cast<int>(kQuestionBackdrop));
@@ -234,8 +233,8 @@ TEST(PuzzleQuestionLook, EachQuestionAtThreeSizes)
 // the window, right of the icon.
 TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
 {
-    const char* const* texts[] = {&chTEXT_SAVE_FAILED, &chTEXT_RECOVERY_FAILED, &chTEXT_SETTINGS_FAILED,
-                                  &chTEXT_PICTURE_GONE};
+    const char* const* texts[] = {&GAME::TEXTS::chTEXT_SAVE_FAILED, &GAME::TEXTS::chTEXT_RECOVERY_FAILED, &GAME::TEXTS::chTEXT_SETTINGS_FAILED,
+                                  &GAME::TEXTS::chTEXT_PICTURE_GONE};
     int n = 0;
     for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
     for (const char* const* text : texts) {

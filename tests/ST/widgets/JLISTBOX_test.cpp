@@ -5,10 +5,8 @@
 
 #include "BlockFont.h"
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "WidgetScene.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/LoadConfig.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/widgets/JLISTBOX.h"
 
 namespace {
@@ -33,14 +31,14 @@ protected:
     {
         ASSERT_TRUE(s.g.ok);
         CaptureStdout quiet;
-        LoadConfig();
-        mainColor = C_FONT_MAIN_COLOR;
-        C_FONT_MAIN_COLOR = static_cast<int>(0xFFFFFFFFu);  // glyph colours unchanged
-        WritePng(chPLAYERSBACK, 150, 60, kBack);
-        WritePng(chPLAYERSSTROKE, 100, 12, kHighlight);
-        WidgetScene::Strip(chPTNS_GM_SLIDER, 8, 8, {0xFF111111, 0xFF222222, 0xFF333333, 0xFF444444});
-        WidgetScene::Strip(chBUTTONMINUS, 8, 8, {0xFF555555, 0xFF555555, 0xFF555555, 0xFF555555});
-        WidgetScene::Strip(chBUTTONPLUS, 8, 8, {0xFF666666, 0xFF666666, 0xFF666666, 0xFF666666});
+        GAME::LoadConfig(GAME::Ctx());
+        mainColor = GAME::Ctx().cfg.C_FONT_MAIN_COLOR;
+        GAME::Ctx().cfg.C_FONT_MAIN_COLOR = static_cast<int>(0xFFFFFFFFu);  // glyph colours unchanged
+        WritePng(GAME::Ctx().res.chPLAYERSBACK, 150, 60, kBack);
+        WritePng(GAME::Ctx().res.chPLAYERSSTROKE, 100, 12, kHighlight);
+        WidgetScene::Strip(GAME::Ctx().res.chPTNS_GM_SLIDER, 8, 8, {0xFF111111, 0xFF222222, 0xFF333333, 0xFF444444});
+        WidgetScene::Strip(GAME::Ctx().res.chBUTTONMINUS, 8, 8, {0xFF555555, 0xFF555555, 0xFF555555, 0xFF555555});
+        WidgetScene::Strip(GAME::Ctx().res.chBUTTONPLUS, 8, 8, {0xFF666666, 0xFF666666, 0xFF666666, 0xFF666666});
         std::vector<std::pair<int, uint32_t>> glyphs;
         for (int d = 0; d <= 9; ++d)
             glyphs.emplace_back('0' + d, Digit(d));
@@ -51,7 +49,7 @@ protected:
         list = std::make_unique<JLISTBOX>(nullptr, nullptr);
         list->SetPos(0.0f, 0.0f);
     }
-    void TearDown() override { C_FONT_MAIN_COLOR = mainColor; }
+    void TearDown() override { GAME::Ctx().cfg.C_FONT_MAIN_COLOR = mainColor; }
 
     void Fill(int n)
     {
