@@ -45,7 +45,7 @@ namespace {
 
 struct SoundSlot {
     QAL::ST_A** sound;
-    char** resource;
+    char* RESOURCE_NAMES::*resource;
     const char* defaultFile;  // named by the trace whatever the resource says
     int progressAfter;        // 0: none
 };
@@ -89,7 +89,8 @@ bool IsMusic(const QAL::ST_A* const* sound) { return sound == &eBack1 || sound =
 QAL::ST_A* LoadOne(const SoundSlot& slot)
 {
     // The tracks are streamed: decoding them whole would hold the menu back.
-    QAL::ST_A* s = IsMusic(slot.sound) ? QAL::TheGame()->GetMusic(*slot.resource) : QAL::TheGame()->GetSound(*slot.resource);
+    QAL::ST_A* s = IsMusic(slot.sound) ? QAL::TheGame()->GetMusic(Ctx().res.*slot.resource)
+                                          : QAL::TheGame()->GetSound(Ctx().res.*slot.resource);
     if (s != nullptr)
         return s;
     QAL::Trace(std::string("DATA/music/") + slot.defaultFile + " not load");

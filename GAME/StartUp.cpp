@@ -106,9 +106,11 @@ int StartUp(int argc, const char* const* argv)
     if (!EnterDataFolder(line.dataDir, program))
         return 1;
 
-    // Init and everything after it read the configuration globals; the
-    // player files' folder, where game.xml keeps the language, comes from
-    // config.xml.
+    // The game's names, texts and values, for the whole run: Init and
+    // everything after it read them; the player files' folder, where
+    // game.xml keeps the language, comes from config.xml.
+    CONTEXT context;
+    const CONTEXT_SCOPE bound(context);
     LoadEdition();
     GAME::LoadConfigFiles(GAME::Ctx());
     const std::string profileFolder = GameProfileFolder();

@@ -7,6 +7,7 @@
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "GAME/context/CONTEXT.h"
+#include "GAME/context/WIDGET_LOOKS.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
@@ -16,7 +17,7 @@
 namespace GAME {
 
 PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const char*, const char*,
-                                               const char* dialogImage, const char* boxImage, QAL::JFONT* f)
+                                               const char*, const char* boxImage, QAL::JFONT* f)
     : font(f), listFont(f)
 {
     const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
@@ -25,9 +26,9 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const c
     cancelButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL);
     addButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
     deleteButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
-    list = std::make_unique<JLISTBOX>(nullptr, nullptr);
+    list = std::make_unique<JLISTBOX>(PlayerListLook(Ctx()));
     title = std::make_unique<JSPRITE>(GAME::Ctx().res.chPLAYPLAYERS, 0);
-    nameDialog = std::make_unique<QAL::JDIALOGEDIT>(dialogImage, nullptr, boxImage, f);
+    nameDialog = std::make_unique<QAL::JDIALOGEDIT>(NameDialogLook(Ctx()), boxImage, f);
     nameDialog->clickSound = eButton;
     SetSizeFont();
     Reset(0, 0);

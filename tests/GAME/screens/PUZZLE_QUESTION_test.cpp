@@ -34,7 +34,7 @@ constexpr uint32_t kQuestionBackdrop = 0xFF6F8FA8u;
 struct KIND {
     const char* name;
     std::function<PUZZLE_QUESTION*()> make;
-    const char* const* text;
+    char* GAME::TEXTS::*text;  // what it says, in the bound context
 };
 
 // Deleting a save asks with the save's thumbnail for its icon.
@@ -180,7 +180,7 @@ TEST(PuzzleQuestion, EverythingKeepsInsideTheWindowAtEveryScreenSize)
             const BOX icon = Around(q.icon->pos, q.icon->size.x, q.icon->size.y);
             const float textLeft = q.icon->pos.x + static_cast<float>(q.icon->size.x / 2);
             const BOX text{textLeft, q.pos.y - static_cast<float>(big->height) / 2,
-                           textLeft + static_cast<float>(big->GetStringLenght(*kind.text)),
+                           textLeft + static_cast<float>(big->GetStringLenght(GAME::Ctx().text.*kind.text)),
                            q.pos.y + static_cast<float>(big->height) / 2};
             const BOX ok = Around(q.okButton->pos, q.okButton->frameSize.x, q.okButton->frameSize.y);
             const BOX cancel = Around(q.cancelButton->pos, q.cancelButton->frameSize.x, q.cancelButton->frameSize.y);
@@ -233,12 +233,12 @@ TEST(PuzzleQuestionLook, EachQuestionAtThreeSizes)
 // the window, right of the icon.
 TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
 {
-    const char* const* texts[] = {&GAME::TEXTS::chTEXT_SAVE_FAILED, &GAME::TEXTS::chTEXT_RECOVERY_FAILED, &GAME::TEXTS::chTEXT_SETTINGS_FAILED,
+    char* GAME::TEXTS::* const texts[] = {&GAME::TEXTS::chTEXT_SAVE_FAILED, &GAME::TEXTS::chTEXT_RECOVERY_FAILED, &GAME::TEXTS::chTEXT_SETTINGS_FAILED,
                                   &GAME::TEXTS::chTEXT_PICTURE_GONE};
     int n = 0;
     for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
-    for (const char* const* text : texts) {
-        const KIND kind{"notice", [text] { return new PUZZLE_NOTICE(*text); }, text};
+    for (char* GAME::TEXTS::*text : texts) {
+        const KIND kind{"notice", [text] { return new PUZZLE_NOTICE(GAME::Ctx().text.*text); }, text};
         QuestionScene s(kind, 1024, 768, language);
         ASSERT_TRUE(s.h.ok);
         const PUZZLE_QUESTION& q = *s.question;
@@ -247,7 +247,7 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
         const float textLeft = q.icon->pos.x + static_cast<float>(q.icon->size.x / 2);
         const BOX window = Around(q.pos, q.size.x, q.size.y);
         std::string line;
-        for (const char* c = *text;; ++c) {
+        for (const char* c = GAME::Ctx().text.*text;; ++c) {
             if (*c == '\n' || *c == '\0') {
                 // Clear of the frame's corners too.
                 EXPECT_LE(textLeft + static_cast<float>(big->GetStringLenght(line.c_str())), window.right - 40) << line;

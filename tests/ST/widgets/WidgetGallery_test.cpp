@@ -14,6 +14,7 @@
 #include "BakedData.h"
 #include "CaptureStdout.h"
 #include "GAME/context/CONTEXT.h"
+#include "GAME/context/WIDGET_LOOKS.h"
 #include "WidgetScene.h"
 #include "GAME/SharedArt.h"
 #include "ST/files/PackPasswords.h"
@@ -218,9 +219,9 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
     gl.s.g.game.middle = {512, 384};
     CaptureStdout traced;
     pack.Use(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    QAL::JDIALOGEDIT dialog(nullptr, nullptr, GAME::Ctx().res.chEDITBOX, big);
+    QAL::JDIALOGEDIT dialog(GAME::NameDialogLook(GAME::Ctx()), GAME::Ctx().res.chEDITBOX, big);
     dialog.promptFont = comix;
-    JLISTBOX list(nullptr, nullptr);
+    JLISTBOX list(GAME::PlayerListLook(GAME::Ctx()));
     pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
 
@@ -257,7 +258,7 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
 
     // Fewer names than rows: no scroll bar.
     pack.Use(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    JLISTBOX shortList(nullptr, nullptr);
+    JLISTBOX shortList(GAME::PlayerListLook(GAME::Ctx()));
     pack.Use(nullptr, nullptr);
     {
         CaptureStdout quiet;
