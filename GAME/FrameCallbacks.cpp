@@ -4,7 +4,6 @@
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 int Updatenjlkxfdg()

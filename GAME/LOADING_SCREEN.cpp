@@ -3,14 +3,12 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/Edition.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
 #include "ST/gfx/JFONT.h"
 
@@ -36,9 +34,9 @@ LOADING_SCREEN::LOADING_SCREEN()
     logo1 = LoadLogo(first.c_str());
     progress = 0;
 
-    const JST::iPOINT middle = Game->middle;
-    picture = FromPack(C_NAME_PACK_LOADING, C_PAS_LOADING, chLOADBACK);
-    backdrop = FromPack(C_NAME_PACK_MENU, C_PAS_MENY, chMAIN_MENU_LENOLIUM);
+    const JST::iPOINT middle = QAL::TheGame()->middle;
+    picture = FromPack(GAME::Ctx().res.C_NAME_PACK_LOADING, C_PAS_LOADING, GAME::Ctx().res.chLOADBACK);
+    backdrop = FromPack(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chMAIN_MENU_LENOLIUM);
     backdrop->SetSizePix(middle.x * 2, middle.y * 2);
     backdrop->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     backdrop->StreckenTexelz();
@@ -52,7 +50,7 @@ JSPRITE* LOADING_SCREEN::LoadLogo(const char* file)
     if (!QAL::ifile.CheckFileExist(file))
         return nullptr;
     JSPRITE* logo = new JSPRITE(file, 0);
-    const JST::iPOINT middle = Game->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     logo->SetPos(middle.x, middle.y);
     logoTime += LOGO_SECONDS;
     return logo;
@@ -74,11 +72,11 @@ int LOADING_SCREEN::Update(int, float)
     logoTime -= timer->GetDelta();
     if (logoTime > 0.0f) {
         // One click skips the logo on show.
-        if (INPUTNAME != nullptr && INPUTNAME->Lkm() == 1)
+        if (QAL::TheGame() != nullptr && QAL::TheGame()->input.Lkm() == 1)
             logoTime -= LOGO_SECONDS;
         // The main loop does not age the input while loading.
-        if (INPUTNAME != nullptr)
-            INPUTNAME->Update(0);
+        if (QAL::TheGame() != nullptr)
+            QAL::TheGame()->input.Update(0);
     }
     return Shown() != drawn ? 1 : 0;
 }
@@ -106,16 +104,16 @@ int LOADING_SCREEN::Render(int)
 
 void LOADING_SCREEN::RenderLoadingView()
 {
-    const JST::iPOINT middle = Game->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     backdrop->Render(0);
     picture->Render(static_cast<float>(middle.x), static_cast<float>(middle.y));
     if (loadingFont == nullptr)
         return;
     loadingFont->align = QAL::JENUM::HOT_CENTER;
     loadingFont->Render(middle.x - 10, middle.y + 130, "%i%%", progress.load());
-    if (chTEXT_COPYRIGHT2 != nullptr) {
+    if (GAME::Ctx().text.chTEXT_COPYRIGHT2 != nullptr) {
         loadingFont->align = QAL::JENUM::HOT_CENTER;
-        loadingFont->Rende(middle.x + COPYRIGHT_TITLE_POS_X, 2 * middle.y + COPYRIGHT_TITLE_POS_Y, chTEXT_COPYRIGHT2);
+        loadingFont->Rende(middle.x + GAME::Ctx().text.COPYRIGHT_TITLE_POS_X, 2 * middle.y + GAME::Ctx().text.COPYRIGHT_TITLE_POS_Y, GAME::Ctx().text.chTEXT_COPYRIGHT2);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
@@ -32,7 +33,7 @@ void LoadLoadingScreen()
     std::lock_guard lock(cs);
     loading = new GAME::LOADING_SCREEN;
     QAL::Trace("JGAMENAME->SetLoadingScreen(loading);");
-    Game->SetLoadingScreen(loading);
+    QAL::TheGame()->SetLoadingScreen(loading);
     loading->progress = 5;
 }
 
@@ -82,11 +83,11 @@ void FinishLoading()
         GAME::LoadBlackTranslucent();
         delete loading;
         loading = nullptr;
-        Game->loadingScreen = nullptr;
+        QAL::TheGame()->loadingScreen = nullptr;
         // Before the loop can see the end: the game's first frame may follow
         // at once, and its lines come after this one.
         QAL::Trace("Init Complete");
-        Game->loadingStage = 0;
+        QAL::TheGame()->loadingStage = 0;
     }
     // The game's first frame need not wait for the loading screen's next.
     QAL::ST_GAME::WakeLoop();

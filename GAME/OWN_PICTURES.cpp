@@ -14,7 +14,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
@@ -38,10 +37,10 @@ std::string Made(const std::string& path)
 
 std::string AppPart()
 {
-    if (Game == nullptr)
+    if (QAL::TheGame() == nullptr)
         return "Kusochki/";
-    const std::string company = Game->companyName.empty() ? "" : Game->companyName + "/";
-    return company + Game->productName + "/";
+    const std::string company = QAL::TheGame()->companyName.empty() ? "" : QAL::TheGame()->companyName + "/";
+    return company + QAL::TheGame()->productName + "/";
 }
 
 std::string Lower(std::string s)

@@ -2,12 +2,12 @@
 
 #include <mutex>
 
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/Globals.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/gfx/QALGFX.h"
 
 QAL::JFONT* loadingFont = nullptr;
@@ -29,11 +29,11 @@ namespace {
 // Every texel of a texture in one colour.
 void Fill(unsigned long texture, uint32_t argb)
 {
-    if (uint32_t* texels = qal->TextureLock(texture)) {
-        const int count = qal->GetTextureW(texture) * qal->GetTextureH(texture);
+    if (uint32_t* texels = QAL::TheGame()->gfx.TextureLock(texture)) {
+        const int count = QAL::TheGame()->gfx.GetTextureW(texture) * QAL::TheGame()->gfx.GetTextureH(texture);
         for (int i = 0; i < count; ++i)
             texels[i] = argb;
-        qal->TextureUnlock(texture);
+        QAL::TheGame()->gfx.TextureUnlock(texture);
     }
 }
 
@@ -48,33 +48,33 @@ void Unload(T*& object)
 
 void LoadLoadingFont()
 {
-    const QAL::PACK_SCOPE fonts(C_NAME_PACK_FONTS, C_PAS_FONTS);
+    const QAL::PACK_SCOPE fonts(GAME::Ctx().res.C_NAME_PACK_FONTS, C_PAS_FONTS);
     {
         std::lock_guard lock(cs);
-        loadingFont = new QAL::JFONT(chFONT_LOADING, 0);
+        loadingFont = new QAL::JFONT(GAME::Ctx().res.chFONT_LOADING, 0);
     }
-    loadingFont->space = FONT_SPACE_LOADING;
+    loadingFont->space = GAME::Ctx().res.FONT_SPACE_LOADING;
     loadingFont->SetColor(static_cast<int>(0xFFFFFFFFu));
 }
 
 void LoadSharedSprites(void (*progress)(int))
 {
     QAL::Trace("shadowSplain=new JSPRITE(chQShadow);");
-    const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+    const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
     unsigned long infoTexture = 0;
     {
         std::lock_guard lock(cs);
-        shadowSplain = new JSPRITE(chQShadow, 0);
+        shadowSplain = new JSPRITE(GAME::Ctx().res.chQShadow, 0);
         QAL::Trace("whiteSplain=new JSPRITE(chWhitePlain);");
-        whiteSplain = new JSPRITE(chWhitePlain, 0);
+        whiteSplain = new JSPRITE(GAME::Ctx().res.chWhitePlain, 0);
         QAL::Trace("QALTEX lTex = QALNAME->TextureCreate(8,8);");
-        infoTexture = qal->TextureCreate(8, 8);
+        infoTexture = QAL::TheGame()->gfx.TextureCreate(8, 8);
     }
     Fill(infoTexture, 0xBBFFFFFFu);
     whiteSplain->SetSize(1.1f, 1.1f);
     {
         std::lock_guard lock(cs);
-        Mouse = new JMOUSEB(chCURNAME);
+        Mouse = new JMOUSEB(GAME::Ctx().res.chCURNAME);
     }
     // The image's top-left corner is the pointer's tip.
     Mouse->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
@@ -82,9 +82,9 @@ void LoadSharedSprites(void (*progress)(int))
         progress(12);
     std::lock_guard lock(cs);
     QAL::Trace("new JSPRITE(chROT_YES);");
-    sprRotPzl = new JSPRITE(chROT_YES, 0);
+    sprRotPzl = new JSPRITE(GAME::Ctx().res.chROT_YES, 0);
     QAL::Trace("new JSPRITE(chROT_NO);");
-    sprNotRotPzl = new JSPRITE(chROT_NO, 0);
+    sprNotRotPzl = new JSPRITE(GAME::Ctx().res.chROT_NO, 0);
     QAL::Trace("new JSPRITE(lTex);");
     sprInfoBack = new JSPRITE(infoTexture);
     sprInfoBack->SetColor(static_cast<int>(0x88000000u));
@@ -92,26 +92,26 @@ void LoadSharedSprites(void (*progress)(int))
 
 void LoadSharedFonts()
 {
-    const QAL::PACK_SCOPE fonts(C_NAME_PACK_FONTS, C_PAS_FONTS);
+    const QAL::PACK_SCOPE fonts(GAME::Ctx().res.C_NAME_PACK_FONTS, C_PAS_FONTS);
     {
         std::lock_guard lock(cs);
-        comix = new QAL::JFONT(chFONT_COMIX, 0);
-        big = new QAL::JFONT(chFONT_BIG, 0);
-        expenseFont = new QAL::JFONT(chFONT_EXPENSE, 0);
+        comix = new QAL::JFONT(GAME::Ctx().res.chFONT_COMIX, 0);
+        big = new QAL::JFONT(GAME::Ctx().res.chFONT_BIG, 0);
+        expenseFont = new QAL::JFONT(GAME::Ctx().res.chFONT_EXPENSE, 0);
     }
-    comix->space = FONT_SPACE_SMALL;
-    big->space = FONT_SPACE_BIG;
-    expenseFont->space = FONT_SPACE_EXPENSE;
-    comix->SetColor(C_FONT_MAIN_COLOR);
-    big->SetColor(C_FONT_MAIN_COLOR);
+    comix->space = GAME::Ctx().res.FONT_SPACE_SMALL;
+    big->space = GAME::Ctx().res.FONT_SPACE_BIG;
+    expenseFont->space = GAME::Ctx().res.FONT_SPACE_EXPENSE;
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     expenseFont->SetColor(static_cast<int>(0xFFFFFFFFu));
 }
 
 void LoadBlackTranslucent()
 {
     std::lock_guard lock(cs);
-    const unsigned long black = qal->TextureCreate(1, 1);
-    Fill(black, static_cast<uint32_t>(BLACK_TRANSLUVENT));
+    const unsigned long black = QAL::TheGame()->gfx.TextureCreate(1, 1);
+    Fill(black, static_cast<uint32_t>(GAME::Ctx().cfg.BLACK_TRANSLUVENT));
     blackTranslucent = new JSPRITE(black);
 }
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 QAL::ST_A* eBack1 = nullptr;
 QAL::ST_A* eButtonDisabled = nullptr;
@@ -47,40 +47,40 @@ namespace {
 
 struct SoundSlot {
     QAL::ST_A** sound;
-    char** resource;
+    char* RESOURCE_NAMES::*resource;
     const char* defaultFile;  // named by the trace whatever the resource says
     int progressAfter;        // 0: none
 };
 
 // Loading order; progress values as the loading screen shows them.
 const SoundSlot kSounds[] = {
-    {&eBack1, &chSND_BACK_1, "game_01.ogg", 38},
-    {&eButtonDisabled, &chSND_BUTTON_DISABLED, "button_disabled.ogg", 0},
-    {&eButtonOver, &chSND_BUTTON_OVER, "button_over.ogg", 0},
-    {&eButtonPlay, &chSND_BUTTON_PLAY, "button_play_press.ogg", 0},
-    {&eButton, &chSND_BUTTON, "button_press.ogg", 0},
-    {&eClosePocket, &chSND_CLOSE_POCKET, "close_pocket.ogg", 42},
-    {&eElArrive, &chSND_EL_ARRIVE, "element_arrive.ogg", 0},
-    {&eConHi, &chSND_CON_HI, "element_connection_high.ogg", 0},
-    {&eConMi, &chSND_CON_MID, "element_connection_med.ogg", 0},
-    {&eConLo, &chSND_CON_LOW, "element_connection_low.ogg", 0},
-    {&eElPickUp, &chSND_EL_PICK_UP, "element_pickup.ogg", 54},
-    {&eElPut, &chSND_EL_PUT, "element_put.ogg", 0},
-    {&eElRotation, &chSND_EL_ROTATION, "element_rotation.ogg", 0},
-    {&eElRotationWrong, &chSND_EL_ROTAION_WRONG, "element_rotation_wrong.ogg", 0},
-    {&eBack2, &chSND_BACK_2, "game_02.ogg", 66},
-    {&eGroupsArrive, &chSND_GROUP_ARRIVE, "groups_arrive.ogg", 0},
-    {&eGuiClick, &chSND_GUI_CLICK, "gui_click.ogg", 0},
-    {&eLevelWin, &chSND_LEVEL_WIN, "level_win.ogg", 0},
-    {&ePuzzleOver, &chSND_PUZZLE_OVER, "puzzle_over.ogg", 0},
-    {&ePuzzleSelection, &chSND_PUZZLE_SELECTION, "puzzle_selection.ogg", 79},
-    {&eToolHint, &chSND_TOOL_HINT, "tools_hint.ogg", 0},
-    {&eToolSort, &chSND_TOOL_SORT, "tools_sort.ogg", 0},
-    {&eUsePocket, &chSND_USE_POCKET, "use_pocket.ogg", 0},
-    {&eWindowClose, &chSND_WINDOW_CLOSE, "window_close.ogg", 0},
-    {&eWindowOpen, &chSND_WINDOW_OPEN, "window_open.ogg", 0},
-    {&eToolOn, &chSND_TOOL_ON, "tools_on.ogg", 0},
-    {&eToolOff, &chSND_TOOL_OFF, "tools_off.ogg", 93},
+    {&eBack1, &GAME::RESOURCE_NAMES::chSND_BACK_1, "game_01.ogg", 38},
+    {&eButtonDisabled, &GAME::RESOURCE_NAMES::chSND_BUTTON_DISABLED, "button_disabled.ogg", 0},
+    {&eButtonOver, &GAME::RESOURCE_NAMES::chSND_BUTTON_OVER, "button_over.ogg", 0},
+    {&eButtonPlay, &GAME::RESOURCE_NAMES::chSND_BUTTON_PLAY, "button_play_press.ogg", 0},
+    {&eButton, &GAME::RESOURCE_NAMES::chSND_BUTTON, "button_press.ogg", 0},
+    {&eClosePocket, &GAME::RESOURCE_NAMES::chSND_CLOSE_POCKET, "close_pocket.ogg", 42},
+    {&eElArrive, &GAME::RESOURCE_NAMES::chSND_EL_ARRIVE, "element_arrive.ogg", 0},
+    {&eConHi, &GAME::RESOURCE_NAMES::chSND_CON_HI, "element_connection_high.ogg", 0},
+    {&eConMi, &GAME::RESOURCE_NAMES::chSND_CON_MID, "element_connection_med.ogg", 0},
+    {&eConLo, &GAME::RESOURCE_NAMES::chSND_CON_LOW, "element_connection_low.ogg", 0},
+    {&eElPickUp, &GAME::RESOURCE_NAMES::chSND_EL_PICK_UP, "element_pickup.ogg", 54},
+    {&eElPut, &GAME::RESOURCE_NAMES::chSND_EL_PUT, "element_put.ogg", 0},
+    {&eElRotation, &GAME::RESOURCE_NAMES::chSND_EL_ROTATION, "element_rotation.ogg", 0},
+    {&eElRotationWrong, &GAME::RESOURCE_NAMES::chSND_EL_ROTAION_WRONG, "element_rotation_wrong.ogg", 0},
+    {&eBack2, &GAME::RESOURCE_NAMES::chSND_BACK_2, "game_02.ogg", 66},
+    {&eGroupsArrive, &GAME::RESOURCE_NAMES::chSND_GROUP_ARRIVE, "groups_arrive.ogg", 0},
+    {&eGuiClick, &GAME::RESOURCE_NAMES::chSND_GUI_CLICK, "gui_click.ogg", 0},
+    {&eLevelWin, &GAME::RESOURCE_NAMES::chSND_LEVEL_WIN, "level_win.ogg", 0},
+    {&ePuzzleOver, &GAME::RESOURCE_NAMES::chSND_PUZZLE_OVER, "puzzle_over.ogg", 0},
+    {&ePuzzleSelection, &GAME::RESOURCE_NAMES::chSND_PUZZLE_SELECTION, "puzzle_selection.ogg", 79},
+    {&eToolHint, &GAME::RESOURCE_NAMES::chSND_TOOL_HINT, "tools_hint.ogg", 0},
+    {&eToolSort, &GAME::RESOURCE_NAMES::chSND_TOOL_SORT, "tools_sort.ogg", 0},
+    {&eUsePocket, &GAME::RESOURCE_NAMES::chSND_USE_POCKET, "use_pocket.ogg", 0},
+    {&eWindowClose, &GAME::RESOURCE_NAMES::chSND_WINDOW_CLOSE, "window_close.ogg", 0},
+    {&eWindowOpen, &GAME::RESOURCE_NAMES::chSND_WINDOW_OPEN, "window_open.ogg", 0},
+    {&eToolOn, &GAME::RESOURCE_NAMES::chSND_TOOL_ON, "tools_on.ogg", 0},
+    {&eToolOff, &GAME::RESOURCE_NAMES::chSND_TOOL_OFF, "tools_off.ogg", 93},
 };
 
 // True between a focus loss and a focus gain; guarded by cs.
@@ -91,7 +91,8 @@ bool IsMusic(const QAL::ST_A* const* sound) { return sound == &eBack1 || sound =
 QAL::ST_A* LoadOne(const SoundSlot& slot)
 {
     // The tracks are streamed: decoding them whole would hold the menu back.
-    QAL::ST_A* s = IsMusic(slot.sound) ? Game->GetMusic(*slot.resource) : Game->GetSound(*slot.resource);
+    QAL::ST_A* s = IsMusic(slot.sound) ? QAL::TheGame()->GetMusic(Ctx().res.*slot.resource)
+                                          : QAL::TheGame()->GetSound(Ctx().res.*slot.resource);
     if (s != nullptr)
         return s;
     QAL::Trace(std::string("DATA/music/") + slot.defaultFile + " not load");
@@ -128,7 +129,7 @@ void Publish(const SoundSlot& slot, QAL::ST_A* sound)
 
 std::vector<QAL::ST_A*> DecodeSounds()
 {
-    QAL::PACK_SCOPE pack(C_NAME_PACK_MUSIC, C_PAS_MUSIC);
+    QAL::PACK_SCOPE pack(GAME::Ctx().res.C_NAME_PACK_MUSIC, C_PAS_MUSIC);
     std::vector<QAL::ST_A*> sounds;
     sounds.reserve(std::size(kSounds));
     for (const SoundSlot& slot : kSounds) {

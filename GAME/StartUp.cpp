@@ -9,6 +9,7 @@
 #include "GAME/COMMAND_LINE.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/screens/MenuActions.h"
 #include "ST/app/GAME_CONFIG.h"
 #include "ST/app/GameLock.h"
@@ -16,12 +17,10 @@
 #include "ST/app/JWndProc.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/Config.h"
+#include "ST/files/Edition.h"
+#include "ST/files/PackPasswords.h"
 #include "ST/files/GameFolder.h"
 #include "ST/files/Language.h"
-#include "ST/files/LoadConfig.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
 
 namespace GAME {
@@ -73,8 +72,8 @@ bool EnterDataFolder(const std::string& chosen, const char* program)
 
 std::string GameProfileFolder()
 {
-    const std::string company = chTEXT_COMPANY_NAME != nullptr ? chTEXT_COMPANY_NAME : "";
-    const std::string product = chTEXT_PRODUCT_NAME != nullptr ? chTEXT_PRODUCT_NAME : "";
+    const std::string company = GAME::Ctx().cfg.chTEXT_COMPANY_NAME != nullptr ? GAME::Ctx().cfg.chTEXT_COMPANY_NAME : "";
+    const std::string product = GAME::Ctx().cfg.chTEXT_PRODUCT_NAME != nullptr ? GAME::Ctx().cfg.chTEXT_PRODUCT_NAME : "";
     const std::string folder = QAL::ST_GAME::ProfileFolder(company);
     QAL::ifile.CreateDir(folder.c_str());
     QAL::ifile.CreateDir((folder + product).c_str());
@@ -89,9 +88,9 @@ int AnotherCopy(const QAL::GameLock& lock, const char* program)
         QAL::Trace("The game is already running: its window was asked to the front");
         return 0;
     }
-    const char* text = chTEXT_ALREADY_RUNNING != nullptr ? chTEXT_ALREADY_RUNNING : "";
+    const char* text = GAME::Ctx().text.chTEXT_ALREADY_RUNNING != nullptr ? GAME::Ctx().text.chTEXT_ALREADY_RUNNING : "";
     std::fprintf(stderr, "%s: %s\n", program, text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, chTEXT_PRODUCT_NAME, text, nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, text, nullptr);
     return 1;
 }
 
@@ -107,16 +106,18 @@ int StartUp(int argc, const char* const* argv)
     if (!EnterDataFolder(line.dataDir, program))
         return 1;
 
-    // Init and everything after it read the configuration globals; the
-    // player files' folder, where game.xml keeps the language, comes from
-    // config.xml.
+    // The game's names, texts and values, for the whole run: Init and
+    // everything after it read them; the player files' folder, where
+    // game.xml keeps the language, comes from config.xml.
+    CONTEXT context;
+    const CONTEXT_SCOPE bound(context);
     LoadEdition();
-    LoadConfigFiles();
+    GAME::LoadConfigFiles(GAME::Ctx());
     const std::string profileFolder = GameProfileFolder();
     const std::string savedLanguage = GAME_CONFIG::LanguageIn(profileFolder + "game.xml");
     const QAL::LANGUAGE language = QAL::ChooseLanguage(line.language, savedLanguage, QAL::LocaleFromEnvironment());
     QAL::Trace(std::string("Texts in ") + QAL::LanguageCode(language));
-    LoadStrings(language);
+    GAME::LoadStrings(GAME::Ctx(), language);
     // Before anything is made or written: one game per player files.
     QAL::GameLock lock(profileFolder);
     if (lock.Take() == QAL::GameLock::BUSY)
@@ -129,28 +130,28 @@ int StartUp(int argc, const char* const* argv)
 
     // The one application object, made and bound here.
     QAL::GetGame();
-    Game->windowedOnly = line.windowed;
-    Game->textLanguage = language;
+    QAL::TheGame()->windowedOnly = line.windowed;
+    QAL::TheGame()->textLanguage = language;
     if (QAL::LANGUAGE saved; QAL::ParseLanguage(savedLanguage, saved) == QAL::LANGUAGE_CODE::KNOWN)
-        Game->languageChoice = savedLanguage;
+        QAL::TheGame()->languageChoice = savedLanguage;
 
     QAL::Trace("Programm starting ");
-    if (!chWND_NAME.empty())
-        Game->SetGameName(chWND_NAME.c_str());
-    Game->SetGameName(chTEXT_PRODUCT_NAME);
-    Game->SetIni(&Initgoizflhgz);
-    Game->SetRnd(&Renderjbxoig);
-    Game->SetUpd(&Updatenjlkxfdg);
-    Game->SetKillFocusFunc(&KillFocus);
-    Game->SetPostRnd(&PostRndr);
-    Game->SetSetFocusFunc(&FocusG);
-    Game->SetExitFunc(&GameEnds);
-    Game->deviceResetFunc = &PuzzleReset;
-    Game->SetClearColor(static_cast<int>(0xFF000000u));
-    Game->random.Seed(static_cast<float>(Game->timer.GetCurTime()));
+    if (!GAME::Ctx().text.chWND_NAME.empty())
+        QAL::TheGame()->SetGameName(GAME::Ctx().text.chWND_NAME.c_str());
+    QAL::TheGame()->SetGameName(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME);
+    QAL::TheGame()->SetIni(&Initgoizflhgz);
+    QAL::TheGame()->SetRnd(&Renderjbxoig);
+    QAL::TheGame()->SetUpd(&Updatenjlkxfdg);
+    QAL::TheGame()->SetKillFocusFunc(&KillFocus);
+    QAL::TheGame()->SetPostRnd(&PostRndr);
+    QAL::TheGame()->SetSetFocusFunc(&FocusG);
+    QAL::TheGame()->SetExitFunc(&GameEnds);
+    QAL::TheGame()->deviceResetFunc = &PuzzleReset;
+    QAL::TheGame()->SetClearColor(static_cast<int>(0xFF000000u));
+    QAL::TheGame()->random.Seed(static_cast<float>(QAL::TheGame()->timer.GetCurTime()));
     QAL::Trace("Programm starting init...");
-    Game->Init(chTEXT_COMPANY_NAME, chTEXT_PRODUCT_NAME);
-    return Game->Run();
+    QAL::TheGame()->Init(GAME::Ctx().cfg.chTEXT_COMPANY_NAME, GAME::Ctx().cfg.chTEXT_PRODUCT_NAME);
+    return QAL::TheGame()->Run();
 }
 
 } // namespace GAME

@@ -43,7 +43,6 @@
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace fs = std::filesystem;
@@ -159,8 +158,8 @@ private:
     // The pointer as the game's input had it while the frame was made.
     bool ShowsProbe() const
     {
-        const JST::iPOINT p = Game->gfx.adapt.ToLogical(probe.x, probe.y);
-        return Game->input.GetMouseX() == p.x && Game->input.GetMouseY() == p.y;
+        const JST::iPOINT p = QAL::TheGame()->gfx.adapt.ToLogical(probe.x, probe.y);
+        return QAL::TheGame()->input.GetMouseX() == p.x && QAL::TheGame()->input.GetMouseY() == p.y;
     }
 };
 
@@ -275,7 +274,7 @@ public:
     {
         bool started = false;
         for (int i = 0; i < 120000; ++i) {
-            const QAL::ST_GAME* game = QAL::JGAMENAME;
+            const QAL::ST_GAME* game = QAL::TheGame();
             const int stage = game != nullptr ? game->loadingStage.load() : 0;
             started = started || stage > 0;
             if (started && stage == 0)
@@ -290,11 +289,11 @@ public:
     bool Begin()
     {
         if (!watch.OnMainThread([this] {
-                watch.gameUpdate = Game->updFunc;
-                Game->updFunc = &TimedUpdate;
-                SDL_GetWindowSize(Game->GetWindow(), &windowW, &windowH);
-                screen = std::to_string(Game->GetScreenWidth()) + "x" + std::to_string(Game->GetScreenHeight());
-                windowId = SDL_GetWindowID(Game->GetWindow());
+                watch.gameUpdate = QAL::TheGame()->updFunc;
+                QAL::TheGame()->updFunc = &TimedUpdate;
+                SDL_GetWindowSize(QAL::TheGame()->GetWindow(), &windowW, &windowH);
+                screen = std::to_string(QAL::TheGame()->GetScreenWidth()) + "x" + std::to_string(QAL::TheGame()->GetScreenHeight());
+                windowId = SDL_GetWindowID(QAL::TheGame()->GetWindow());
             }))
             return false;
         for (int attempt = 0; attempt < 10 && PlayerWindowOpen(); ++attempt) {

@@ -17,8 +17,8 @@
 
 #include "BenchGame.h"
 #include "BenchShort.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/files/LoadConfig.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ int main()
     const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "game";
     if (std::filesystem::exists(game / "DATA")) {
         std::filesystem::current_path(game);
-        LoadConfig();
+        GAME::LoadConfig(GAME::Ctx());
     }
     const int result = WithGame(1024, 768, [](QAL::ST_GAME& game) {
         Bench(game, 800, 600, 6);

@@ -17,13 +17,12 @@
 #include "BenchGame.h"
 #include "BenchShort.h"
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
-#include "ST/files/LoadConfig.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 std::vector<std::string> Faces()
 {
     std::vector<std::string> faces;
-    const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     for (const auto& group : FRAME_CHOISE_GROUP::ReadList("pzls.xml"))
         for (const auto& frame : group->frames)
             faces.push_back(frame->thumbPath);
@@ -56,7 +55,7 @@ std::string WriteProgress(int n, const std::vector<std::string>& faces)
 double OpenOnce(QAL::ST_GAME& game, const std::string& path)
 {
     const auto t = Clock::now();
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     GAME::SCORE_BOARD board(comix);
     board.AddProgress(path);
     if (game.gfx.BeginFrame() == 0) {
@@ -79,7 +78,7 @@ int main()
         return 0;
     }
     std::filesystem::current_path(game);
-    LoadConfig();
+    GAME::LoadConfig(GAME::Ctx());
     return WithGame(1024, 768, [](QAL::ST_GAME& game) {
         GAME::LoadSharedSprites(nullptr);
         GAME::LoadSharedFonts();

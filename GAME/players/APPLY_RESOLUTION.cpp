@@ -4,18 +4,17 @@
 #include <cmath>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
+#include "ST/app/ST_GAME.h"
 
 using GAME::QuadH;
 using GAME::QuadW;
 
 APPLY_RESOLUTION::APPLY_RESOLUTION()
-    : MODAL_WINDOW(chWINDOWMINI, std::make_unique<JBUTTONMAP4>(chBUTTON_OK),
-                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
-      timeLeft(C_TIME_FOR_RESET_VIDEO_MODE)
+    : MODAL_WINDOW(GAME::Ctx().res.chWINDOWMINI, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK),
+                   std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL)),
+      timeLeft(GAME::Ctx().cfg.C_TIME_FOR_RESET_VIDEO_MODE)
 {
     answerClicks = false;
     Reset();
@@ -35,12 +34,12 @@ int APPLY_RESOLUTION::Update(int, float)
 {
     // A countdown of real time, shown in whole seconds: the loop wakes for
     // the next change of the number or the end.
-    timeLeft -= QAL::App()->GetClockDt();
+    timeLeft -= QAL::TheGame()->GetClockDt();
     if (timeLeft <= 0.0f)
         return GO_BACK;
     // lround: the number drops when half a second is left over.
     const float nextChange = timeLeft - (static_cast<float>(SecondsShown()) - 0.5f);
-    QAL::App()->RequestFrameAfter(std::min(nextChange, timeLeft) + 0.001f);
+    QAL::TheGame()->RequestFrameAfter(std::min(nextChange, timeLeft) + 0.001f);
     MODAL_WINDOW::Update();
     switch (Result()) {
     case GAME::WINDOW_RESULT::OK:
@@ -57,9 +56,9 @@ void APPLY_RESOLUTION::RenderContents()
 {
     if (comix != nullptr) {
         const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(x, y, GAME::TextOr(chTEXT_DIALOG_APPLY_RESOLUTION));
+        comix->Rende(x, y, GAME::TextOr(GAME::Ctx().text.chTEXT_DIALOG_APPLY_RESOLUTION));
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Render(x, y + static_cast<int>(1.2f * static_cast<float>(comix->height)), "%i", SecondsShown());
     }

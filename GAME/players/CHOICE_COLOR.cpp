@@ -1,30 +1,29 @@
 #include "GAME/players/CHOICE_COLOR.h"
 
+#include "GAME/context/CONTEXT.h"
 #include "ST/core/JENUM.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
 CHOICE_COLOR::CHOICE_COLOR(uint32_t current)
 {
-    colours = {static_cast<uint32_t>(C_COLOR_BACKGROUND_0), static_cast<uint32_t>(C_COLOR_BACKGROUND_1),
-               static_cast<uint32_t>(C_COLOR_BACKGROUND_2), static_cast<uint32_t>(C_COLOR_BACKGROUND_3)};
+    colours = {static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_0), static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_1),
+               static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2), static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_3)};
     {
         // The swatch card and the shadow are menu art, whoever opened the window.
-        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
         for (auto& s : swatch) {
-            s = std::make_unique<JBUTTON>(chWhitePlain);
+            s = std::make_unique<JBUTTON>(GAME::Ctx().res.chWhitePlain);
             s->SetSizePix(SWATCH, SWATCH);
             s->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
         }
-        shadow = std::make_unique<JSPRITE>(chQShadow, 0);
+        shadow = std::make_unique<JSPRITE>(GAME::Ctx().res.chQShadow, 0);
         shadow->SetSizePix(SWATCH, SWATCH);
         shadow->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     }
-    fill = std::make_unique<JSPRITE>(chFrontColor, 0);
+    fill = std::make_unique<JSPRITE>(GAME::Ctx().res.chFrontColor, 0);
     fill->SetSizePix(51, 55);
     fill->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     selected = 0;

@@ -6,26 +6,25 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
+#include "GAME/context/WIDGET_LOOKS.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
 PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const char*, const char*,
-                                               const char* dialogImage, const char* boxImage, QAL::JFONT* f)
-    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK),
-                   std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
+                                               const char*, const char* boxImage, QAL::JFONT* f)
+    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK),
+                   std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL)),
       font(f), listFont(f)
 {
-    addButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
-    deleteButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
-    list = std::make_unique<JLISTBOX>(nullptr, nullptr);
-    title = std::make_unique<JSPRITE>(chPLAYPLAYERS, 0);
-    nameDialog = std::make_unique<QAL::JDIALOGEDIT>(dialogImage, nullptr, boxImage, f);
+    addButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
+    deleteButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
+    list = std::make_unique<JLISTBOX>(PlayerListLook(Ctx()));
+    title = std::make_unique<JSPRITE>(GAME::Ctx().res.chPLAYPLAYERS, 0);
+    nameDialog = std::make_unique<QAL::JDIALOGEDIT>(NameDialogLook(Ctx()), boxImage, f);
     nameDialog->clickSound = eButton;
     SetSizeFont();
     Reset();
@@ -151,9 +150,9 @@ int PAZZLE_PROFILE_MANAGER::UpdateNameDialog()
 bool PAZZLE_PROFILE_MANAGER::TakeName(const std::string& name)
 {
     if (!PROFILE::IsUsableName(name))
-        notice = TextOr(chTEXT_PLAYER_NAME_REFUSED);
+        notice = TextOr(GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED);
     else if (list->SearchMatches(name.c_str()))
-        notice = TextOr(chTEXT_PLAYER_NAME_TAKEN);
+        notice = TextOr(GAME::Ctx().text.chTEXT_PLAYER_NAME_TAKEN);
     else {
         notice = nullptr;
         AddName(name.c_str());
@@ -174,9 +173,9 @@ void PAZZLE_PROFILE_MANAGER::RenderContents()
     const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
     const float H = static_cast<float>(QuadH(*this));
     if (font != nullptr) {
-        font->SetColor(C_FONT_MAIN_COLOR);
+        font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         font->align = QAL::JENUM::HOT_CENTER;
-        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(chTEXT_PROFILE_MANAGER_HEADER));
+        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(GAME::Ctx().text.chTEXT_PROFILE_MANAGER_HEADER));
     }
     list->Render(0);
 }
@@ -184,9 +183,9 @@ void PAZZLE_PROFILE_MANAGER::RenderContents()
 void PAZZLE_PROFILE_MANAGER::RenderOver()
 {
     addButton->Render(0);
-    RenderCaption(*addButton, chTEXT_PLAYER_SELECTION_ADD);
+    RenderCaption(*addButton, GAME::Ctx().text.chTEXT_PLAYER_SELECTION_ADD);
     deleteButton->Render(0);
-    RenderCaption(*deleteButton, chTEXT_PLAYER_SELECTION_DEL);
+    RenderCaption(*deleteButton, GAME::Ctx().text.chTEXT_PLAYER_SELECTION_DEL);
     if (!listMode) {
         nameDialog->Render(0);
         RenderNotice();
@@ -198,7 +197,7 @@ void PAZZLE_PROFILE_MANAGER::RenderCaption(const JBUTTONMAP4& button, const char
 {
     if (comix == nullptr)
         return;
-    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_CENTER;
     comix->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
 }

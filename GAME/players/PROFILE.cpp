@@ -5,17 +5,14 @@
 #include <filesystem>
 
 #include "GAME/OWN_PICTURES.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/RegularFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
 
 namespace GAME {
@@ -82,13 +79,13 @@ PUZZLE_PLAYER_PROFILE* PROFILE::GetSettings()
 
 const std::string& PROFILE::GetProfileDir()
 {
-    gameDir = Game->GetProfileDirg();
+    gameDir = QAL::TheGame()->GetProfileDirg();
     return gameDir;
 }
 
 const std::string& PROFILE::GetGameProfileDir()
 {
-    gameDir = Game->GetGameProfileDirg();
+    gameDir = QAL::TheGame()->GetGameProfileDirg();
     return gameDir;
 }
 
@@ -112,8 +109,8 @@ bool PROFILE::IsUsableName(std::string_view name)
 
 std::string PROFILE::DefaultName()
 {
-    if (chTEXT_DEFAULT_NAME != nullptr && IsUsableName(chTEXT_DEFAULT_NAME))
-        return chTEXT_DEFAULT_NAME;
+    if (GAME::Ctx().text.chTEXT_DEFAULT_NAME != nullptr && IsUsableName(GAME::Ctx().text.chTEXT_DEFAULT_NAME))
+        return GAME::Ctx().text.chTEXT_DEFAULT_NAME;
     return BUILT_IN_NAME;
 }
 
@@ -130,7 +127,7 @@ void PROFILE::UseName(const std::string& name, const char* from)
 
 void PROFILE::CreateDefault()
 {
-    QAL::ifile.CreateDir(Game->GetProfileDirg());
+    QAL::ifile.CreateDir(QAL::TheGame()->GetProfileDirg());
     QAL::ifile.CreateDir(GetGameProfileDir().c_str());
     CreateProfileDir();
     SetLastCharacter();
@@ -250,8 +247,8 @@ void PROFILE::ClearNames()
 
 void PROFILE::AddProfile()
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, chSTBACK, chEDITBOX, font);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, GAME::Ctx().res.chSTBACK, GAME::Ctx().res.chEDITBOX, font);
     GetGameProfileDir();
     GetNames();
     for (QAL::QALVECPTR<char*>* n = names; n != nullptr; n = n->next)
@@ -315,9 +312,9 @@ void PROFILE::RenderName(int x, int y)
         return;
     }
     font->align = QAL::JENUM::HOT_CENTER;
-    font->SetColor(C_FONT_MAIN_COLOR);
+    font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     font->Render(x, static_cast<int>(static_cast<float>(y) * 0.8f),
-                 chTEXT_MAIN_HEADER != nullptr ? chTEXT_MAIN_HEADER : "%s", playerName.c_str());
+                 GAME::Ctx().text.chTEXT_MAIN_HEADER != nullptr ? GAME::Ctx().text.chTEXT_MAIN_HEADER : "%s", playerName.c_str());
 }
 
 } // namespace GAME

@@ -5,13 +5,12 @@
 #include <cstring>
 #include <sstream>
 
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/scores/TROPHY_RULES.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/RegularFile.h"
 #include "ST/files/iFile.h"
 
@@ -34,7 +33,7 @@ constexpr size_t BOOL_FIELDS[] = {
 // The resolution the game runs at, as a choice: 0 when it is the desktop's.
 int RunningScreen()
 {
-    const QAL::ST_GAME& game = *Game;
+    const QAL::ST_GAME& game = *QAL::TheGame();
     return game.screenRes == game.systemRes.x * game.systemRes.y ? 0 : game.screenRes;
 }
 
@@ -45,7 +44,7 @@ bool UsableVolume(float v)
 
 bool ConfiguredBackground(uint32_t colour)
 {
-    for (int configured : {C_COLOR_BACKGROUND_0, C_COLOR_BACKGROUND_1, C_COLOR_BACKGROUND_2, C_COLOR_BACKGROUND_3})
+    for (int configured : {GAME::Ctx().cfg.C_COLOR_BACKGROUND_0, GAME::Ctx().cfg.C_COLOR_BACKGROUND_1, GAME::Ctx().cfg.C_COLOR_BACKGROUND_2, GAME::Ctx().cfg.C_COLOR_BACKGROUND_3})
         if (colour == static_cast<uint32_t>(configured))
             return true;
     return false;
@@ -77,7 +76,7 @@ std::string DebugDump(const PUZZLE_PLAYER_PROFILE& r)
 void PROFILE::ApplyDefaults()
 {
     settings->screen = RunningScreen();
-    settings->fullScreen = Game->fullScreen;
+    settings->fullScreen = QAL::TheGame()->fullScreen;
     settings->customCursor = true;
     settings->showFaq = true;
     settings->musicVolume = DEFAULT_VOLUME;
@@ -113,7 +112,7 @@ void PROFILE::LoadSettings()
     RepairSettings();
     // The stored display choice never overrides the running one.
     settings->screen = RunningScreen();
-    settings->fullScreen = Game->fullScreen;
+    settings->fullScreen = QAL::TheGame()->fullScreen;
     QAL::Trace("name load profile" + SlotText(*settings));
 }
 
@@ -184,7 +183,7 @@ void PROFILE::LoadDefaultSettings()
     const std::string path = SettingsPath();
     QAL::Trace("Loading default settings" + path);
     WriteSettings(path, nullptr);
-    Game->CreateConfig(Game->resX, Game->resY, settings->fullScreen, false);
+    QAL::TheGame()->CreateConfig(QAL::TheGame()->resX, QAL::TheGame()->resY, settings->fullScreen, false);
 }
 
 bool PROFILE::WriteSettings(const std::string& path, std::string* why)
@@ -209,7 +208,7 @@ bool PROFILE::SaveSettings(std::string* why)
     QAL::Trace("Saving " + path);
     QAL::Trace(DebugDump(*settings));
     const bool written = WriteSettings(path, why);
-    QAL::ST_GAME& game = *Game;
+    QAL::ST_GAME& game = *QAL::TheGame();
     int w = game.resX;
     int h = game.resY;
     switch (settings->screen) {

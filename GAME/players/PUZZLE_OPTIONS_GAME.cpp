@@ -1,15 +1,14 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
 PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record)
-    : SETTINGS_WINDOW(record, chPTNS_GM_CHBOX, chTEXT_SETTINGS_GAME_HEADER, comix, 20)
+    : SETTINGS_WINDOW(record, GAME::Ctx().res.chPTNS_GM_CHBOX, GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER, comix, 20)
 {
     QAL::Trace("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME ");
     if (settings == nullptr)
@@ -52,7 +51,7 @@ void PUZZLE_OPTIONS_GAME::RenderContents() { RenderShared(); }
 
 void PUZZLE_OPTIONS_GAME::RenderOver()
 {
-    Label(chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
+    Label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
     colourChoice->Render();
 }
 

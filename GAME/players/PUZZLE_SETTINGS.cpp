@@ -2,17 +2,14 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_RESOLUTION.h"
 #include "GAME/players/WindowParts.h"
 #include "GAME/screens/PUZZLE_AUTHORS.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
@@ -22,10 +19,10 @@ namespace {
 // box without a label would say nothing of what it does.
 const char* CollectorLabel()
 {
-    const char* text = chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
+    const char* text = GAME::Ctx().text.chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
     if (text != nullptr && text[0] != '\0')
         return text;
-    return Game->textLanguage == QAL::LANGUAGE::RUSSIAN ? "Быстрая сборка" : "Quick placement";
+    return QAL::TheGame()->textLanguage == QAL::LANGUAGE::RUSSIAN ? "Быстрая сборка" : "Quick placement";
 }
 
 // The row of the language boxes, between the check boxes and the buttons.
@@ -37,9 +34,9 @@ constexpr int kLanguageSpacing = 50;
 QAL::LANGUAGE LanguageShown()
 {
     QAL::LANGUAGE chosen;
-    if (QAL::ParseLanguage(Game->languageChoice, chosen) == QAL::LANGUAGE_CODE::KNOWN)
+    if (QAL::ParseLanguage(QAL::TheGame()->languageChoice, chosen) == QAL::LANGUAGE_CODE::KNOWN)
         return chosen;
-    return Game->textLanguage;
+    return QAL::TheGame()->textLanguage;
 }
 
 // A caption centred on its button.
@@ -47,7 +44,7 @@ void Caption(QAL::JFONT* f, const JSPRITE& button, const char* text)
 {
     if (f == nullptr)
         return;
-    f->SetColor(C_FONT_MAIN_COLOR);
+    f->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     f->align = QAL::JENUM::HOT_CENTER;
     f->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
 }
@@ -56,7 +53,7 @@ void Caption(QAL::JFONT* f, const JSPRITE& button, const char* text)
 
 PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const char* checkBox, const char*,
                                  const char*, QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* record)
-    : SETTINGS_WINDOW(record, checkBox, chTEXT_SETTINGS_MENU_HEADER, f, 40), font(f)
+    : SETTINGS_WINDOW(record, checkBox, GAME::Ctx().text.chTEXT_SETTINGS_MENU_HEADER, f, 40), font(f)
 {
     QAL::Trace("PUZZLE_SETTINGS::PUZZLE_SETTINGS ");
     if (settings == nullptr)
@@ -69,8 +66,8 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const ch
         languageBox[i] = std::make_unique<JBUTTONCHK>(checkBox);
         languageBox[i]->checked = kLanguages[i] == language ? 1 : 0;
     }
-    resolutionButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
-    authorsButton = std::make_unique<JBUTTONMAP4>(chBUTTONFLAT);
+    resolutionButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
+    authorsButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
     Open();
     QAL::Trace("PUZZLE SETTINGS OK");
 }
@@ -93,7 +90,7 @@ void PUZZLE_SETTINGS::Layout(int x, int y)
     const int rowY = static_cast<int>(y + 0.25f * h);
     resolutionButton->SetPos(x - QuadW(*resolutionButton) / 8, rowY);
     authorsButton->SetPos(x + QuadW(*authorsButton) / 8, rowY);
-    PlaceButtons(x, static_cast<int>(y + h * BUTTONSOKANDCANCELINDENTY));
+    PlaceButtons(x, static_cast<int>(y + h * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
     if (resolutionWindow)
         resolutionWindow->Reset();
     QAL::Trace("PUZZLE SETTINGS RESET OK");
@@ -138,13 +135,13 @@ int PUZZLE_SETTINGS::UpdateOwn()
         return r;
     if (resolutionButton->Update(0, 0.0f) == 1 && settings != nullptr) {
         PlaySound(eButtonDisabled);
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         resolutionWindow = std::make_unique<PUZZLE_RESOLUTION>(font, settings);
         return 0;
     }
     if (authorsButton->Update(0, 0.0f) == 1) {
         PlaySound(eButtonDisabled);
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         authorsWindow = std::make_unique<PUZZLE_AUTHORS>();
         return 0;
     }
@@ -160,7 +157,7 @@ int PUZZLE_SETTINGS::UpdateOwn()
 
 bool PUZZLE_SETTINGS::LanguageWaitsForRestart() const
 {
-    return language != Game->textLanguage;
+    return language != QAL::TheGame()->textLanguage;
 }
 
 // The boxes answer as one choice: a click on the checked one keeps it.
@@ -184,9 +181,9 @@ void PUZZLE_SETTINGS::ApplyLanguage() const
     if (!languagePicked)
         return;
     QAL::LANGUAGE kept;
-    const bool same = QAL::ParseLanguage(Game->languageChoice, kept) == QAL::LANGUAGE_CODE::KNOWN && kept == language;
+    const bool same = QAL::ParseLanguage(QAL::TheGame()->languageChoice, kept) == QAL::LANGUAGE_CODE::KNOWN && kept == language;
     if (!same)
-        Game->ChooseLanguage(language);
+        QAL::TheGame()->ChooseLanguage(language);
 }
 
 void PUZZLE_SETTINGS::RenderLanguage(float w) const
@@ -196,21 +193,21 @@ void PUZZLE_SETTINGS::RenderLanguage(float w) const
     const int y = static_cast<int>(languageBox[0]->pos.y);
     // Drawing resets the font's alignment.
     auto text = [&](int x, const char* s) {
-        font->SetColor(C_FONT_MAIN_COLOR);
+        font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
         font->Rende(x, y, s);
     };
-    text(static_cast<int>(pos.x - 0.45f * w), TextOr(chTEXT_SETTINGS_LANGUAGE));
+    text(static_cast<int>(pos.x - 0.45f * w), TextOr(GAME::Ctx().text.chTEXT_SETTINGS_LANGUAGE));
     for (int i = 0; i < 2; ++i) {
         languageBox[i]->Render(0);
         text(static_cast<int>(languageBox[i]->pos.x) + kLanguageNameGap, QAL::LanguageName(kLanguages[i]));
     }
     // In the language chosen, which is the one its reader can read.
     if (LanguageWaitsForRestart() && comix != nullptr) {
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y + 0.25f * QuadH(*this)) + 52,
-                     BuiltInText("language_next_start", language));
+                     GAME::BuiltInText("language_next_start", language));
     }
 }
 
@@ -227,7 +224,7 @@ void PUZZLE_SETTINGS::RenderContents()
 {
     RenderShared();
     if (comix != nullptr) {
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_RIGHT_CENTER;
         comix->Rende(static_cast<int>(collectorBox->pos.x) - 50, static_cast<int>(collectorBox->pos.y) - 10,
                      CollectorLabel());
@@ -235,9 +232,9 @@ void PUZZLE_SETTINGS::RenderContents()
     collectorBox->Render(0);
     RenderLanguage(static_cast<float>(QuadW(*this)));
     resolutionButton->Render(0);
-    Caption(font, *resolutionButton, chTEXT_SETTINGS_MENU_RESOLUTION);
+    Caption(font, *resolutionButton, GAME::Ctx().text.chTEXT_SETTINGS_MENU_RESOLUTION);
     authorsButton->Render(0);
-    Caption(font, *authorsButton, chTEXT_SETTINGS_MENU_AUTOR);
+    Caption(font, *authorsButton, GAME::Ctx().text.chTEXT_SETTINGS_MENU_AUTOR);
 }
 
 } // namespace GAME

@@ -2,10 +2,11 @@
 // Small helpers the settings, player and resolution windows share.
 #include <memory>
 
+#include "GAME/context/CONTEXT.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/ST_INPUT.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/widgets/JSLIDER_E.h"
 
@@ -19,14 +20,14 @@ inline int QuadW(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].x); }
 inline int QuadH(const JSPRITE& s) { return static_cast<int>(s.quad.v[2].y); }
 
 // A key counts only in the frame in which it went down.
-inline bool KeyWentDown(int vk) { return QAL::App()->GetInput()->Key(vk) == 1; }
+inline bool KeyWentDown(int vk) { return QAL::TheGame()->GetInput()->Key(vk) == 1; }
 
-inline JST::iPOINT ScreenMiddle() { return QAL::App()->middle; }
+inline JST::iPOINT ScreenMiddle() { return QAL::TheGame()->middle; }
 
 // Music and sound volumes are shown and set in whole percent.
 inline std::unique_ptr<QAL::JSLIDER_E> VolumeSlider(float length)
 {
-    auto s = std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
+    auto s = std::make_unique<QAL::JSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS);
     s->SetMin(0);
     s->SetMax(100);
     s->SetTotalSize(length);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/gfx/JSPRITE.h"
 
@@ -17,7 +16,7 @@ int BONUS::Update()
 {
     if (life <= 0.0f)
         return -1;
-    const float dt = Game->GetDt();
+    const float dt = QAL::TheGame()->GetDt();
     life -= dt;
     pos.y -= 40.0f * dt;
     return 0;

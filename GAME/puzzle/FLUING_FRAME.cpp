@@ -1,17 +1,16 @@
 #include "GAME/puzzle/FLUING_FRAME.h"
 
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
 FLUING_FRAME::FLUING_FRAME(int pictureW, int pictureH)
-    : input(&Game->input),
-      sizeButton1(std::make_unique<JBUTTONMAP4>(chX1)),
-      sizeButton2(std::make_unique<JBUTTONMAP4>(chX2)),
-      sizeButton3(std::make_unique<JBUTTONMAP4>(chX3)),
-      closeButton(std::make_unique<JBUTTONMAP4>(chX)),
+    : input(&QAL::TheGame()->input),
+      sizeButton1(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX1)),
+      sizeButton2(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX2)),
+      sizeButton3(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX3)),
+      closeButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX)),
       pictureWidth(pictureW),
       pictureHeight(pictureH)
 {
@@ -81,8 +80,8 @@ void FLUING_FRAME::Move(int dx, int dy)
 // frame may reach past it until it is next moved.
 void FLUING_FRAME::Repos()
 {
-    const float maxX = static_cast<float>(Game->GetScreenWidth() - shownWidth);
-    const float maxY = static_cast<float>(Game->GetScreenHeight() - shownHeight);
+    const float maxX = static_cast<float>(QAL::TheGame()->GetScreenWidth() - shownWidth);
+    const float maxY = static_cast<float>(QAL::TheGame()->GetScreenHeight() - shownHeight);
     if (pos.x < 0.0f)
         pos.x = 0.0f;
     if (pos.y < 0.0f)

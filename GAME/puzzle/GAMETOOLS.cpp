@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME::GAMETOOLS {
@@ -247,7 +246,7 @@ void DrawLineInTex(int x0, int y0, int x1, int y1, JST::iPOINT size, uint32_t* t
 
 void PillAll(unsigned long color, unsigned long texture)
 {
-    LOCKED t(Game->gfx, texture);
+    LOCKED t(QAL::TheGame()->gfx, texture);
     if (t.texels != nullptr && t.size.x > 0 && t.size.y > 0)
         std::fill_n(t.texels, At(0, t.size.y, t.size.x), static_cast<uint32_t>(color));
 }
@@ -262,7 +261,7 @@ void PillAll(unsigned long color, unsigned long texture)
 void CopyPiece(int seedX, int seedY, unsigned long picture, unsigned long piece, unsigned long grid,
                JST::iPOINT pieceSize, int cellX, int cellY)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     LOCKED a(gfx, picture);
     LOCKED c(gfx, grid);
     LOCKED b(gfx, piece);

@@ -1,6 +1,5 @@
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/gfx/JSPRITE.h"
 #include "ST/gfx/PARTIC.h"
@@ -13,14 +12,14 @@ PARTICLE_BULLET::PARTICLE_BULLET(QAL::PARTIC* particles, JSPRITE* headSprite, JS
     pos = from;
     boxLeft = -1000.0f;
     boxTop = -1000.0f;
-    boxRight = static_cast<float>(Game->GetScreenWidth() + 1000);
+    boxRight = static_cast<float>(QAL::TheGame()->GetScreenWidth() + 1000);
     boxBottom = to.y;
 }
 
 // Half a second to the target line, puffing all the way.
 int PARTICLE_BULLET::Update()
 {
-    const float dt = Game->GetDt();
+    const float dt = QAL::TheGame()->GetDt();
     clock += dt;
     if (pos.x > boxLeft && pos.x < boxRight && pos.y > boxTop && pos.y < boxBottom)
         return -1;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/gfx/JFONT.h"
 
@@ -17,7 +16,7 @@ int PUZZLE_EXPENSE::Update()
 {
     if (life <= 0.0f)
         return -1;
-    const float dt = Game->GetDt();
+    const float dt = QAL::TheGame()->GetDt();
     life -= dt;
     phase += dt * 3.14159265f / 2.0f;
     return 0;
@@ -28,7 +27,7 @@ void PUZZLE_EXPENSE::Render()
 {
     if (font == nullptr)
         return;
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
     font->SetSize(1.0f + 2.0f * std::sin(phase));
     font->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y), text.c_str());
     font->SetSize(1.0f);

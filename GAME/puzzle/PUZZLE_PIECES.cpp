@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -89,8 +88,8 @@ void PUZZLE_PIECES::DrawHighlights(bool plain)
         return;
     if (p.glow) {
         // The pulse needs every frame while it lasts.
-        Game->RequestFrame();
-        const float t = static_cast<float>(Game->timer.GetCurTime());
+        QAL::TheGame()->RequestFrame();
+        const float t = static_cast<float>(QAL::TheGame()->timer.GetCurTime());
         Highlight(1.0f - std::sin(t * 0.005f));
     } else if (p.hover && !(plain && p.locked)) {
         Highlight(0.2f);

@@ -5,20 +5,18 @@
 #include <string>
 
 #include "GAME/SharedArt.h"
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/iFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
 PUZZLE_PIECES_SYSTEM::PUZZLE_PIECES_SYSTEM() : scoreView(big)
 {
-    SetClip(Game->GetScreenWidth(), Game->GetScreenHeight());
+    SetClip(QAL::TheGame()->GetScreenWidth(), QAL::TheGame()->GetScreenHeight());
     MakePlayField();
 }
 
@@ -36,7 +34,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight
     SetOptions(count, distort, rotation, extra);
     packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
     picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     // A picture that failed to load stays empty: there is nothing to cut.
     if (picture->GetTexture() == gfx.GetDefaultTexture()) {
         picture->SetTexture(0);
@@ -49,7 +47,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight
     grid->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
     PlaceSprites(availableHeight);
     {
-        QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
         litleFrame = std::make_unique<FLUING_FRAME>(size.x, size.y);
     }
     litleFrame->SetPos(50, 50);
@@ -94,7 +92,7 @@ void PUZZLE_PIECES_SYSTEM::PlaceSprites(int availableHeight)
 {
     if (!picture || !grid)
         return;
-    const int screenH = Game->GetScreenHeight();
+    const int screenH = QAL::TheGame()->GetScreenHeight();
     const int a = availableHeight != 0 ? availableHeight : screenH;
     const int m = a - static_cast<int>(static_cast<float>(screenH) * 0.05f) * 2;
     const int h = picture->size.y;
@@ -102,7 +100,7 @@ void PUZZLE_PIECES_SYSTEM::PlaceSprites(int availableHeight)
         const float s = static_cast<float>(m) * 100.0f / static_cast<float>(h) / 100.0f;
         SetSize(s, s);
     }
-    const JST::fPOINT centre{static_cast<float>(Game->GetScreenWidth() / 2), static_cast<float>(a / 2)};
+    const JST::fPOINT centre{static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2), static_cast<float>(a / 2)};
     picture->pos = centre;
     grid->pos = centre;
 }
@@ -122,12 +120,12 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
         if (litleFrame)
             litleFrame->Repos();
         if (magnifierSprite)
-            magnifierSprite->SetTexture(Game->gfx.GetScreen());
+            magnifierSprite->SetTexture(QAL::TheGame()->gfx.GetScreen());
         if (table) {
             table->SetSizePix(board.right - board.left, board.bottom - board.top);
             table->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
-            table->pos = {static_cast<float>(Game->GetScreenWidth() / 2),
-                          static_cast<float>(Game->GetScreenHeight() / 2)};
+            table->pos = {static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2),
+                          static_cast<float>(QAL::TheGame()->GetScreenHeight() / 2)};
             table->StreckenTexelz();
         }
     }
@@ -137,8 +135,8 @@ void PUZZLE_PIECES_SYSTEM::Reset(int height)
 void PUZZLE_PIECES_SYSTEM::SetFrame()
 {
     if (picture)
-        picture->pos = {static_cast<float>(Game->GetScreenWidth() / 2),
-                        static_cast<float>(Game->GetScreenHeight() / 2)};
+        picture->pos = {static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2),
+                        static_cast<float>(QAL::TheGame()->GetScreenHeight() / 2)};
 }
 
 // A loaded puzzle keeps its play time, hints and points.
@@ -153,13 +151,13 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Step()
     case STAGE_PICTURE:
     case STAGE_PREVIEW:
         ++stage;
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
         return RESULT::NONE;
     case STAGE_CUT:
         Narezator();
         stage = STAGE_PLAY;
         Reset(0);
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
         return RESULT::NONE;
     case STAGE_PLAY: {
         const RESULT r = UpdatePlay();
@@ -201,7 +199,7 @@ void PUZZLE_PIECES_SYSTEM::RenderGrid()
 {
     if (!picture || !grid)
         return;
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     gfx.SetAnisotropic(true);
     if (whiteSplain != nullptr) {
         whiteSplain->SetSizePix(picture->size.x + 65, picture->size.y + 65);
@@ -225,7 +223,7 @@ PUZZLE_PIECES* PUZZLE_PIECES_SYSTEM::Drawn(const BOARD_PIECE& p) const
 
 void PUZZLE_PIECES_SYSTEM::RenderPieces(int from, int to)
 {
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
     DrawTablePieces(false, from, to);
 }
 

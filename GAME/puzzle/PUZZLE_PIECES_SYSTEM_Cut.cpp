@@ -7,7 +7,6 @@
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/GRID_PREVIEW.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/ST_RANDOM.h"
 #include "ST/core/Trace.h"
@@ -31,7 +30,7 @@ void PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(int x0, int y0, int x1, int y1,
 
 void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long texture)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     if (texture == 0) {
         texture = gridTexture;
         GAMETOOLS::PillAll(0x00FFFFFF, gridTexture);
@@ -54,7 +53,7 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long
 // The preview lines get a half-transparent texel on each side.
 void PUZZLE_PIECES_SYSTEM::DrawGrid3px(unsigned long colorKey)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     uint32_t* t = gfx.TextureLock(gridTexture);
     if (t == nullptr)
         return;
@@ -65,7 +64,7 @@ void PUZZLE_PIECES_SYSTEM::DrawGrid3px(unsigned long colorKey)
 
 void PUZZLE_PIECES_SYSTEM::RequestGrid(unsigned long color)
 {
-    const JST::iPOINT size = picture ? Game->gfx.GetTextureWH(picture->GetTexture()) : JST::iPOINT{-1, -1};
+    const JST::iPOINT size = picture ? QAL::TheGame()->gfx.GetTextureWH(picture->GetTexture()) : JST::iPOINT{-1, -1};
     gridPreview.Request(size, pieceCount, distortion, static_cast<uint32_t>(color));
 }
 
@@ -74,10 +73,10 @@ bool PUZZLE_PIECES_SYSTEM::TakeGrid()
     std::optional<GRID_PREVIEW::RESULT> r = gridPreview.Take();
     // A grid under way is looked for in every frame until it is shown.
     if (gridPreview.Busy())
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
     if (!r || r->texels.empty())
         return false;
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     const JST::iPOINT size = gfx.GetTextureWH(gridTexture);
     if (static_cast<size_t>(size.x) * static_cast<size_t>(size.y) != r->texels.size())
         return false;
@@ -94,10 +93,10 @@ bool PUZZLE_PIECES_SYSTEM::TakeGrid()
 void PUZZLE_PIECES_SYSTEM::Narezator()
 {
     QAL::Trace("narezator ");
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     drawn.clear();
     board.Clear();
-    Game->random.Seed(0.0f);
+    QAL::TheGame()->random.Seed(0.0f);
     const unsigned long source = picture ? picture->GetTexture() : 0;
     const JST::iPOINT size = gfx.GetTextureWH(source);
     const unsigned long copy = size.x > 0 && size.y > 0 ? gfx.TextureCreate(size.x, size.y) : 0;
@@ -122,7 +121,7 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
         drawn.push_back(std::make_unique<PUZZLE_PIECES>(*piece));
         drawn.back()->InitPiece(CutGrid(seed.x, seed.y, copy, l.pieceW, l.pieceH, l.cellW, l.cellH, c, r));
     }
-    board.Scatter(Game->random, rotationAllowed, {Game->GetScreenWidth(), Game->GetScreenHeight()});
+    board.Scatter(QAL::TheGame()->random, rotationAllowed, {QAL::TheGame()->GetScreenWidth(), QAL::TheGame()->GetScreenHeight()});
     if (copy != 0)
         gfx.TextureFree(copy);
     ResetRegistr();
@@ -134,7 +133,7 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
 unsigned long PUZZLE_PIECES_SYSTEM::CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height,
                                             int cw, int ch, int column, int row)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     const unsigned long texture = gfx.TextureCreate(width + 1, height + 1);
     if (texture == 0)
         return 0;

@@ -7,16 +7,14 @@
 #include "GAME/Effects.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 QAL::JFONT* smallFont = nullptr;
 
@@ -26,7 +24,7 @@ namespace {
 
 std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     const unsigned long t = gfx.TextureCreate(w, h);
     if (uint32_t* texels = gfx.TextureLock(t)) {
         std::fill_n(texels, w * h, argb);
@@ -40,20 +38,20 @@ std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
 void PUZZLE_PIECES_SYSTEM::MakePlayField()
 {
     {
-        QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-        table = std::make_unique<JSPRITE>(chFrontColor, 0);
+        QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+        table = std::make_unique<JSPRITE>(GAME::Ctx().res.chFrontColor, 0);
     }
     {
-        QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
-        scorePanel = std::make_unique<JSPRITE>(chUP_SCORE_PANEL, 0);
+        QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        scorePanel = std::make_unique<JSPRITE>(GAME::Ctx().res.chUP_SCORE_PANEL, 0);
         scorePanel->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
         scorePanel->CompressTexture();
     }
     {
-        QAL::PACK_SCOPE fx(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
-        bonus = std::make_unique<JSPRITE>(chBONUS, 0);
+        QAL::PACK_SCOPE fx(GAME::Ctx().res.C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+        bonus = std::make_unique<JSPRITE>(GAME::Ctx().res.chBONUS, 0);
         bonus->SetSize(0.5f, 0.5f);
-        trail = std::make_unique<JSPRITE>(chPARTIC_SNOW_CURSOR, 0);
+        trail = std::make_unique<JSPRITE>(GAME::Ctx().res.chPARTIC_SNOW_CURSOR, 0);
         trail->SetColor(static_cast<int>(0x88FFFFFFu));
         trail->SetSize(0.4f, 0.4f);
         trail->SetBlendMode(QAL::JENUM::BLEND_ADD);
@@ -69,7 +67,7 @@ void PUZZLE_PIECES_SYSTEM::MakePlayField()
     }
     selection = Filled(10, 10, 0x661E90FFu);
     selection->SetSizePix(0, 0);
-    magnifierSprite = std::make_unique<JSPRITE>(Game->gfx.GetScreen());
+    magnifierSprite = std::make_unique<JSPRITE>(QAL::TheGame()->gfx.GetScreen());
     magnifierSprite->SetSizePix(200, 150);
     magnifierSprite->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     magnifierSprite->SetBlendMode(QAL::JENUM::BLEND_SOLID);
@@ -153,7 +151,7 @@ void PUZZLE_PIECES_SYSTEM::eCreateExpense(const std::string& text, int x, int y)
 void PUZZLE_PIECES_SYSTEM::eCreateBulletPartic(int x, int y)
 {
     const JST::fPOINT from{static_cast<float>(x), static_cast<float>(y)};
-    const JST::fPOINT to{static_cast<float>(Game->GetScreenWidth() / 2), 1.0f};
+    const JST::fPOINT to{static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2), 1.0f};
     eAdd(new PARTICLE_BULLET(ePartBullet, trail.get(), from, to));
 }
 
@@ -232,8 +230,8 @@ void PUZZLE_PIECES_SYSTEM::AddPieceLook(QAL::LOOK_HASH& h, const BOARD_PIECE& p)
 uint64_t PUZZLE_PIECES_SYSTEM::TableLook(int from, int to, bool withBase) const
 {
     QAL::LOOK_HASH h;
-    h.Add(Game->gfx.GetBackWidth());
-    h.Add(Game->gfx.GetBackHeight());
+    h.Add(QAL::TheGame()->gfx.GetBackWidth());
+    h.Add(QAL::TheGame()->gfx.GetBackHeight());
     h.Add(from);
     h.Add(to);
     h.Add(withBase);
@@ -262,7 +260,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPocket()
     if (!pocket)
         return;
     pocket->Render();
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
     const POCKET_SIGHT sight = PocketSight();
     for (auto it = board.order.rbegin(); it != board.order.rend(); ++it) {
         BOARD_PIECE* p = *it;
@@ -285,8 +283,8 @@ bool PUZZLE_PIECES_SYSTEM::PocketAnimated() const
 uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
 {
     QAL::LOOK_HASH h;
-    h.Add(Game->gfx.GetBackWidth());
-    h.Add(Game->gfx.GetBackHeight());
+    h.Add(QAL::TheGame()->gfx.GetBackWidth());
+    h.Add(QAL::TheGame()->gfx.GetBackHeight());
     h.Add(pocket->offsetX);
     h.Add(pocket->offsetY);
     h.Add(shadowSplain);
@@ -300,7 +298,7 @@ uint64_t PUZZLE_PIECES_SYSTEM::PocketLook() const
 
 void PUZZLE_PIECES_SYSTEM::RenderPlay()
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     // Most frames nothing on the table changes: it is drawn once into a
     // layer and the layer is shown until it does. The same for the pocket.
     const int n = static_cast<int>(board.order.size());
@@ -329,8 +327,8 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
     if (partHelp != nullptr)
         partHelp->Render(0);
     if (scorePanel) {
-        scorePanel->Render(static_cast<float>(Game->GetScreenWidth() / 2), 0.0f);
-        scoreView.Render(Game->GetScreenWidth() / 2, scorePanel->size.y / 3 + 5);
+        scorePanel->Render(static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2), 0.0f);
+        scoreView.Render(QAL::TheGame()->GetScreenWidth() / 2, scorePanel->size.y / 3 + 5);
     }
     RenderLitleFrame();
     if (pocket) {
@@ -367,7 +365,7 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
 // Above the pocket (drawn with its pieces): whatever the player lifts.
 void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
 {
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
     DrawTablePieces(true);
 }
 
@@ -376,7 +374,7 @@ void PUZZLE_PIECES_SYSTEM::Odnoklasniki()
 void PUZZLE_PIECES_SYSTEM::MakeLitlePicture(JST::iPOINT size)
 {
     litlePicture.reset();
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     const unsigned long source = picture->GetTexture();
     const JST::iPOINT from = gfx.GetTextureWH(source);
     if (size.x <= 0 || size.y <= 0 || from.x <= 0 || from.y <= 0)
@@ -401,9 +399,9 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
         return;
     const float s = litleFrame->frameScale;
     const JST::fPOINT at = litleFrame->pos;
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
     if (whiteSplain != nullptr) {
-        const int extra = C_WHITE_SPLAIN_EXTRA;
+        const int extra = GAME::Ctx().cfg.C_WHITE_SPLAIN_EXTRA;
         whiteSplain->SetSizePix(picture->size.x + extra, picture->size.y + extra);
         whiteSplain->SetHotSpot(extra / 2, extra / 2);
         whiteSplain->scale = {s, s};
@@ -414,7 +412,7 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
     // scaled down, filtered, every frame costs a software renderer dearly.
     // Made at the device's pixels, so that a letterboxed screen shows it as
     // sharp as its own size does.
-    const float k = Game->gfx.adapt.scaleX > 0.0f ? Game->gfx.adapt.scaleX : 1.0f;
+    const float k = QAL::TheGame()->gfx.adapt.scaleX > 0.0f ? QAL::TheGame()->gfx.adapt.scaleX : 1.0f;
     const JST::iPOINT shown{litleFrame->shownWidth, litleFrame->shownHeight};
     const JST::iPOINT want{static_cast<int>(std::lround(static_cast<float>(shown.x) * k)),
                            static_cast<int>(std::lround(static_cast<float>(shown.y) * k))};
@@ -422,19 +420,19 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
         MakeLitlePicture(want);
     if (litlePicture && want.x > 0 && want.y > 0) {
         // Texel for pixel: no filtering needed.
-        Game->gfx.SetAnisotropic(false);
+        QAL::TheGame()->gfx.SetAnisotropic(false);
         litlePicture->SetHotSpot(0, 0);
         litlePicture->scale = {static_cast<float>(shown.x) / static_cast<float>(want.x),
                                static_cast<float>(shown.y) / static_cast<float>(want.y)};
         litlePicture->Render(at.x, at.y);
     }
     litleFrame->Render(0);
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
 }
 
 void PUZZLE_PIECES_SYSTEM::DrawSelectionBand()
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     const BOARD_HANDS& h = board.hands;
     selection->pos = {static_cast<float>(std::min(h.bandX0, h.bandX1)),
                       static_cast<float>(std::min(h.bandY0, h.bandY1))};
@@ -460,10 +458,10 @@ void PUZZLE_PIECES_SYSTEM::PostRender()
 // 200 x 150 in a frame.
 void PUZZLE_PIECES_SYSTEM::DrawMagnifier()
 {
-    QAL::QALGFX& gfx = Game->gfx;
-    const int sw = Game->GetScreenWidth(), sh = Game->GetScreenHeight();
-    const int x = std::clamp(Game->input.GetMouseX(), 0, sw);
-    const int y = std::clamp(Game->input.GetMouseY(), 0, sh);
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
+    const int sw = QAL::TheGame()->GetScreenWidth(), sh = QAL::TheGame()->GetScreenHeight();
+    const int x = std::clamp(QAL::TheGame()->input.GetMouseX(), 0, sw);
+    const int y = std::clamp(QAL::TheGame()->input.GetMouseY(), 0, sh);
     const JST::iPOINT back = gfx.GetTextureWH(gfx.GetScreen());
     if (back.x <= 0 || back.y <= 0 || sw <= 0 || sh <= 0)
         return;

@@ -5,7 +5,6 @@
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -87,8 +86,8 @@ bool PUZZLE_PIECES_SYSTEM::TestFastCollector(int index)
 {
     if (board.pieces.empty() || !picture)
         return false;
-    const JST::iPOINT corner = HomeCorner(static_cast<float>(Game->GetScreenWidth() / 2),
-                                          static_cast<float>(Game->GetScreenHeight() / 2));
+    const JST::iPOINT corner = HomeCorner(static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2),
+                                          static_cast<float>(QAL::TheGame()->GetScreenHeight() / 2));
     return board.TestFastCollector(index, corner);
 }
 

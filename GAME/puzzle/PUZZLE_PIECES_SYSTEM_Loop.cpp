@@ -5,15 +5,14 @@
 #include <ctime>
 
 #include "GAME/Effects.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/SharedArt.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/iFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
@@ -27,12 +26,12 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
 {
     // Clocks of real time: they count the time the loop waited too.
-    board.RunClock(Game->GetClockDt());
+    board.RunClock(QAL::TheGame()->GetClockDt());
     scoreView.Update();
     Routin();
     UpdateEffects();
     if (!effects.empty())
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
     if (board.hands.selecting)
         board.CheckTheSelection(PocketSight());
     // The flashes are over: the win is recorded once, then the pieces rest.
@@ -62,7 +61,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
 
 void PUZZLE_PIECES_SYSTEM::Routin()
 {
-    const float dt = Game->GetDt();
+    const float dt = QAL::TheGame()->GetDt();
     const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
     const bool moving = board.Upkeep(dt, pocket ? &pocketSize : nullptr);
     EmitHintSparkles();
@@ -76,7 +75,7 @@ void PUZZLE_PIECES_SYSTEM::Routin()
     // and the hint's sparkles all change the next frame (the turning trail
     // head is drawn by the effects, which ask for themselves).
     if (moving || board.glowGroup != -1 || board.waveIndex >= 0 || board.flashIndex >= 0 || board.helpActive)
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
 }
 
 void PUZZLE_PIECES_SYSTEM::EmitHintSparkles()
@@ -118,7 +117,7 @@ void PUZZLE_PIECES_SYSTEM::RunTimers(float dt)
             board.flashTimer = 0.0f;
             if (flashCount > 0 && !board.pieces.empty()) {
                 --flashCount;
-                board.flashIndex = Game->random.GetRandomI(0, static_cast<int>(board.pieces.size()) - 1, 0);
+                board.flashIndex = QAL::TheGame()->random.GetRandomI(0, static_cast<int>(board.pieces.size()) - 1, 0);
             } else {
                 board.flashIndex = -2;
             }

@@ -3,7 +3,6 @@
 // first.
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -44,13 +43,13 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Heard(const BOARD_HANDS::DID&
 
 PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::PlayerActivity()
 {
-    QAL::ST_INPUT& in = Game->input;
+    QAL::ST_INPUT& in = QAL::TheGame()->input;
     int x = 0, y = 0;
     in.GetMousePos(&x, &y);
     const bool overPocket = pocket && pocket->MouseInPocket();
     const BOARD_HANDS& hands = board.hands;
     if (hands.held != 0)
-        board.holdTime += Game->GetClockDt();
+        board.holdTime += QAL::TheGame()->GetClockDt();
     // The floating picture takes the pointer first.
     if (!overPocket) {
         bool handled = false;
@@ -88,7 +87,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LitleFrameActivity(bool& hand
         return RESULT::NONE;
     case FLUING_FRAME::DRAG: {
         int dx = 0, dy = 0;
-        Game->input.GetMouseOffset(&dx, &dy);
+        QAL::TheGame()->input.GetMouseOffset(&dx, &dy);
         litleFrame->Move(dx, dy);
         return RESULT::NONE;
     }
@@ -129,9 +128,9 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
     JST::iPOINT home{};
     const bool quick = quickPlacement && !board.pieces.empty() && picture;
     if (quick)
-        home = HomeCorner(static_cast<float>(Game->GetScreenWidth() / 2),
-                          static_cast<float>(Game->GetScreenHeight() / 2));
-    const RESULT r = Heard(board.Drop(overPocket, quick ? &home : nullptr, PocketSight(), Game->random));
+        home = HomeCorner(static_cast<float>(QAL::TheGame()->GetScreenWidth() / 2),
+                          static_cast<float>(QAL::TheGame()->GetScreenHeight() / 2));
+    const RESULT r = Heard(board.Drop(overPocket, quick ? &home : nullptr, PocketSight(), QAL::TheGame()->random));
     TellEvents();
     return r;
 }

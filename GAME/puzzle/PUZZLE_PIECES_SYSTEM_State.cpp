@@ -6,17 +6,15 @@
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SCREEN_CHOICE.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/AtomicFile.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 namespace {
@@ -33,7 +31,7 @@ bool SameScreen(int a, int b)
 {
     if (a == b)
         return true;
-    const JST::iPOINT sa = ScreenSize(a, Game->systemRes), sb = ScreenSize(b, Game->systemRes);
+    const JST::iPOINT sa = ScreenSize(a, QAL::TheGame()->systemRes), sb = ScreenSize(b, QAL::TheGame()->systemRes);
     return sa.x > 0 && sa.x == sb.x && sa.y == sb.y;
 }
 
@@ -62,7 +60,7 @@ std::string PUZZLE_PIECES_SYSTEM::SaveFileName(const std::string& folder) const
 {
     if (!savePath.empty() && !RECOVERY_FILE::IsRecovery(savePath))
         return savePath;
-    const int last = std::max(1, C_MAX_SAVES - 1);
+    const int last = std::max(1, GAME::Ctx().cfg.C_MAX_SAVES - 1);
     std::string name;
     for (int n = 1; n <= last; ++n) {
         name = folder + std::to_string(n) + ".pzl";
@@ -102,8 +100,8 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resoluti
     QAL::Trace("initialisation");
     if (OWN_PICTURES::IsRef(s.picture)) {
         // The player's own picture, which only ever lies in the pictures folder.
-        const std::string fitted = OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(s.picture), Game->GetScreenWidth(),
-                                                        OWN_PICTURES::FieldHeight(Game->GetScreenHeight()));
+        const std::string fitted = OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(s.picture), QAL::TheGame()->GetScreenWidth(),
+                                                        OWN_PICTURES::FieldHeight(QAL::TheGame()->GetScreenHeight()));
         if (fitted.empty()) {
             QAL::Trace("Save refused (its own picture is gone): " + path);
             return false;

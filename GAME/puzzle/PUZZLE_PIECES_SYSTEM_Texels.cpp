@@ -5,7 +5,6 @@
 
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -102,7 +101,7 @@ int OpaqueAround(const uint32_t* t, JST::iPOINT size, int x, int y)
 
 void PUZZLE_PIECES_SYSTEM::DrawBeauty(unsigned long texture, JST::iPOINT size)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     uint32_t* texels = gfx.TextureLock(texture);
     if (texels == nullptr || !(gfx.GetTextureWH(texture) == size))
         return;
@@ -158,7 +157,7 @@ uint32_t PUZZLE_PIECES_SYSTEM::GetAnyPix(const uint32_t* texels, JST::iPOINT siz
 // more neighbours the more opaque; the thin ones fade out in steps.
 void PUZZLE_PIECES_SYSTEM::SmoothAlpha(unsigned long texture)
 {
-    QAL::QALGFX& gfx = Game->gfx;
+    QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     uint32_t* t = gfx.TextureLock(texture);
     if (t == nullptr)
         return;

@@ -3,7 +3,6 @@
 // pieces, the floating picture and the magnifier.
 #include "GAME/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -19,7 +18,7 @@ void ToolSound(bool on)
 
 bool PUZZLE_PIECES_SYSTEM::Help()
 {
-    const BOARD_TOOLS::HINT found = board.Hint(Game->random, PocketOpen());
+    const BOARD_TOOLS::HINT found = board.Hint(QAL::TheGame()->random, PocketOpen());
     if (found == BOARD_TOOLS::HINT_NOTHING_LEFT)
         return false;
     PlaySound(eToolHint);
@@ -32,7 +31,7 @@ bool PUZZLE_PIECES_SYSTEM::Help()
 void PUZZLE_PIECES_SYSTEM::Sort()
 {
     PlaySound(eToolSort);
-    board.Sort(Game->random, {Game->GetScreenWidth() / 2, Game->GetScreenHeight() / 2});
+    board.Sort(QAL::TheGame()->random, {QAL::TheGame()->GetScreenWidth() / 2, QAL::TheGame()->GetScreenHeight() / 2});
 }
 
 bool PUZZLE_PIECES_SYSTEM::bShowFrame()
@@ -69,7 +68,7 @@ bool PUZZLE_PIECES_SYSTEM::SetMagnifer()
     magnifier = !magnifier;
     ToolSound(magnifier);
     if (magnifier && magnifierSprite)
-        magnifierSprite->SetTexture(Game->gfx.GetScreen());
+        magnifierSprite->SetTexture(QAL::TheGame()->gfx.GetScreen());
     return magnifier;
 }
 

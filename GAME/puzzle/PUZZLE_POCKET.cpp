@@ -2,10 +2,9 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/files/PACK_SCOPE.h"
 
 namespace {
@@ -25,25 +24,25 @@ std::unique_ptr<JSPRITE> Part(const char* file, QAL::JENUM::HOT_SPOT hot, int w,
 
 PUZZLE_POCKET::PUZZLE_POCKET()
 {
-    QAL::ST_GAME& game = *Game;
-    const QAL::PACK_SCOPE pocketPack(C_NAME_PACK_POCKET, C_PAS_POCKET);
+    QAL::ST_GAME& game = *QAL::TheGame();
+    const QAL::PACK_SCOPE pocketPack(GAME::Ctx().res.C_NAME_PACK_POCKET, C_PAS_POCKET);
     pocketWidth = static_cast<int>(static_cast<float>(game.GetScreenWidth()) * 0.6f);
     pocketHeight = static_cast<int>(static_cast<float>(game.GetScreenHeight()) * 0.6f);
-    corner = Part(chPOCKETFIX, QAL::JENUM::HOT_LEFT_TOP, 0, 0);
+    corner = Part(GAME::Ctx().res.chPOCKETFIX, QAL::JENUM::HOT_LEFT_TOP, 0, 0);
     cornerW = corner->texSize.x;
     cornerH = corner->texSize.y;
     innerWidth = pocketWidth - cornerW;
     innerHeight = pocketHeight - cornerH;
     {
-        JSPRITE probe(chPOCKETTILEW, 0);
-        bottomEdge = Part(chPOCKETTILEW, QAL::JENUM::HOT_RIGHT_TOP, innerWidth, probe.size.y);
+        JSPRITE probe(GAME::Ctx().res.chPOCKETTILEW, 0);
+        bottomEdge = Part(GAME::Ctx().res.chPOCKETTILEW, QAL::JENUM::HOT_RIGHT_TOP, innerWidth, probe.size.y);
     }
     {
-        JSPRITE probe(chPOCKETTILEH, 0);
-        rightEdge = Part(chPOCKETTILEH, QAL::JENUM::HOT_LEFT_BOTTOM, probe.size.x, innerHeight);
+        JSPRITE probe(GAME::Ctx().res.chPOCKETTILEH, 0);
+        rightEdge = Part(GAME::Ctx().res.chPOCKETTILEH, QAL::JENUM::HOT_LEFT_BOTTOM, probe.size.x, innerHeight);
     }
-    body = Part(chPOCKETTILEWH, QAL::JENUM::HOT_RIGHT_BOTTOM, innerWidth, innerHeight);
-    pocketButton = std::make_unique<JBUTTONMAP4>(chBTNPOCKET);
+    body = Part(GAME::Ctx().res.chPOCKETTILEWH, QAL::JENUM::HOT_RIGHT_BOTTOM, innerWidth, innerHeight);
+    pocketButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBTNPOCKET);
     pocketButton->SetPos(pocketButton->frameSize.x / 2, pocketButton->frameSize.y / 2);
 }
 
@@ -79,12 +78,12 @@ int PUZZLE_POCKET::Update()
     const bool toggled = pocketButton->Update(0, 0.0f) == 1;
     if (toggled)
         Toggle();
-    const float dt = Game->GetDt();
+    const float dt = QAL::TheGame()->GetDt();
     const float step = static_cast<float>(slide) * 2.0f * dt;
     offsetX += step * static_cast<float>(pocketWidth);
     offsetY += step * static_cast<float>(pocketHeight);
     if (slide != 0)
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
     if (toggled)
         return 1;
     return pocketButton->armed && pocketButton->input->Lkm() != 0 ? -2 : 0;

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/JFONT.h"
 
 namespace GAME {
@@ -27,15 +26,15 @@ void PUZZLE_SCORE::Update()
         return;
     }
     if (shown != goal) {
-        shown += speed * Game->GetDt();
+        shown += speed * QAL::TheGame()->GetDt();
         // The last step may overshoot; the next update settles it.
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
     }
 }
 
 void PUZZLE_SCORE::Render(int x, int y)
 {
-    if (font == nullptr || chTEXT_PUZZLE_SCORE_UP == nullptr)
+    if (font == nullptr || GAME::Ctx().text.chTEXT_PUZZLE_SCORE_UP == nullptr)
         return;
     const float oldSize = font->GetSize();
     const int oldColor = font->GetColor();
@@ -43,7 +42,7 @@ void PUZZLE_SCORE::Render(int x, int y)
     font->SetColor(color);
     // The roll may overshoot its target, which may be the most an int holds.
     const double most = std::numeric_limits<int32_t>::max();
-    font->Render(x, y, chTEXT_PUZZLE_SCORE_UP, static_cast<int>(std::clamp<double>(shown, 0.0, most)));
+    font->Render(x, y, GAME::Ctx().text.chTEXT_PUZZLE_SCORE_UP, static_cast<int>(std::clamp<double>(shown, 0.0, most)));
     font->SetSize(oldSize);
     font->SetColor(oldColor);
 }

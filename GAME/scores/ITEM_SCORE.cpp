@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/core/JENUM.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/QALGFX.h"
 
 namespace GAME {
@@ -25,7 +24,7 @@ int ITEM_SCORE::Render(int rowY)
     const int ix = static_cast<int>(x);
     if (big != nullptr) {
         big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         big->Render(ix - 250, rowY, "%i.", number);
     }
     if (thumbnail != nullptr) {
@@ -47,18 +46,18 @@ int ITEM_SCORE::Render(int rowY)
     }
     if (font == nullptr)
         return 0;
-    font->SetColor(C_FONT_MAIN_COLOR);
-    if (chTEXT_SCORE_BOARD_ITEM_SCORE != nullptr) {
+    font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    if (GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_SCORE != nullptr) {
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Render(ix + 10, rowY - 30, chTEXT_SCORE_BOARD_ITEM_SCORE, record[REG::SCORE]);
+        font->Render(ix + 10, rowY - 30, GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_SCORE, record[REG::SCORE]);
     }
-    if (chTEXT_SCORE_BOARD_ITEM_PIECE != nullptr) {
+    if (GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_PIECE != nullptr) {
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Render(ix + 10, rowY, chTEXT_SCORE_BOARD_ITEM_PIECE, record[REG::PIECES]);
+        font->Render(ix + 10, rowY, GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_PIECE, record[REG::PIECES]);
     }
-    if (chTEXT_SCORE_BOARD_ITEM_TIME != nullptr) {
+    if (GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME != nullptr) {
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Render(ix + 10, rowY + 30, chTEXT_SCORE_BOARD_ITEM_TIME, 2, record[REG::MINUTES], 2,
+        font->Render(ix + 10, rowY + 30, GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME, 2, record[REG::MINUTES], 2,
                      record[REG::SECONDS]);
     }
     return 0;

@@ -4,20 +4,18 @@
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/scores/PROGRESS_FILE.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
-    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr), font(f),
-      title(std::make_unique<JSPRITE>(chSCOREFON, 0)),
-      slider(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS))
+    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(GAME::Ctx().res.chSCOREFON, 0)),
+      slider(std::make_unique<JVSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS))
 {
     slider->SetTotalSize(420.0f);
     slider->SetMaxMin(0, 0);
@@ -41,7 +39,7 @@ JSPRITE* SCORE_BOARD::LoadTexture(const std::string& picture)
     // An own picture's thumbnail is a plain file of the cache.
     const bool own = OWN_PICTURES::IsRef(picture);
     const std::string file = own ? OWN_PICTURES::ThumbFor(OWN_PICTURES::NameOf(picture)) : picture;
-    const QAL::PACK_SCOPE previews(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE previews(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
     auto sprite = std::make_unique<JSPRITE>(file.c_str(), 0);
     JSPRITE* s = sprite.get();
     thumbnails.emplace(picture, std::move(sprite));
@@ -85,7 +83,7 @@ int SCORE_BOARD::Update(int, float)
 void SCORE_BOARD::RenderContents()
 {
     title->Render(0);
-    RenderTitle(chTEXT_SCORE_BOARD_HEADER, static_cast<int>(title->pos.y) - 30);
+    RenderTitle(GAME::Ctx().text.chTEXT_SCORE_BOARD_HEADER, static_cast<int>(title->pos.y) - 30);
 }
 
 void SCORE_BOARD::RenderOver()

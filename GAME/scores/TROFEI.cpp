@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GAME/context/CONTEXT.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/ST_APP.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/gfx/QALGFX.h"
 
 namespace {
@@ -30,15 +31,15 @@ bool TROFEI::Contains(int x, int y) const
 
 void TROFEI::Update()
 {
-    timer = std::min(timer + QAL::App()->GetDt(), FADE);
+    timer = std::min(timer + QAL::TheGame()->GetDt(), FADE);
     if (hint.empty() || font == nullptr)
         return;
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     hovered = Contains(input.GetMouseX(), input.GetMouseY());
     if (!hovered)
         timer = 0.0f;
     else if (timer < FADE)
-        QAL::App()->RequestFrame();
+        QAL::TheGame()->RequestFrame();
 }
 
 void TROFEI::Render()
@@ -58,7 +59,7 @@ void TROFEI::RenderHint()
     const float tw = static_cast<float>(font->GetStringLenght(hint.c_str()));
     const float th = static_cast<float>(font->GetStringHeight(hint.c_str()));
     if (hintMode == HINT_BELOW_PANEL) {
-        const JST::iPOINT c = QAL::App()->middle;
+        const JST::iPOINT c = QAL::TheGame()->middle;
         const float cx = static_cast<float>(c.x), cy = static_cast<float>(c.y);
         // The text hangs from the box's top so that hints of several lines fit it.
         gfx->RenderBox(cx - tw / 2 - 10, cy + 180, cx + tw / 2 + 10, cy + th + 190, boxBorder, boxFill);

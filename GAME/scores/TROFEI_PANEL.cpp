@@ -1,24 +1,23 @@
 #include "GAME/scores/TROFEI_PANEL.h"
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/scores/TROPHY_ART.h"
 #include "GAME/scores/TROPHY_RULES.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace QAL {
 TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& settings)
-    : MODAL_WINDOW(chSTBACK, std::make_unique<JBUTTONMAP4>(chBUTTON_OK), nullptr), font(f),
-      title(std::make_unique<JSPRITE>(chTROFEIPIC, 0)), decoration(std::make_unique<JSPRITE>(chMagnifer, 0))
+    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(GAME::Ctx().res.chTROFEIPIC, 0)), decoration(std::make_unique<JSPRITE>(GAME::Ctx().res.chMagnifer, 0))
 {
-    const QAL::PACK_SCOPE trophies(C_NAME_PACK_TROFEI, C_PAS_TROFEI);
+    const QAL::PACK_SCOPE trophies(GAME::Ctx().res.C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     using R = GAME::TROPHY_RULES;
     for (int f = 0; f < R::FAMILIES; ++f) {
         const int level = settings.trophies[f];
@@ -47,7 +46,7 @@ TROFEI_PANEL::~TROFEI_PANEL() = default;
 // Four on an upper row, three on a lower one, about the screen's middle.
 void TROFEI_PANEL::PlaceIcons()
 {
-    const JST::iPOINT c = QAL::App()->middle;
+    const JST::iPOINT c = QAL::TheGame()->middle;
     const int w = icons[0]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
     const int up = c.y - 100, down = c.y + 100;
     using R = GAME::TROPHY_RULES;
@@ -78,7 +77,7 @@ void TROFEI_PANEL::RenderContents()
 
 void TROFEI_PANEL::RenderOver()
 {
-    RenderTitle(chTEXT_TROFEI_BOARD_HEADER, static_cast<int>(pos.y) - 255);
+    RenderTitle(GAME::Ctx().text.chTEXT_TROFEI_BOARD_HEADER, static_cast<int>(pos.y) - 255);
     for (auto& icon : icons)
         icon->Render();
     for (auto& icon : icons)

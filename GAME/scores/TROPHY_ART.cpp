@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "GAME/context/CONTEXT.h"
 #include "GAME/scores/TROPHY_RULES.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 namespace {
@@ -15,32 +14,32 @@ const char* Text(const char* t) { return t != nullptr ? t : ""; }
 
 std::string TROPHY_ART::Image(int family, int level)
 {
-    const char* paths[] = {chTEXT_TROFEI_COLLECTOR_PATH, chTEXT_TROFEI_JIGSAW_MASTER_PATH,
-                           chTEXT_TROFEI_ENDURANCE_PATH,  chTEXT_TROFEI_MEDITATION_PATH,
-                           chTEXT_TROFEI_BICH_PATH,       chTEXT_TROFEI_SAGE_PATH};
+    const char* paths[] = {GAME::Ctx().res.chTEXT_TROFEI_COLLECTOR_PATH, GAME::Ctx().res.chTEXT_TROFEI_JIGSAW_MASTER_PATH,
+                           GAME::Ctx().res.chTEXT_TROFEI_ENDURANCE_PATH,  GAME::Ctx().res.chTEXT_TROFEI_MEDITATION_PATH,
+                           GAME::Ctx().res.chTEXT_TROFEI_BICH_PATH,       GAME::Ctx().res.chTEXT_TROFEI_SAGE_PATH};
     if (family == TROPHY_RULES::LORD)
-        return Text(chTEXT_TROFEI_OVERLORD_PATH);
+        return Text(GAME::Ctx().res.chTEXT_TROFEI_OVERLORD_PATH);
     if (family < 0 || family >= TROPHY_RULES::LORD)
         return {};
     // A level beyond the last (a damaged record) shows as the last.
     level = std::clamp(level, 1, std::max(1, TROPHY_RULES::LastLevel(family)));
-    return Text(paths[family]) + std::to_string(level) + Text(chTEXT_TROFEI_EXTENSION);
+    return Text(paths[family]) + std::to_string(level) + Text(GAME::Ctx().res.chTEXT_TROFEI_EXTENSION);
 }
 
 const char* TROPHY_ART::PanelHint(int family)
 {
-    const char* texts[] = {chTEXT_TROFEI_COLLECTOR,  chTEXT_TROFEI_JIGSAW_MASTER, chTEXT_TROFEI_ENDURANCE,
-                           chTEXT_TROFEI_MEDITATION, chTEXT_TROFEI_BICH,          chTEXT_TROFEI_SAGE,
-                           chTEXT_TROFEI_OVERLORD};
+    const char* texts[] = {GAME::Ctx().text.chTEXT_TROFEI_COLLECTOR,  GAME::Ctx().text.chTEXT_TROFEI_JIGSAW_MASTER, GAME::Ctx().text.chTEXT_TROFEI_ENDURANCE,
+                           GAME::Ctx().text.chTEXT_TROFEI_MEDITATION, GAME::Ctx().text.chTEXT_TROFEI_BICH,          GAME::Ctx().text.chTEXT_TROFEI_SAGE,
+                           GAME::Ctx().text.chTEXT_TROFEI_OVERLORD};
     return family >= 0 && family < TROPHY_RULES::FAMILIES ? Text(texts[family]) : "";
 }
 
 const char* TROPHY_ART::WindowHint(int family)
 {
-    const char* texts[] = {chTEXT_TROFEI_COLLECTOR_HEADER,  chTEXT_TROFEI_JIGSAW_MASTER_HEADER,
-                           chTEXT_TROFEI_ENDURANCE_HEADER,  chTEXT_TROFEI_MEDITATION_HEADER,
-                           chTEXT_TROFEI_BICH_HEADER,       chTEXT_TROFEI_SAGE_HEADER,
-                           chTEXT_TROFEI_OVERLORD_HEADER};
+    const char* texts[] = {GAME::Ctx().text.chTEXT_TROFEI_COLLECTOR_HEADER,  GAME::Ctx().text.chTEXT_TROFEI_JIGSAW_MASTER_HEADER,
+                           GAME::Ctx().text.chTEXT_TROFEI_ENDURANCE_HEADER,  GAME::Ctx().text.chTEXT_TROFEI_MEDITATION_HEADER,
+                           GAME::Ctx().text.chTEXT_TROFEI_BICH_HEADER,       GAME::Ctx().text.chTEXT_TROFEI_SAGE_HEADER,
+                           GAME::Ctx().text.chTEXT_TROFEI_OVERLORD_HEADER};
     return family >= 0 && family < TROPHY_RULES::FAMILIES ? Text(texts[family]) : "";
 }
 

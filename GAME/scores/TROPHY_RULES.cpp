@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/files/ConfigFile.h"
 
 namespace GAME {
 
@@ -21,12 +21,12 @@ TROPHY_RULES::THRESHOLDS TROPHY_RULES::Thresholds(int family)
 {
     // Read at each call: the configuration is filled after start-up.
     switch (family) {
-    case COLLECTOR: return {{COLLECTOR_1, COLLECTOR_2, COLLECTOR_3, COLLECTOR_4, COLLECTOR_5}, 5};
-    case JIGSAW_MASTER: return {{JIGSAW_MASTER_1, JIGSAW_MASTER_2, JIGSAW_MASTER_3}, 3};
-    case ENDURANCE: return {{ENDURANCE_1, ENDURANCE_2, ENDURANCE_3, ENDURANCE_4}, 4};
-    case MEDITATION: return {{MEDITATION_1, MEDITATION_2, MEDITATION_3, MEDITATION_4}, 4};
-    case INCONSTANCY: return {{BICH_1, BICH_2, BICH_3, BICH_4}, 4};
-    case SAGE: return {{SAGE_1, SAGE_2, SAGE_3, SAGE_4, SAGE_5, SAGE_6}, 6};
+    case COLLECTOR: return {{GAME::Ctx().cfg.COLLECTOR_1, GAME::Ctx().cfg.COLLECTOR_2, GAME::Ctx().cfg.COLLECTOR_3, GAME::Ctx().cfg.COLLECTOR_4, GAME::Ctx().cfg.COLLECTOR_5}, 5};
+    case JIGSAW_MASTER: return {{GAME::Ctx().cfg.JIGSAW_MASTER_1, GAME::Ctx().cfg.JIGSAW_MASTER_2, GAME::Ctx().cfg.JIGSAW_MASTER_3}, 3};
+    case ENDURANCE: return {{GAME::Ctx().cfg.ENDURANCE_1, GAME::Ctx().cfg.ENDURANCE_2, GAME::Ctx().cfg.ENDURANCE_3, GAME::Ctx().cfg.ENDURANCE_4}, 4};
+    case MEDITATION: return {{GAME::Ctx().cfg.MEDITATION_1, GAME::Ctx().cfg.MEDITATION_2, GAME::Ctx().cfg.MEDITATION_3, GAME::Ctx().cfg.MEDITATION_4}, 4};
+    case INCONSTANCY: return {{GAME::Ctx().cfg.BICH_1, GAME::Ctx().cfg.BICH_2, GAME::Ctx().cfg.BICH_3, GAME::Ctx().cfg.BICH_4}, 4};
+    case SAGE: return {{GAME::Ctx().cfg.SAGE_1, GAME::Ctx().cfg.SAGE_2, GAME::Ctx().cfg.SAGE_3, GAME::Ctx().cfg.SAGE_4, GAME::Ctx().cfg.SAGE_5, GAME::Ctx().cfg.SAGE_6}, 6};
     default: return {};
     }
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "GAME/context/CONTEXT.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ FRAME::FRAME(const char* thumbnail, int amount, bool rotation) : JBUTTON(thumbna
     if (amount != 0) {
         shortSide = GetMinFromCount(amount);
     } else {
-        shortSide = QAL::App()->GetRandom().GetRandomI(kFewestRandom, kMostRandom, 0);
+        shortSide = QAL::TheGame()->GetRandom().GetRandomI(kFewestRandom, kMostRandom, 0);
         shown = GetCountFromMin(shortSide);
     }
     info = std::make_unique<FRAME_INFO>(shown, -1, rotation);
@@ -46,7 +47,7 @@ void FRAME::Prepare(const char* thumbnail, bool rotation)
 {
     CompressTexture();
     thumbPath = thumbnail != nullptr ? thumbnail : "";
-    angle = QAL::App()->GetRandom().GetRandomF(-C_BOOKMAXFRAMEROTATION, C_BOOKMAXFRAMEROTATION, 0);
+    angle = QAL::TheGame()->GetRandom().GetRandomF(-GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION, GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION, 0);
     this->rotation = rotation;
 }
 

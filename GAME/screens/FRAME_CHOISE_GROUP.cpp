@@ -4,23 +4,23 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/GetXML.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/gfx/QALGFX.h"
 
 FRAME_CHOISE_GROUP::FRAME_CHOISE_GROUP(const pugi::xml_node& group)
 {
     {
-        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
-        nextButton = std::make_unique<JBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
-        prevButton = std::make_unique<JBUTTONMAP4>(chGUI_BUTTON_SAVE_LEFT);
+        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        nextButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chGUI_BUTTON_SAVE_RIGHT);
+        prevButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chGUI_BUTTON_SAVE_LEFT);
     }
-    const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     for (const pugi::xml_node& picture : group.children()) {
         if (picture.type() != pugi::node_element)
             continue;
@@ -46,7 +46,7 @@ std::vector<std::unique_ptr<FRAME_CHOISE_GROUP>> FRAME_CHOISE_GROUP::ReadList(co
         QAL::Trace(std::string("Picture list ") + path + " missing or damaged: no pictures");
         return groups;
     }
-    const JST::iPOINT middle = QAL::App()->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     for (const pugi::xml_node& group : doc.first_child().children()) {
         if (group.type() != pugi::node_element)
             continue;
@@ -78,8 +78,8 @@ void FRAME_CHOISE_GROUP::Reset(int width, int height)
     const auto part = [](int side, float fraction) {
         return static_cast<int>(static_cast<float>(side) * fraction);
     };
-    Reset(part(width, BOOKOPTSIZEULX) + offsetfrompage, part(height, BOOKOPTSIZEULY) + 40,
-          part(width, BOOKOPTSIZEDRX) - offsetfrompage, part(height, BOOKOPTSIZEDRY) - 40);
+    Reset(part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX) + GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY) + 40,
+          part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX) - GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY) - 40);
 }
 
 void FRAME_CHOISE_GROUP::Reset(int left, int top, int right, int bottom)
@@ -108,18 +108,18 @@ void FRAME_CHOISE_GROUP::Place(FRAME& frame, int slot, int left, int top, int ri
     const float x = static_cast<float>(left + g * column - g / 2) + jitter;
     const float y = upper ? static_cast<float>(top + m - q) + 0.1f * fm
                           : static_cast<float>(top + 2 * m - q) - 0.1f * fm;
-    frame.pos = {x, y + static_cast<float>(C_COUNTPIXELFORFRAMESOFFSET)};
+    frame.pos = {x, y + static_cast<float>(GAME::Ctx().cfg.C_COUNTPIXELFORFRAMESOFFSET)};
 
     const int w = std::max(frame.size.x, 1);
     const int h = std::max(frame.size.y, 1);
-    const int longest = static_cast<int>(static_cast<float>(g) * SIZEOFFRAMESINBOOKPSNT);
+    const int longest = static_cast<int>(static_cast<float>(g) * GAME::Ctx().cfg.SIZEOFFRAMESINBOOKPSNT);
     if (w >= h)
         frame.SetSizePix(longest, longest * h / w);
     else
         frame.SetSizePix(longest * w / h, longest);
     frame.CalculateHotSpot(QAL::JENUM::HOT_CENTER);
-    frame.width = static_cast<int>(static_cast<float>(frame.width) * C_FRAMES_EXTRA_BOUNDBOX);
-    frame.height = static_cast<int>(static_cast<float>(frame.height) * C_FRAMES_EXTRA_BOUNDBOX);
+    frame.width = static_cast<int>(static_cast<float>(frame.width) * GAME::Ctx().cfg.C_FRAMES_EXTRA_BOUNDBOX);
+    frame.height = static_cast<int>(static_cast<float>(frame.height) * GAME::Ctx().cfg.C_FRAMES_EXTRA_BOUNDBOX);
 }
 
 int FRAME_CHOISE_GROUP::PageEnd() const
@@ -192,7 +192,7 @@ void FRAME_CHOISE_GROUP::Render()
 {
     if (frames.empty())
         return;
-    QAL::QALGFX* gfx = QAL::App()->GetGfx();
+    QAL::QALGFX* gfx = QAL::TheGame()->GetGfx();
     gfx->SetAnisotropic(true);
     for (int i = pageIndex * PAGE_SIZE; i < PageEnd(); ++i)
         RenderFrame(*frames[static_cast<size_t>(i)], i == selected);
@@ -209,8 +209,8 @@ void FRAME_CHOISE_GROUP::Render()
 // A photo on its white mount, with a soft shadow when it is the chosen one.
 void FRAME_CHOISE_GROUP::RenderFrame(FRAME& frame, bool isSelected)
 {
-    const int w = static_cast<int>(frame.quad.v[2].x) + COUNTPIXELFORFRAMEONBOOK;
-    const int h = static_cast<int>(frame.quad.v[2].y) + COUNTPIXELFORFRAMEONBOOK;
+    const int w = static_cast<int>(frame.quad.v[2].x) + GAME::Ctx().cfg.COUNTPIXELFORFRAMEONBOOK;
+    const int h = static_cast<int>(frame.quad.v[2].y) + GAME::Ctx().cfg.COUNTPIXELFORFRAMEONBOOK;
     if (isSelected && shadowSplain != nullptr) {
         shadowSplain->SetSizePix(w, h);
         shadowSplain->CalculateHotSpot(QAL::JENUM::HOT_CENTER);

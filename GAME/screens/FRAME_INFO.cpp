@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/screens/FRAME.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/StringTable.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ void FRAME_INFO::RenderCount(JST::iPOINT corner)
         icon->Render(cx, cy, 0.0f);
     }
     if (comix != nullptr) {
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_RIGHT_BOTTOM;
         comix->Render(corner.x - labelHeight - 5, corner.y - 5, "%i", count);
     }
@@ -104,7 +103,7 @@ void FRAME_INFO::RenderPercent(JST::iPOINT corner)
         sprInfoBack->Render(static_cast<float>(corner.x), static_cast<float>(corner.y), 0.0f);
     }
     if (comix != nullptr) {
-        comix->SetColor(C_FONT_MAIN_COLOR);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_RIGHT_TOP;
         comix->Render(corner.x - 5, corner.y + 5, "%i %%", percent);
     }
@@ -115,14 +114,14 @@ void FRAME_INFO::RenderPercent(JST::iPOINT corner)
 // text: the glyphs' dark outline blurs light text when it is scaled down.
 void FRAME_INFO::RenderCollected(int frameLeft, int frameBottom)
 {
-    if (comix == nullptr || whiteSplain == nullptr || chTEXT_FRAME_COLLECTED == nullptr ||
-        chTEXT_FRAME_COLLECTED[0] == '\0')
+    if (comix == nullptr || whiteSplain == nullptr || GAME::Ctx().text.chTEXT_FRAME_COLLECTED == nullptr ||
+        GAME::Ctx().text.chTEXT_FRAME_COLLECTED[0] == '\0')
         return;
     const float oldSize = comix->GetSize();
     const int oldColour = comix->GetColor();
     comix->SetSize(kMarkTextScale);
     const auto scaled = [](int length) { return static_cast<int>(static_cast<float>(length) * kMarkTextScale); };
-    const int textW = scaled(comix->GetStringLenght(chTEXT_FRAME_COLLECTED));
+    const int textW = scaled(comix->GetStringLenght(GAME::Ctx().text.chTEXT_FRAME_COLLECTED));
     const int textH = scaled(comix->height);
     const int w = textW + 2 * kMarkPadding;
     const int h = textH + kMarkPadding;
@@ -132,9 +131,9 @@ void FRAME_INFO::RenderCollected(int frameLeft, int frameBottom)
         Plate(*sprInfoBack, left + 3, top + 3, w, h, static_cast<uint32_t>(sprInfoBack->GetColor()));
     Plate(*whiteSplain, left - kMarkRim, top - kMarkRim, w + 2 * kMarkRim, h + 2 * kMarkRim, kMarkRimColour);
     Plate(*whiteSplain, left, top, w, h, kMarkPlate);
-    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_LEFT_CENTER;
-    comix->Rende(left + kMarkPadding, top + h / 2, chTEXT_FRAME_COLLECTED);
+    comix->Rende(left + kMarkPadding, top + h / 2, GAME::Ctx().text.chTEXT_FRAME_COLLECTED);
     comix->SetSize(oldSize);
     comix->SetColor(oldColour);
 }

@@ -2,7 +2,6 @@
 
 #include "GAME/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 
 namespace GAME {
@@ -27,6 +26,6 @@ void Quit()
 
 void PuzzleReset()
 {
-    if (puzzle != nullptr && Game != nullptr)
-        puzzle->Reset(static_cast<QAL::JENUM::SCREEN_RES>(Game->screenRes));
+    if (puzzle != nullptr && QAL::TheGame() != nullptr)
+        puzzle->Reset(static_cast<QAL::JENUM::SCREEN_RES>(QAL::TheGame()->screenRes));
 }

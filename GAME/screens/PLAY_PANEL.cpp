@@ -5,13 +5,11 @@
 #include <cstdint>
 
 #include "GAME/SharedArt.h"
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/QALGFX.h"
 
 namespace {
@@ -103,17 +101,17 @@ int UpdateButton(PLAY_PANEL& panel, const SLOT& slot, int mx, int my)
 
 } // namespace
 
-PLAY_PANEL::PLAY_PANEL(const char* sprite) : JSPRITE(sprite, 0), input(QAL::App()->GetInput())
+PLAY_PANEL::PLAY_PANEL(const char* sprite) : JSPRITE(sprite, 0), input(QAL::TheGame()->GetInput())
 {
     SetTexelCoord(0.0f, ART_TOP_CUT, 1.0f, 1.0f);
-    exitButton = Make(chBUTTONDOOR, chTEXT_PLAY_PANEL_EXIT);
-    borderButton = Make(chBUTTONBORDER, chTEXT_PLAY_PANEL_BORDER);
-    pictureButton = Make(chBUTTONFRAME, chTEXT_PLAY_PANEL_ISO);
-    hintButton = Make(chBUTTONHELP, chTEXT_PLAY_PANEL_HELP);
-    flyButton = Make(chBUTTONFLY, chTEXT_PLAY_PANEL_FLY);
-    sortButton = Make(chBUTTONSORT, chTEXT_PLAY_PANEL_SORT);
-    magnifierButton = Make(chBUTTONMAG, chTEXT_PLAY_PANEL_MAG);
-    settingsButton = Make(chBUTTONSETTINGS, chTEXT_PLAY_PANEL_SETTINGS);
+    exitButton = Make(GAME::Ctx().res.chBUTTONDOOR, GAME::Ctx().text.chTEXT_PLAY_PANEL_EXIT);
+    borderButton = Make(GAME::Ctx().res.chBUTTONBORDER, GAME::Ctx().text.chTEXT_PLAY_PANEL_BORDER);
+    pictureButton = Make(GAME::Ctx().res.chBUTTONFRAME, GAME::Ctx().text.chTEXT_PLAY_PANEL_ISO);
+    hintButton = Make(GAME::Ctx().res.chBUTTONHELP, GAME::Ctx().text.chTEXT_PLAY_PANEL_HELP);
+    flyButton = Make(GAME::Ctx().res.chBUTTONFLY, GAME::Ctx().text.chTEXT_PLAY_PANEL_FLY);
+    sortButton = Make(GAME::Ctx().res.chBUTTONSORT, GAME::Ctx().text.chTEXT_PLAY_PANEL_SORT);
+    magnifierButton = Make(GAME::Ctx().res.chBUTTONMAG, GAME::Ctx().text.chTEXT_PLAY_PANEL_MAG);
+    settingsButton = Make(GAME::Ctx().res.chBUTTONSETTINGS, GAME::Ctx().text.chTEXT_PLAY_PANEL_SETTINGS);
     Repos();
     QAL::Trace("init player panel");
 }
@@ -140,7 +138,7 @@ void PLAY_PANEL::Repos()
     for (const SLOT& s : kSlots)
         tallest = std::max(tallest, (this->*s.button)->frameSize.y);
     const float bottom = pos.y + REST_SIZE * static_cast<float>(tallest) / 2.0f + BOTTOM_GAP;
-    const float lift = std::max(0.0f, std::ceil(bottom - static_cast<float>(Game->GetScreenHeight())));
+    const float lift = std::max(0.0f, std::ceil(bottom - static_cast<float>(QAL::TheGame()->GetScreenHeight())));
     for (const SLOT& s : kSlots)
         (this->*s.button)->pos = {pos.x + s.x, pos.y - lift};
 }

@@ -4,6 +4,7 @@
 
 #include "GAME/Effects.h"
 #include "GAME/OWN_PICTURES.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/screens/MenuActions.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
@@ -26,14 +27,10 @@
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/PARTIC.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTON.h"
@@ -68,21 +65,21 @@ PUZZLE::PUZZLE()
 {
     QAL::Trace("PUZZLE()");
     {
-        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
+        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
         profile = std::make_unique<PROFILE>(big);
         SetVolume(profile->GetSettings()->soundVolume);
         SetVolumeMelody(profile->GetSettings()->musicVolume);
         page = 1;
         haveSaves = false;
-        screenWidth = Game->GetScreenWidth();
-        screenHeight = Game->GetScreenHeight();
+        screenWidth = QAL::TheGame()->GetScreenWidth();
+        screenHeight = QAL::TheGame()->GetScreenHeight();
         BuildMenuBar();
     }
     book = std::make_unique<PUZZLE_BOOK>();
     {
-        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
-        background = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
-        border = std::make_unique<JSPRITE>(chMAIN_MENU_BORDER, 0);
+        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        background = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_LENOLIUM, 0);
+        border = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_BORDER, 0);
         border->SetHotSpot(0, 0);
         border->scale = {0.5f, 2.1f};
         border->SetTexelCoord(0.0f, 0.0f, 0.5f, 1.0f);
@@ -96,9 +93,9 @@ PUZZLE::PUZZLE()
     QAL::Trace(std::string("Saves = ") + (haveSaves ? "1" : "0"));
     BuildCursorParticles();
     {
-        const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
-        leftCorner = std::make_unique<JSPRITE>(chMAIN_MENU_LEFT_CORNER, 0);
-        rightCorner = std::make_unique<JSPRITE>(chMAIN_MENU_RIGHT_CORNER, 0);
+        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        leftCorner = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_LEFT_CORNER, 0);
+        rightCorner = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_RIGHT_CORNER, 0);
         leftCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(3));
         rightCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(4));
     }
@@ -118,17 +115,17 @@ PUZZLE::~PUZZLE()
 
 void PUZZLE::BuildMenuBar()
 {
-    changePlayerSign = std::make_unique<JSPRITE>(chCHANGE_PLAYER, 0);
-    upperPanel = std::make_unique<JBUTTON>(chMAIN_MENU_UP_PANELKA);
-    downPanel = std::make_unique<JSPRITE>(chMAIN_MENU_DWN_PANELKA, 0);
+    changePlayerSign = std::make_unique<JSPRITE>(GAME::Ctx().res.chCHANGE_PLAYER, 0);
+    upperPanel = std::make_unique<JBUTTON>(GAME::Ctx().res.chMAIN_MENU_UP_PANELKA);
+    downPanel = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA, 0);
     downPanel->CompressTexture();
-    optionsButton = MenuButton(chMAIN_MENU_DWN_PANELKA_OPTIONS, chTEXT_DWNPANELKA_OPTIONS, nullptr, comix);
-    scoresButton = MenuButton(chMAIN_MENU_DWN_PANELKA_SCORE, chTEXT_DWNPANELKA_SCORS, nullptr, comix);
-    playButton = MenuButton(chMAIN_MENU_DWN_PANELKA_PLAY, chTEXT_DWNPANELKA_PLAY, &StartPuz, comix);
-    changeButton = MenuButton(chMAIN_MENU_DWN_PANELKA_CUT, chTEXT_DWNPANELKA_CHANGE, &SetPuzzleOptions, comix);
-    exitButton = MenuButton(chMAIN_MENU_DWN_PANELKA_EXIT, chTEXT_DWNPANELKA_EXIT, &Quit, comix);
-    trophiesButton = MenuButton(chBUTTONTROP, chTEXT_DWNPANELKA_TROFEI, nullptr, big);
-    topButton = MenuButton(chMAIN_MENU_DWN_PANELKA_TOP, chTEXT_DWNPANELKA_TOP, nullptr, comix);
+    optionsButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_OPTIONS, GAME::Ctx().text.chTEXT_DWNPANELKA_OPTIONS, nullptr, comix);
+    scoresButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_SCORE, GAME::Ctx().text.chTEXT_DWNPANELKA_SCORS, nullptr, comix);
+    playButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, GAME::Ctx().text.chTEXT_DWNPANELKA_PLAY, &StartPuz, comix);
+    changeButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_CUT, GAME::Ctx().text.chTEXT_DWNPANELKA_CHANGE, &SetPuzzleOptions, comix);
+    exitButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_EXIT, GAME::Ctx().text.chTEXT_DWNPANELKA_EXIT, &Quit, comix);
+    trophiesButton = MenuButton(GAME::Ctx().res.chBUTTONTROP, GAME::Ctx().text.chTEXT_DWNPANELKA_TROFEI, nullptr, big);
+    topButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_TOP, GAME::Ctx().text.chTEXT_DWNPANELKA_TOP, nullptr, comix);
     for (BUTTONACT* b : {optionsButton.get(), scoresButton.get(), playButton.get(), changeButton.get(),
                          exitButton.get(), trophiesButton.get(), topButton.get()})
         b->SetOver(eButtonOver);
@@ -136,7 +133,7 @@ void PUZZLE::BuildMenuBar()
 
 void PUZZLE::BuildCursorParticles()
 {
-    const QAL::PACK_SCOPE effects(C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+    const QAL::PACK_SCOPE effects(GAME::Ctx().res.C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
     snowCursor.reset(CreateSnowCursor());
     blowCursor.reset(CreateBlowCursor());
 }
@@ -259,7 +256,7 @@ void PUZZLE::LeavePuzzle(const char* trace)
     mode = MODE_BOOK;
     if (trace != nullptr)
         QAL::Trace(trace);
-    Game->input.DropMouse();
+    QAL::TheGame()->input.DropMouse();
 }
 
 // The way out stops at a write that failed, told; the next one tries again.
@@ -273,12 +270,12 @@ void PUZZLE::GoodCloseGame()
             return;
         LeavePuzzle(cut ? "Puzzle saved on the way out" : "Puzzle left on the way out: nothing cut yet");
     }
-    Game->Off();
+    QAL::TheGame()->Off();
 }
 
 void PUZZLE::OnPuzzleExit()
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
 }
 
@@ -286,15 +283,15 @@ void PUZZLE::OnPuzzleExit()
 
 void PUZZLE::InitPlayPanel()
 {
-    const QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
-    playPanel = std::make_unique<PLAY_PANEL>(chGAME_PLAY_PANEL);
+    const QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+    playPanel = std::make_unique<PLAY_PANEL>(GAME::Ctx().res.chGAME_PLAY_PANEL);
     playPanel->SetPos(screenWidth / 2, static_cast<int>(static_cast<float>(screenHeight) * 0.97f));
 }
 
 void PUZZLE::LoadFramesList()
 {
     QAL::ifile.Log("PUZZLE::LoadFramesList()");
-    const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     groups = FRAME_CHOISE_GROUP::ReadList("pzls.xml");
 }
 
@@ -334,7 +331,7 @@ void PUZZLE::SettingsOff()
 
 void PUZZLE::ApplyCursor(bool gameCursor)
 {
-    Game->ShowCursor(!gameCursor);
+    QAL::TheGame()->ShowCursor(!gameCursor);
     if (Mouse != nullptr)
         Mouse->SetColor(gameCursor ? static_cast<int>(0xFFFFFFFFu) : 0);
 }
@@ -344,11 +341,11 @@ void PUZZLE::SetPrefences()
     QAL::Trace("PUZZLE::SetPrefences()");
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     if (mode != MODE_PLAY) {
-        const JST::iPOINT size = ScreenSize(settings->screen, Game->systemRes);
+        const JST::iPOINT size = ScreenSize(settings->screen, QAL::TheGame()->systemRes);
         if (size.x > 0 && size.y > 0)
-            Game->ChangeResolution(size.x, size.y, settings->fullScreen);
+            QAL::TheGame()->ChangeResolution(size.x, size.y, settings->fullScreen);
         else
-            Game->ChangeResolution(Game->resX, Game->resY, Game->fullScreen);
+            QAL::TheGame()->ChangeResolution(QAL::TheGame()->resX, QAL::TheGame()->resY, QAL::TheGame()->fullScreen);
     }
     ApplyCursor(settings->customCursor);
     SetVolume(settings->soundVolume);

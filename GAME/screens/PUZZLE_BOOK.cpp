@@ -2,17 +2,14 @@
 
 #include <string>
 
+#include "GAME/context/CONTEXT.h"
 #include "GAME/screens/MenuActions.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace GAME {
 
@@ -20,7 +17,7 @@ namespace {
 
 std::unique_ptr<BUTTONACT> Tab(void (*click)())
 {
-    auto tab = std::make_unique<BUTTONACT>(chGALLERY_BUTTON, click);
+    auto tab = std::make_unique<BUTTONACT>(GAME::Ctx().res.chGALLERY_BUTTON, click);
     tab->SetOver(eButtonOver);
     return tab;
 }
@@ -36,11 +33,11 @@ int Part(int side, float fraction)
 // spine, shared by both pages and drawn by the right one only.
 PUZZLE_BOOK::PUZZLE_BOOK()
 {
-    const QAL::PACK_SCOPE book(C_NAME_PACK_BOOK, C_PAS_BOOK);
-    leftPage = std::make_unique<JTILE_MAP_9>(chBOOK_1_1, chBOOK_2_1, chBOOK_3_1, chBOOK_1_2, chBOOK_2_2, chBOOK_3_2,
-                                             chBOOK_1_3, chBOOK_2_3, chBOOK_3_3);
-    rightPage = std::make_unique<JTILE_MAP_9>(chBOOK_3_1, chBOOK_4_1, chBOOK_5_1, chBOOK_3_2, chBOOK_4_2, chBOOK_5_2,
-                                              chBOOK_3_3, chBOOK_4_3, chBOOK_5_3);
+    const QAL::PACK_SCOPE book(GAME::Ctx().res.C_NAME_PACK_BOOK, C_PAS_BOOK);
+    leftPage = std::make_unique<JTILE_MAP_9>(GAME::Ctx().res.chBOOK_1_1, GAME::Ctx().res.chBOOK_2_1, GAME::Ctx().res.chBOOK_3_1, GAME::Ctx().res.chBOOK_1_2, GAME::Ctx().res.chBOOK_2_2, GAME::Ctx().res.chBOOK_3_2,
+                                             GAME::Ctx().res.chBOOK_1_3, GAME::Ctx().res.chBOOK_2_3, GAME::Ctx().res.chBOOK_3_3);
+    rightPage = std::make_unique<JTILE_MAP_9>(GAME::Ctx().res.chBOOK_3_1, GAME::Ctx().res.chBOOK_4_1, GAME::Ctx().res.chBOOK_5_1, GAME::Ctx().res.chBOOK_3_2, GAME::Ctx().res.chBOOK_4_2, GAME::Ctx().res.chBOOK_5_2,
+                                              GAME::Ctx().res.chBOOK_3_3, GAME::Ctx().res.chBOOK_4_3, GAME::Ctx().res.chBOOK_5_3);
     for (int spine : {13, 23, 33})
         leftPage->DisableSprite(spine);
     void (*const groups[5])() = {Set1, Set2, Set3, Set4, Set5};
@@ -50,23 +47,23 @@ PUZZLE_BOOK::PUZZLE_BOOK()
     for (int i = 0; i < 4; ++i)
         tabs[i] = groupTabs[i].get();
     tabs[4] = savesTab.get();
-    Reset(Game->GetScreenWidth(), Game->GetScreenHeight());
+    Reset(QAL::TheGame()->GetScreenWidth(), QAL::TheGame()->GetScreenHeight());
     showSaves = false;
 }
 
 void PUZZLE_BOOK::Reset(int width, int height)
 {
-    left = Part(width, BOOKOPTSIZEULX);
-    right = Part(width, BOOKOPTSIZEDRX);
-    top = Part(height, BOOKOPTSIZEULY);
-    bottom = Part(height, BOOKOPTSIZEDRY);
+    left = Part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX);
+    right = Part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX);
+    top = Part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY);
+    bottom = Part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY);
     spineWidth = rightPage->slice[JTILE_MAP_9::TL]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
     QAL::Trace("reset: x: " + std::to_string(width / 2 - left) + " y: " + std::to_string(bottom - top));
 
     const int pageW = width / 2 + spineWidth / 2 - left;
     const int pageH = bottom - top;
     const int quarter = (right - left) / 4;
-    const JST::iPOINT middle = Game->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     leftPage->SetSizePix(pageW, pageH);
     rightPage->SetSizePix(pageW, pageH);
     leftPage->SetPos(width / 2 + spineWidth / 4 - quarter, middle.y);
@@ -83,7 +80,7 @@ void PUZZLE_BOOK::Reset(int width, int height)
 void PUZZLE_BOOK::PlaceTab(BUTTONACT& tab, int row, int tabWidth)
 {
     const float rows = static_cast<float>(bottom - top) * 0.145f * static_cast<float>(row);
-    tab.SetPos(left + offsetfrompage - tabWidth / 8 + 47, top + static_cast<int>(rows) + 30);
+    tab.SetPos(left + GAME::Ctx().cfg.offsetfrompage - tabWidth / 8 + 47, top + static_cast<int>(rows) + 30);
 }
 
 int PUZZLE_BOOK::Update()
@@ -113,7 +110,7 @@ void PUZZLE_BOOK::RenderActiveButtons()
     if (comix == nullptr)
         return;
     savedFontColour = comix->GetColor();
-    char* const captions[5] = {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3, chTEXT_BOOK_SAVE};
+    char* const captions[5] = {GAME::Ctx().text.chTEXT_BOOK_0, GAME::Ctx().text.chTEXT_BOOK_1, GAME::Ctx().text.chTEXT_BOOK_2, GAME::Ctx().text.chTEXT_BOOK_3, GAME::Ctx().text.chTEXT_BOOK_SAVE};
     const int room = CaptionRoom();
     const auto caption = [&](const BUTTONACT& tab, const char* text) {
         comix->align = QAL::JENUM::HOT_CENTER;
@@ -121,7 +118,7 @@ void PUZZLE_BOOK::RenderActiveButtons()
     };
     if (showSaves)
         caption(*tabs[4], captions[4]);
-    caption(*groupTabs[OWN_TAB], chTEXT_BOOK_OWN);
+    caption(*groupTabs[OWN_TAB], GAME::Ctx().text.chTEXT_BOOK_OWN);
     for (int i = 3; i >= 0; --i)
         caption(*tabs[i], captions[i]);
     comix->SetColor(savedFontColour);

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ constexpr int ICON_MARGIN = 10;
 } // namespace
 
 PUZZLE_DELETE_QUEST::PUZZLE_DELETE_QUEST(const FRAME& save)
-    : PUZZLE_QUESTION(chSAVELOGO, chTEXT_DELETE_SAVE), savePath(save.savePath)
+    : PUZZLE_QUESTION(GAME::Ctx().res.chSAVELOGO, GAME::Ctx().text.chTEXT_DELETE_SAVE), savePath(save.savePath)
 {
     std::unique_ptr<JSPRITE> loaded = PUZZLE_SAVEPANEL::Thumbnail(save.thumbPath);
     const int w = loaded->size.x, h = loaded->size.y;

@@ -2,14 +2,12 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
-#include "ST/app/Globals.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_INPUT.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace {
 
@@ -19,7 +17,7 @@ const char* Text(const char* s) { return s != nullptr ? s : ""; }
 
 std::unique_ptr<QAL::JSLIDER_E> Slider(int min, int max)
 {
-    auto s = std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS);
+    auto s = std::make_unique<QAL::JSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS);
     s->SetMin(min);
     s->SetMax(max);
     return s;
@@ -29,9 +27,9 @@ std::unique_ptr<QAL::JSLIDER_E> Slider(int min, int max)
 
 PUZZLE_IMG_HCANGE_SCREEN::PUZZLE_IMG_HCANGE_SCREEN()
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    shade = std::make_unique<JSPRITE>(chSTBACK, 0);
-    panel = std::make_unique<JSPRITE>(chSTBACK, 0);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    shade = std::make_unique<JSPRITE>(GAME::Ctx().res.chSTBACK, 0);
+    panel = std::make_unique<JSPRITE>(GAME::Ctx().res.chSTBACK, 0);
     panelW = panel->size.x;
     panelH = static_cast<int>(static_cast<float>(panel->size.y) * PANEL_PART);
     panel->SetSizePix(panelW, panelH);
@@ -39,12 +37,12 @@ PUZZLE_IMG_HCANGE_SCREEN::PUZZLE_IMG_HCANGE_SCREEN()
     panel->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     countSlider = Slider(MIN_COUNT, MAX_COUNT);
     distortSlider = Slider(0, 100);
-    rotateBox = std::make_unique<JBUTTONCHK>(chPTNS_GM_CHBOX_ROT);
+    rotateBox = std::make_unique<JBUTTONCHK>(GAME::Ctx().res.chPTNS_GM_CHBOX_ROT);
     // Checked, only the checked frame shows.
     rotateBox->drawBoth = false;
-    okButton = std::make_unique<JBUTTONMAP4>(chBUTTON_OK);
-    cancelButton = std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL);
-    rotationLabel = std::make_unique<JSPRITE>(chROTATION_TEXT, 0);
+    okButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK);
+    cancelButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL);
+    rotationLabel = std::make_unique<JSPRITE>(GAME::Ctx().res.chROTATION_TEXT, 0);
     Reset();
 }
 
@@ -52,7 +50,7 @@ int PUZZLE_IMG_HCANGE_SCREEN::Update()
 {
     shade->Update(0, 0.0f);
     panel->Update(0, 0.0f);
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     if (okButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ENTER) == 1)
         return ACCEPT;
     if (cancelButton->Update(0, 0.0f) == 1 || input.Key(QAL::JENUM::KEY_ESCAPE) == 1) {
@@ -74,7 +72,7 @@ int PUZZLE_IMG_HCANGE_SCREEN::Update()
 // bottom-right corner; OK and Cancel below them.
 void PUZZLE_IMG_HCANGE_SCREEN::Reset()
 {
-    const QAL::ST_GAME& game = *Game;
+    const QAL::ST_GAME& game = *QAL::TheGame();
     const int w = game.GetScreenWidth();
     const int h = game.GetScreenHeight();
     const float c = static_cast<float>(h) - static_cast<float>(panelH) * 0.5f;
@@ -96,7 +94,7 @@ void PUZZLE_IMG_HCANGE_SCREEN::Reset()
 void PUZZLE_IMG_HCANGE_SCREEN::PlaceSliders(float c)
 {
     const float pw = static_cast<float>(panelW);
-    const float x = static_cast<float>(Game->GetScreenWidth()) / 2.0f - 0.44f * pw;
+    const float x = static_cast<float>(QAL::TheGame()->GetScreenWidth()) / 2.0f - 0.44f * pw;
     const float sh = countSlider->stripH;
     const float line = comix != nullptr ? static_cast<float>(comix->height) : 24.0f;
     const float countY = c + 58.0f;
@@ -112,7 +110,7 @@ void PUZZLE_IMG_HCANGE_SCREEN::PlaceSliders(float c)
 void PUZZLE_IMG_HCANGE_SCREEN::PlaceRotation(float c)
 {
     const int boxHalf = rotateBox->size.x / 4;
-    rotateBox->SetPos(Game->GetScreenWidth() / 2 + panelW / 2 - 40 - boxHalf, static_cast<int>(c + 27.0f));
+    rotateBox->SetPos(QAL::TheGame()->GetScreenWidth() / 2 + panelW / 2 - 40 - boxHalf, static_cast<int>(c + 27.0f));
     rotationLabel->CalculateHotSpot(QAL::JENUM::HOT_RIGHT_BOTTOM);
     rotationLabel->SetPos(static_cast<int>(rotateBox->pos.x), static_cast<int>(rotateBox->pos.y) - 23);
 }
@@ -138,15 +136,15 @@ void PUZZLE_IMG_HCANGE_SCREEN::Render(int distortion, int count)
     if (comix != nullptr) {
         const JST::fPOINT at = RotationCaptionAt();
         comix->align = QAL::JENUM::HOT_LEFT_CENTER;
-        comix->Render(static_cast<int>(at.x), static_cast<int>(at.y), "%s: %s", Text(chTEXT_DIALOG_WIN_ROTATION),
-                      Text(GetRotAccept() ? chTEXT_DIALOG_WIN_YES : chTEXT_DIALOG_WIN_NO));
+        comix->Render(static_cast<int>(at.x), static_cast<int>(at.y), "%s: %s", Text(GAME::Ctx().text.chTEXT_DIALOG_WIN_ROTATION),
+                      Text(GetRotAccept() ? GAME::Ctx().text.chTEXT_DIALOG_WIN_YES : GAME::Ctx().text.chTEXT_DIALOG_WIN_NO));
     }
     okButton->Render(0);
     cancelButton->Render(0);
     countSlider->Render(0);
-    RenderSliderCaption(*countSlider, chTEXT_IMG_CHANGE_SCREEN_COUNT, count);
+    RenderSliderCaption(*countSlider, GAME::Ctx().text.chTEXT_IMG_CHANGE_SCREEN_COUNT, count);
     distortSlider->Render(0);
-    RenderSliderCaption(*distortSlider, chTEXT_IMG_CHANGE_SCREEN_DISTORT, distortion);
+    RenderSliderCaption(*distortSlider, GAME::Ctx().text.chTEXT_IMG_CHANGE_SCREEN_DISTORT, distortion);
     rotateBox->Render(0);
 }
 

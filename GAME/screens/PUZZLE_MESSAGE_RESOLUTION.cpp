@@ -1,22 +1,20 @@
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/core/JENUM.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 
 PUZZLE_MESSAGE_RESOLUTION::PUZZLE_MESSAGE_RESOLUTION()
-    : MODAL_WINDOW(chWINDOWMINI, std::make_unique<BUTTONACT>(chBUTTON_OK, nullptr),
-                   std::make_unique<BUTTONACT>(chBUTTON_CANCEL, nullptr), false)
+    : MODAL_WINDOW(GAME::Ctx().res.chWINDOWMINI, std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_OK, nullptr),
+                   std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_CANCEL, nullptr), false)
 {
     Reset();
 }
 
 void PUZZLE_MESSAGE_RESOLUTION::Layout(int x, int y)
 {
-    PlaceButtons(x, y + static_cast<int>(static_cast<float>(QuadHeight()) * BUTTONSOKANDCANCELINDENTY));
+    PlaceButtons(x, y + static_cast<int>(static_cast<float>(QuadHeight()) * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
 }
 
 int PUZZLE_MESSAGE_RESOLUTION::Update(int, float)
@@ -31,9 +29,9 @@ int PUZZLE_MESSAGE_RESOLUTION::Update(int, float)
 
 void PUZZLE_MESSAGE_RESOLUTION::RenderContents()
 {
-    if (comix != nullptr && chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES != nullptr) {
+    if (comix != nullptr && GAME::Ctx().text.chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES != nullptr) {
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->SetColor(C_FONT_MAIN_COLOR);
-        comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y), chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
+        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y), GAME::Ctx().text.chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
     }
 }

@@ -1,5 +1,5 @@
 #include "GAME/screens/PUZZLE_NOTICE.h"
+#include "GAME/context/CONTEXT.h"
 
-#include "ST/files/ResourceFile.h"
 
-PUZZLE_NOTICE::PUZZLE_NOTICE(const char* text) : PUZZLE_QUESTION(chSAVELOGO, text, false) {}
+PUZZLE_NOTICE::PUZZLE_NOTICE(const char* text) : PUZZLE_QUESTION(GAME::Ctx().res.chSAVELOGO, text, false) {}

@@ -8,21 +8,18 @@
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "ST/app/Globals.h"
 #include "ST/app/JWndProc.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/JFONT.h"
 
 namespace GAME {
@@ -63,7 +60,7 @@ void PUZZLE::TakeOwnPictures()
     // Pictures still being made are looked for in every frame; asked before
     // taking, so the last one made is never left behind.
     if (ownPictures->Busy())
-        Game->RequestFrame();
+        QAL::TheGame()->RequestFrame();
     const std::vector<OWN_PICTURES::READY> ready = ownPictures->Take();
     if (ready.empty())
         return;
@@ -99,12 +96,12 @@ void PUZZLE::DropFile(const char* path)
 // wider than a page.
 void PUZZLE::RenderOwnPicturesHelp()
 {
-    if (!ownGroup || !ownGroup->frames.empty() || comix == nullptr || chTEXT_BOOK_OWN_EMPTY == nullptr)
+    if (!ownGroup || !ownGroup->frames.empty() || comix == nullptr || GAME::Ctx().text.chTEXT_BOOK_OWN_EMPTY == nullptr)
         return;
     if (ownPictures && ownPictures->Busy())
         return;
     // The text is outside input: its %s is replaced, never used as a format.
-    std::string text = chTEXT_BOOK_OWN_EMPTY;
+    std::string text = GAME::Ctx().text.chTEXT_BOOK_OWN_EMPTY;
     const size_t slot = text.find("%s");
     if (slot != std::string::npos)
         text.replace(slot, 2, OWN_PICTURES::Folder());
@@ -113,7 +110,7 @@ void PUZZLE::RenderOwnPicturesHelp()
     const float lineHeight = static_cast<float>(comix->height) * comix->GetSize();
     const float first = static_cast<float>(page.top + page.bottom) / 2 - lineHeight * static_cast<float>(rows.size() - 1) / 2;
     const int colour = comix->GetColor();
-    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     for (size_t i = 0; i < rows.size(); ++i) {
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Rende((page.left + page.right) / 2, static_cast<int>(first + lineHeight * static_cast<float>(i)),
@@ -125,7 +122,7 @@ void PUZZLE::RenderOwnPicturesHelp()
 bool PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
 {
     if (!OWN_PICTURES::IsRef(path)) {
-        const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+        const QAL::PACK_SCOPE pictures(GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
         engine->Init(path.c_str(), count, availableHeight, rotation, distort, 0);
         return true;
     }
@@ -153,7 +150,7 @@ void PUZZLE::PictureGone()
     ReloadSaves();
     CheckScoreBoard();
     MarkCollected();
-    Tell(chTEXT_PICTURE_GONE);
+    Tell(GAME::Ctx().text.chTEXT_PICTURE_GONE);
 }
 
 } // namespace GAME

@@ -1,13 +1,12 @@
 #include "GAME/screens/PUZZLE_QUESTION.h"
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/core/JENUM.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
 
 PUZZLE_QUESTION::PUZZLE_QUESTION(const char* iconImage, const char* text, bool cancel)
-    : MODAL_WINDOW(chWINDOWMINI, std::make_unique<JBUTTONMAP4>(chBUTTON_OK),
-                   cancel ? std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL) : nullptr),
+    : MODAL_WINDOW(GAME::Ctx().res.chWINDOWMINI, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK),
+                   cancel ? std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL) : nullptr),
       icon(std::make_unique<JSPRITE>(iconImage, 0)), question(text)
 {
     Reset();
@@ -26,7 +25,7 @@ void PUZZLE_QUESTION::RenderContents()
     if (big != nullptr && question != nullptr) {
         // From the icon's right edge, on the window's centre line.
         big->align = QAL::JENUM::HOT_LEFT_CENTER;
-        big->SetColor(C_FONT_MAIN_COLOR);
+        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
         big->Rende(static_cast<int>(icon->pos.x) + icon->size.x / 2, static_cast<int>(pos.y), question);
     }
 }

@@ -1,6 +1,5 @@
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/context/CONTEXT.h"
 
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
-PUZZLE_QUIT_QUEST::PUZZLE_QUIT_QUEST() : PUZZLE_QUESTION(chEXITQ, chTEXT_EXIT_GAME) {}
+PUZZLE_QUIT_QUEST::PUZZLE_QUIT_QUEST() : PUZZLE_QUESTION(GAME::Ctx().res.chEXITQ, GAME::Ctx().text.chTEXT_EXIT_GAME) {}

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/scores/LIDER_BOARD.h"
@@ -17,11 +18,9 @@
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
@@ -118,7 +117,7 @@ bool PUZZLE::AnswerQuit(WINDOW_RESULT r)
         return true;
     if (mode == MODE_PLAY) {
         if (engine != nullptr && engine->board.score != 0) {
-            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+            const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
             Open(WINDOW::SAVE, std::make_unique<PUZZLE_SAVE_QUEST>());
             return true;
         }
@@ -127,7 +126,7 @@ bool PUZZLE::AnswerQuit(WINDOW_RESULT r)
     }
     if (mode == MODE_BOOK) {
         // The Enter that answered must not also start a picture on the way out.
-        Game->Off();
+        QAL::TheGame()->Off();
         return true;
     }
     return false;
@@ -155,7 +154,7 @@ void PUZZLE::AskDelete()
     if (save == nullptr)
         return;
     PlaySound(eButton);
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::DELETE_SAVE, std::make_unique<PUZZLE_DELETE_QUEST>(*save));
 }
 

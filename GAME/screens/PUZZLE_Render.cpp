@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
@@ -19,11 +20,8 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/gfx/PARTIC.h"
 #include "ST/widgets/BUTTONACT.h"
@@ -50,8 +48,8 @@ int TexH(const JSPRITE& s) { return s.GetMyTexHeight(QAL::JENUM::POWER_OF_TWO_IM
 
 void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
 {
-    const int w = Game->GetScreenWidth();
-    const int h = Game->GetScreenHeight();
+    const int w = QAL::TheGame()->GetScreenWidth();
+    const int h = QAL::TheGame()->GetScreenHeight();
     if (blackTranslucent != nullptr)
         FillScreen(*blackTranslucent, w, h);
     QAL::Trace("Reset puzzle");
@@ -194,22 +192,22 @@ void PUZZLE::PostRender()
 void PUZZLE::RenderMenu()
 {
     background->Render(0);
-    Game->gfx.SetAnisotropic(true);
+    QAL::TheGame()->gfx.SetAnisotropic(true);
     leftCorner->Render(0);
     rightCorner->Render(0);
-    Game->gfx.SetAnisotropic(false);
+    QAL::TheGame()->gfx.SetAnisotropic(false);
     RenderMenuBorder();
     downPanel->Render(0);
     upperPanel->Render(0);
     changePlayerSign->Render(0);
-    comix->SetColor(C_FONT_MAIN_COLOR);
+    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_LEFT_CENTER;
     // From beside the sign's icon to a margin short of its right edge.
     const int signX = static_cast<int>(changePlayerSign->pos.x);
     const int textX = signX - 43;
     const int room = signX + TexW(*changePlayerSign) / 2 - SIGN_MARGIN - textX;
-    comix->RendeWithin(textX, static_cast<int>(changePlayerSign->pos.y) + 16, room, chTEXT_CHANGE_PLAYER);
-    profile->RenderName(Game->middle.x, static_cast<int>(TexH(*upperPanel) * 0.4f + 5));
+    comix->RendeWithin(textX, static_cast<int>(changePlayerSign->pos.y) + 16, room, GAME::Ctx().text.chTEXT_CHANGE_PLAYER);
+    profile->RenderName(QAL::TheGame()->middle.x, static_cast<int>(TexH(*upperPanel) * 0.4f + 5));
 }
 
 void PUZZLE::RenderBookPages()

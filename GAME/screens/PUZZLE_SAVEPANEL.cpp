@@ -8,15 +8,15 @@
 
 #include "GAME/OWN_PICTURES.h"
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/core/ST_APP.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/GetXML.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/files/iFile.h"
 #include "ST/gfx/QALGFX.h"
 
@@ -59,10 +59,10 @@ std::string ThumbnailFile(const std::string& face)
 
 PUZZLE_SAVEPANEL::PUZZLE_SAVEPANEL()
 {
-    const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
-    nextButton = std::make_unique<JBUTTONMAP4>(chGUI_BUTTON_SAVE_RIGHT);
-    prevButton = std::make_unique<JBUTTONMAP4>(chGUI_BUTTON_SAVE_LEFT);
-    trashButton = std::make_unique<BUTTONACT>(chGUI_BUTTON_TRASH, nullptr);
+    const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+    nextButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chGUI_BUTTON_SAVE_RIGHT);
+    prevButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chGUI_BUTTON_SAVE_LEFT);
+    trashButton = std::make_unique<BUTTONACT>(GAME::Ctx().res.chGUI_BUTTON_TRASH, nullptr);
     QAL::Trace("SavePanel created");
 }
 
@@ -90,7 +90,7 @@ void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
     const std::string face = root.attribute("ImgSmAdr").value();
     const bool own = OwnFace(face);
     const std::string thumb = ThumbnailFile(face);
-    const QAL::PACK_SCOPE thumbnails(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
     // A damaged count is listed as no pieces; resuming refuses the file.
     int shortSide = root.attribute("Min").as_int();
     if (shortSide < 2 || shortSide > GAME::PUZZLE_STATE::MAX_SHORT_SIDE)
@@ -123,8 +123,8 @@ void PUZZLE_SAVEPANEL::SetPos(int width, int height)
     if (frames.empty())
         return;
     const auto part = [](int side, float fraction) { return static_cast<int>(static_cast<float>(side) * fraction); };
-    Reset(part(width, BOOKOPTSIZEULX) + offsetfrompage, part(height, BOOKOPTSIZEULY) + 40,
-          part(width, BOOKOPTSIZEDRX) - offsetfrompage, part(height, BOOKOPTSIZEDRY) - 40);
+    Reset(part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX) + GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY) + 40,
+          part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX) - GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY) - 40);
 }
 
 void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom)
@@ -162,7 +162,7 @@ std::unique_ptr<JSPRITE> PUZZLE_SAVEPANEL::Thumbnail(const std::string& face)
 {
     const bool own = OwnFace(face);
     const std::string file = ThumbnailFile(face);
-    const QAL::PACK_SCOPE thumbnails(own ? nullptr : C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
     return std::make_unique<JSPRITE>(file.c_str(), 0);
 }
 
@@ -217,7 +217,7 @@ int PUZZLE_SAVEPANEL::DeleteSave(int index)
     }
     if (selected < pageIndex * PAGE_SIZE && pageIndex > 0)
         --pageIndex;
-    const JST::iPOINT middle = QAL::App()->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     SetPos(2 * middle.x, 2 * middle.y);
     CheckButtons();
     return 0;
@@ -227,7 +227,7 @@ void PUZZLE_SAVEPANEL::Render()
 {
     if (frames.empty())
         return;
-    QAL::QALGFX* gfx = QAL::App()->GetGfx();
+    QAL::QALGFX* gfx = QAL::TheGame()->GetGfx();
     gfx->SetAnisotropic(true);
     const int end = PageEnd();
     for (int i = pageIndex * PAGE_SIZE; i < end; ++i)

@@ -1,6 +1,5 @@
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/context/CONTEXT.h"
 
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
-PUZZLE_SAVE_QUEST::PUZZLE_SAVE_QUEST() : PUZZLE_QUESTION(chSAVELOGO, chTEXT_SAVE_PUZZLE) {}
+PUZZLE_SAVE_QUEST::PUZZLE_SAVE_QUEST() : PUZZLE_QUESTION(GAME::Ctx().res.chSAVELOGO, GAME::Ctx().text.chTEXT_SAVE_PUZZLE) {}

@@ -3,6 +3,7 @@
 #include "GAME/screens/PUZZLE.h"
 
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
@@ -12,13 +13,10 @@
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace GAME {
@@ -89,7 +87,7 @@ void PUZZLE::ResumeSave()
     engine->Reset(0);
     engine->SetColored(settings->background);
     if (engine->savedAtOtherScreen) {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         resolutionQuestion = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
     }
     mode = MODE_PLAY;
@@ -98,7 +96,7 @@ void PUZZLE::ResumeSave()
 
 void PUZZLE::Tell(const char* text)
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     notice = std::make_unique<PUZZLE_NOTICE>(text);
 }
 
@@ -108,11 +106,11 @@ bool PUZZLE::UpdateNotice()
         // A recovery write that failed is told when it is found, in play:
         // looked for in every frame while one is under way.
         if (recovery && recovery->Busy())
-            Game->RequestFrame();
+            QAL::TheGame()->RequestFrame();
         const std::string failed = recovery ? recovery->TakeFailure() : std::string();
         if (failed.empty() || mode != MODE_PLAY)
             return false;
-        Tell(chTEXT_RECOVERY_FAILED);
+        Tell(GAME::Ctx().text.chTEXT_RECOVERY_FAILED);
     }
     notice->Update(0, 0.0f);
     if (notice->Result() != WINDOW_RESULT::NONE)
@@ -129,7 +127,7 @@ bool PUZZLE::KeepSettings()
     if (settingsFailureTold)
         return true;
     settingsFailureTold = true;
-    Tell(chTEXT_SETTINGS_FAILED);
+    Tell(GAME::Ctx().text.chTEXT_SETTINGS_FAILED);
     return false;
 }
 
@@ -147,7 +145,7 @@ bool PUZZLE::KeepPuzzle()
         recovery->Finish();
         recovery->TakeFailure();
     }
-    Tell(chTEXT_SAVE_FAILED);
+    Tell(GAME::Ctx().text.chTEXT_SAVE_FAILED);
     return false;
 }
 
@@ -175,11 +173,11 @@ void PUZZLE::UpdateRecovery()
 {
     if (!RecoveryWanted())
         return;
-    sinceRecovery += Game->GetClockDt();
+    sinceRecovery += QAL::TheGame()->GetClockDt();
     if (sinceRecovery >= RECOVERY_EVERY)
         WriteRecovery();
     else
-        Game->RequestFrameAfter(RECOVERY_EVERY - sinceRecovery);
+        QAL::TheGame()->RequestFrameAfter(RECOVERY_EVERY - sinceRecovery);
 }
 
 void PUZZLE::OnFocusLost()

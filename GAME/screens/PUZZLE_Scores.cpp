@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "GAME/SharedArt.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
@@ -21,15 +22,13 @@
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace GAME {
 
 std::string PUZZLE::ProgressPath() const
 {
-    return profile->GetPlayerDir() + (C_NAME_PROGRESS_FILE != nullptr ? C_NAME_PROGRESS_FILE : "");
+    return profile->GetPlayerDir() + (GAME::Ctx().res.C_NAME_PROGRESS_FILE != nullptr ? GAME::Ctx().res.C_NAME_PROGRESS_FILE : "");
 }
 
 void PUZZLE::OpenWinWindow()
@@ -37,8 +36,8 @@ void PUZZLE::OpenWinWindow()
     auto record = std::make_unique<REG>(*engine->winRecord);
     if (PUZZLE_PLAYER_PROFILE* player = profile->GetSettings())
         TROPHY_RULES::Award(*player, engine->board.Figures(), *record);
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    winWindow = std::make_unique<JDIALOGWIN>(chSTBACK, "", comix, record.release(), 25, 10, 10, 50);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    winWindow = std::make_unique<JDIALOGWIN>(GAME::Ctx().res.chSTBACK, "", comix, record.release(), 25, 10, 10, 50);
 }
 
 void PUZZLE::SaveComplitePuzzle()
@@ -64,7 +63,7 @@ void PUZZLE::SaveComplitePuzzle()
         for (int tool = PLAY_PANEL::PICTURE_VIEW; tool <= PLAY_PANEL::MAGNIFIER; ++tool)
             playPanel->DropButton(tool);
     if (KeepSettings() && !recorded)
-        Tell(chTEXT_SETTINGS_FAILED);
+        Tell(GAME::Ctx().text.chTEXT_SETTINGS_FAILED);
 }
 
 int PUZZLE::IsThisPuzzleWasCollected(const std::string& face)
@@ -106,7 +105,7 @@ void PUZZLE::OnOffScores()
         Close(WINDOW::SCORES);
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<SCORE_BOARD>(comix);
     board->AddProgress(ProgressPath());
     Open(WINDOW::SCORES, std::move(board));
@@ -118,7 +117,7 @@ void PUZZLE::OnOffLiders()
         Close(WINDOW::LEADERS);
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<LIDER_BOARD>(comix);
     profile->GetNames();
     bool current = false;
@@ -142,7 +141,7 @@ void PUZZLE::OnOffTrofeis()
         Close(WINDOW::TROPHIES);
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::TROPHIES, std::make_unique<QAL::TROFEI_PANEL>(comix, *profile->GetSettings()));
 }
 

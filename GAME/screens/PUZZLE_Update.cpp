@@ -6,6 +6,7 @@
 
 #include "GAME/Effects.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
@@ -20,13 +21,11 @@
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/gfx/PARTIC.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTON.h"
@@ -36,11 +35,11 @@ namespace {
 
 bool Held(int vk)
 {
-    const int k = Game->input.Key(vk);
+    const int k = QAL::TheGame()->input.Key(vk);
     return k != 0 && k != 255;
 }
 
-bool WentDown(int vk) { return Game->input.Key(vk) == 1; }
+bool WentDown(int vk) { return QAL::TheGame()->input.Key(vk) == 1; }
 
 } // namespace
 
@@ -54,7 +53,7 @@ int PUZZLE::Update(int, float)
         return 0;
     int mx = 0;
     int my = 0;
-    Game->input.GetMousePos(&mx, &my);
+    QAL::TheGame()->input.GetMousePos(&mx, &my);
     FollowMouse(*snowCursor, mx, my);
     // A moving pointer makes the trail; a still one lets it fade out, and
     // then nothing moves on screen. Where it first is, it has not moved.
@@ -96,12 +95,12 @@ int PUZZLE::Update(int, float)
 
 bool PUZZLE::UpdateMagnifierClick()
 {
-    const int mx = Game->input.GetMouseX();
-    const int my = Game->input.GetMouseY();
-    const bool left = Game->input.Lkm() == 1;
+    const int mx = QAL::TheGame()->input.GetMouseX();
+    const int my = QAL::TheGame()->input.GetMouseY();
+    const bool left = QAL::TheGame()->input.Lkm() == 1;
     if (left)
         BlowAt(*blowCursor, mx, my);
-    if ((left || Game->input.Rkm() == 1) && engine != nullptr && engine->magnifier) {
+    if ((left || QAL::TheGame()->input.Rkm() == 1) && engine != nullptr && engine->magnifier) {
         engine->SetMagnifer();
         if (playPanel)
             playPanel->DropButton(PLAY_PANEL::MAGNIFIER);

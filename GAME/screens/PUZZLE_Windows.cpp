@@ -2,6 +2,7 @@
 // windows and the help pages, and what their answers lead to.
 #include "GAME/screens/PUZZLE.h"
 
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
@@ -11,15 +12,14 @@
 #include "GAME/SharedArt.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace GAME {
 
 void PUZZLE::SetMainOptions()
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-    Open(WINDOW::SETTINGS, std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", chPTNS_GM_SLIDER,
-                                                             chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    Open(WINDOW::SETTINGS, std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", GAME::Ctx().res.chPTNS_GM_SLIDER,
+                                                             GAME::Ctx().res.chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
                                                              profile->GetSettings()));
 }
 
@@ -29,7 +29,7 @@ void PUZZLE::LevelOptOnOff()
         optionsWindow.reset();
         return;
     }
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     optionsWindow = std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings());
 }
 
@@ -41,7 +41,7 @@ void PUZZLE::OnOffFAQ(HELP kind)
     int type = FAQ_SCREEN::POCKET;
     if (kind == HELP::MOUSE)
         type = engine != nullptr && engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE;
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     faqScreen = std::make_unique<FAQ_SCREEN>(type);
     // The pocket help ends the sequence: once per player.
     if (type == FAQ_SCREEN::POCKET)

@@ -4,10 +4,11 @@
 
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
+#include "GAME/context/CONTEXT.h"
+#include "ST/app/ST_GAME.h"
 #include "ST/gfx/JFONT.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
-#include "ST/files/ConfigFile.h"
 
 namespace GAME {
 
@@ -19,7 +20,7 @@ MODAL_WINDOW::MODAL_WINDOW(const char* image, std::unique_ptr<JBUTTONMAP4> ok, s
 
 void MODAL_WINDOW::Reset()
 {
-    const JST::iPOINT middle = QAL::App()->middle;
+    const JST::iPOINT middle = QAL::TheGame()->middle;
     SetPos(middle.x, middle.y);
     Layout(middle.x, middle.y);
 }
@@ -36,7 +37,7 @@ void MODAL_WINDOW::PlaceButtons(int x, int y)
 
 int MODAL_WINDOW::Update(int, float)
 {
-    const QAL::ST_INPUT& input = *QAL::App()->GetInput();
+    const QAL::ST_INPUT& input = *QAL::TheGame()->GetInput();
     result = WINDOW_RESULT::NONE;
     const bool enter = EnterAnswers() && input.Key(QAL::JENUM::KEY_ENTER) == 1;
     if (okButton->Update(0, 0.0f) == 1 || enter)
@@ -67,7 +68,7 @@ void MODAL_WINDOW::RenderTitle(const char* text, int y) const
     if (big == nullptr || text == nullptr)
         return;
     big->align = QAL::JENUM::HOT_CENTER;
-    big->SetColor(C_FONT_MAIN_COLOR);
+    big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
     big->Rende(static_cast<int>(pos.x), y, text);
 }
 

@@ -162,8 +162,8 @@ void HandleWindowEvent(ST_GAME& game, const SDL_Event& event)
 void JWndProc(const SDL_Event& event)
 {
     // Events with no application bound have nobody to go to.
-    if (JGAMENAME != nullptr)
-        HandleWindowEvent(*JGAMENAME, event);
+    if (ST_GAME* game = TheGame())
+        HandleWindowEvent(*game, event);
 }
 
 } // namespace QAL

@@ -1,4 +1,5 @@
 #include "ST/app/ST_GAME.h"
+#include "GAME/context/CONTEXT.h"
 #include "ST/files/AtomicFile.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ namespace QAL {
 
 ST_GAME* GetGame()
 {
-    if (JGAMENAME == nullptr)
+    if (TheGame() == nullptr)
         ST_GAME::Bind(new ST_GAME());
-    return JGAMENAME;
+    return TheGame();
 }
 
 ST_GAME::ST_GAME() : ST_APP(gfx, input, timer, random)
@@ -40,16 +41,13 @@ ST_GAME::ST_GAME() : ST_APP(gfx, input, timer, random)
 ST_GAME::~ST_GAME()
 {
     JoinLoader();
-    if (JGAMENAME == this)
+    if (TheGame() == this)
         Bind(nullptr);
 }
 
 ST_GAME* ST_GAME::Bind(ST_GAME* game)
 {
-    ST_GAME* previous = JGAMENAME;
-    JGAMENAME = game;
-    qal = game != nullptr ? &game->gfx : nullptr;
-    INPUTNAME = game != nullptr ? &game->input : nullptr;
+    ST_GAME* previous = TheGame();
     BindApp(game);
     return previous;
 }

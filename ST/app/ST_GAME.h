@@ -89,8 +89,8 @@ public:
 
     ST_GAME();
     virtual ~ST_GAME();
-    // Makes game the application everything reaches (JGAMENAME, Game, qal,
-    // INPUTNAME and App()); null unbinds. Returns the one bound before.
+    // Makes game the application everything reaches (App() and TheGame());
+    // null unbinds. Returns the one bound before.
     static ST_GAME* Bind(ST_GAME* game);
     ST_GAME(const ST_GAME&) = delete;
     ST_GAME& operator=(const ST_GAME&) = delete;
@@ -215,7 +215,8 @@ private:
 
 // The bound application object; the program's first call makes and binds it.
 ST_GAME* GetGame();
-// The bound application object, null when none is; written by Bind alone.
-extern ST_GAME* JGAMENAME;
+// The bound application object, null when none is: the game's one way to it.
+// The application object is the only kind of ST_APP there is.
+inline ST_GAME* TheGame() { return static_cast<ST_GAME*>(ST_APP::Bound()); }
 
 } // namespace QAL

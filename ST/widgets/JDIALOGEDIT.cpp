@@ -3,9 +3,6 @@
 #include "ST/core/JENUM.h"
 #include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace QAL {
 
@@ -15,10 +12,11 @@ constexpr int BOX_WIDTH = 400;
 
 } // namespace
 
-JDIALOGEDIT::JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* f)
-    : JSPRITE(chWINDOWMINI, 0), font(f), promptFont(f), okButton(std::make_unique<JBUTTONMAP4>(chBUTTON_OK)),
-      cancelButton(std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL)),
-      textBox(std::make_unique<JTEXTBOX>(boxImage, f))
+JDIALOGEDIT::JDIALOGEDIT(const LOOK& look, const char* boxImage, JFONT* f)
+    : JSPRITE(look.window, 0), font(f), promptFont(f), okButton(std::make_unique<JBUTTONMAP4>(look.ok)),
+      cancelButton(std::make_unique<JBUTTONMAP4>(look.cancel)),
+      textBox(std::make_unique<JTEXTBOX>(boxImage, f)), title(look.title), prompt(look.prompt),
+      textColor(look.textColor)
 {
     textBox->SetWidth(BOX_WIDTH);
     const JST::iPOINT middle = App()->middle;
@@ -67,14 +65,14 @@ void JDIALOGEDIT::RenderTexts()
     const float h = static_cast<float>(size.y);
     const int x = static_cast<int>(pos.x);
     if (font != nullptr) {
-        font->SetColor(C_FONT_MAIN_COLOR);
+        font->SetColor(textColor);
         font->align = 0;
-        font->Rende(x, static_cast<int>(pos.y - 0.33f * h + 50.0f), chTEXT_NEW_PLAYER_HEADER);
+        font->Rende(x, static_cast<int>(pos.y - 0.33f * h + 50.0f), title);
     }
     if (promptFont != nullptr) {
-        promptFont->SetColor(C_FONT_MAIN_COLOR);
+        promptFont->SetColor(textColor);
         promptFont->align = 0;
-        promptFont->Rende(x, static_cast<int>(pos.y - 0.12f * h + 50.0f), chTEXT_NEW_PLAYER_PLEASE);
+        promptFont->Rende(x, static_cast<int>(pos.y - 0.12f * h + 50.0f), prompt);
     }
 }
 

@@ -23,7 +23,18 @@ public:
     ST_A* clickSound = nullptr;   // played on OK and Cancel; not owned
 
     // The first two arguments are not used.
-    JDIALOGEDIT(const char*, const char*, const char* boxImage, JFONT* font);
+    // The dialog's images, texts and text colour: the game's, handed in by
+    // the room that owns it. The texts are not copied and must outlive it.
+    struct LOOK {
+        const char* window = "";  // the dialog's back
+        const char* ok = "";
+        const char* cancel = "";
+        const char* title = "";
+        const char* prompt = "";
+        int textColor = 0;        // ARGB
+    };
+
+    JDIALOGEDIT(const LOOK& look, const char* boxImage, JFONT* font);
 
     // 1 a name was entered, -1 cancelled or nothing entered, 0 still open.
     int Update(int, float) override;
@@ -35,6 +46,10 @@ public:
     char* TakeResult();
 
 private:
+    const char* title;
+    const char* prompt;
+    int textColor;
+
     void Click();
     int Answer();
     void RenderTexts();

@@ -7,8 +7,6 @@
 #include "ST/core/ST_APP.h"
 #include "ST/gfx/QALGFX.h"
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
 
 namespace {
 
@@ -17,11 +15,10 @@ int QuadWidth(const JSPRITE& s) { return static_cast<int>(s.quad.v[3].x - s.quad
 
 } // namespace
 
-JLISTBOX::JLISTBOX(const char*, const char*)
-    : background(std::make_unique<JSPRITE>(chPLAYERSBACK, 0)),
-      highlight(std::make_unique<JSPRITE>(chPLAYERSSTROKE, 0)),
-      scroll(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS)),
-      input(QAL::App()->GetInput())
+JLISTBOX::JLISTBOX(const LOOK& look)
+    : background(std::make_unique<JSPRITE>(look.back, 0)), highlight(std::make_unique<JSPRITE>(look.row, 0)),
+      scroll(std::make_unique<JVSLIDER_E>(look.slider, look.minus, look.plus)), input(QAL::App()->GetInput()),
+      textColor(look.textColor)
 {
     pos = {100.0f, 100.0f};
     scale = {100.0f, 100.0f};
@@ -74,7 +71,7 @@ void JLISTBOX::RenderRow(int row, const ELEMENT& e)
     const int y = static_cast<int>(pos.y) + textY + row * rowHeight;
     const int x = static_cast<int>(pos.x);
     const int keep = e.font->GetColor();
-    e.font->SetColor(C_FONT_MAIN_COLOR);
+    e.font->SetColor(textColor);
     e.font->align = 7;
     e.font->Render(x + numberX, y, "%i", row + offset + 1);
     e.font->align = 7;

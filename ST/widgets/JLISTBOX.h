@@ -41,8 +41,19 @@ public:
     std::vector<std::unique_ptr<ELEMENT>> elements;  // names not owned
     ELEMENT lastRemoved;  // a copy; its name is still the caller's
 
-    // The arguments are not used: the images are the game's.
-    JLISTBOX(const char*, const char*);
+    // The images the list is made of and the colour of its rows' text: the
+    // game's, handed in by the room that owns the list.
+    struct LOOK {
+        const char* back = "";    // behind the rows
+        const char* row = "";     // the selected row's highlight
+        const char* slider = "";  // the scroll bar's thumb and its two ends
+        const char* minus = "";
+        const char* plus = "";
+        int textColor = 0;        // ARGB
+    };
+    int textColor = 0;
+
+    explicit JLISTBOX(const LOOK& look);
 
     // Scrolling and selection; returns 0.
     int Update(int, float) override;

@@ -3,12 +3,11 @@
 #include <limits>
 #include <memory>
 
+#include "GAME/context/CONTEXT.h"
 #include "ParticleGame.h"
 #include "PngFile.h"
 #include "TempDir.h"
 #include "GAME/Effects.h"
-#include "ST/files/LoadConfig.h"
-#include "ST/files/ResourceFile.h"
 
 namespace {
 
@@ -69,11 +68,11 @@ TEST_F(Effects, FactoriesConfigureTheGamesEmitters)
 TEST_F(Effects, EachEmitterLoadsItsOwnImage)
 {
     TempDir dir;
-    LoadConfig();
+    GAME::LoadConfig(GAME::Ctx());
     ASSERT_TRUE(app.ok);
-    WritePng(chPARTIC_ICE_PIECE, 2, 11, 0xFFFFFFFFu);
-    WritePng(chPARTIC_SNOW_CURSOR, 2, 12, 0xFFFFFFFFu);
-    WritePng(chPARTIC_BLOW_CURSOR, 2, 13, 0xFFFFFFFFu);
+    WritePng(GAME::Ctx().res.chPARTIC_ICE_PIECE, 2, 11, 0xFFFFFFFFu);
+    WritePng(GAME::Ctx().res.chPARTIC_SNOW_CURSOR, 2, 12, 0xFFFFFFFFu);
+    WritePng(GAME::Ctx().res.chPARTIC_BLOW_CURSOR, 2, 13, 0xFFFFFFFFu);
     EXPECT_EQ(std::unique_ptr<QAL::PARTIC>(GAME::CreatePartHelp())->sys.sizeBase, 11);
     EXPECT_EQ(std::unique_ptr<QAL::PARTIC>(GAME::CreatePartGlue())->sys.sizeBase, 12);
     EXPECT_EQ(std::unique_ptr<QAL::PARTIC>(GAME::CreatePartBullet())->sys.sizeBase, 12);

@@ -6,7 +6,6 @@
 #include "PngFile.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/SharedArt.h"
-#include "ST/app/Globals.h"
 
 // The frame's callbacks move the game's cursor to the pointer and draw it
 // over the scene. (Whether it replaces the system's is the player's

@@ -2,12 +2,11 @@
 
 #include "CaptureStdout.h"
 #include "FakeClock.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameGfx.h"
 #include "PngFile.h"
 #include "TempDir.h"
 #include "GAME/LOADING_SCREEN.h"
-#include "ST/app/Globals.h"
-#include "ST/files/LoadConfig.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(g.ok);
         CaptureStdout quiet;
-        LoadConfig();
+        GAME::LoadConfig(GAME::Ctx());
         g.game.middle = {32, 24};
     }
 

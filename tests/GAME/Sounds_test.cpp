@@ -14,6 +14,7 @@
 
 #include "BakedData.h"
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "WavFile.h"
 #include "TestPack.h"
@@ -21,7 +22,6 @@
 #include "GAME/Sounds.h"
 #include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/LoadConfig.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/iFile.h"
 
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         CaptureStdout quiet;
-        LoadConfig();
+        GAME::LoadConfig(GAME::Ctx());
         QAL::ST_GAME::Bind(&game);
         progressSeen.clear();
     }

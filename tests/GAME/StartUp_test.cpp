@@ -11,15 +11,13 @@
 
 #include "BakedData.h"
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "TempProfile.h"
 #include "TextFile.h"
 #include "GAME/StartUp.h"
 #include "ST/app/GameLock.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/LoadConfig.h"
 
 namespace {
 
@@ -53,7 +51,7 @@ std::map<std::string, std::string> Everything(const std::filesystem::path& root)
 TEST(StartUp, OptionsThatEndAtOnce)
 {
     TempDir empty;
-    QAL::ST_GAME* const before = Game;
+    QAL::ST_GAME* const before = QAL::TheGame();
     const Ended help = Start({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: kusochki [OPTION]...")) << help.out;
@@ -66,7 +64,7 @@ TEST(StartUp, OptionsThatEndAtOnce)
     const Ended noData = Start({"--data-dir", empty.Root().c_str()});
     EXPECT_EQ(noData.code, 1);
     EXPECT_EQ(noData.out, "");
-    EXPECT_EQ(Game, before) << "no application object was made";
+    EXPECT_EQ(QAL::TheGame(), before) << "no application object was made";
 }
 
 // The launcher clicked twice: the second copy asks the first to show its
@@ -82,9 +80,9 @@ TEST(StartUp, ASecondCopyOnTheSamePlayerFilesTouchesNothingAndEnds)
         // The names the game's configuration gives its profile folder.
         std::filesystem::current_path(data);
         CaptureStdout quiet;
-        LoadConfig();
+        GAME::LoadConfig(GAME::Ctx());
         std::filesystem::current_path(here);
-        folder = QAL::ST_GAME::ProfileFolder(chTEXT_COMPANY_NAME) + chTEXT_PRODUCT_NAME + "/";
+        folder = QAL::ST_GAME::ProfileFolder(GAME::Ctx().cfg.chTEXT_COMPANY_NAME) + GAME::Ctx().cfg.chTEXT_PRODUCT_NAME + "/";
     }
     std::filesystem::create_directories(folder);
     TempProfile::Write(folder + "game.xml", "<Config/>");
@@ -93,7 +91,7 @@ TEST(StartUp, ASecondCopyOnTheSamePlayerFilesTouchesNothingAndEnds)
     std::atomic<int> asked{0};
     first.Listen([&asked] { ++asked; });
     const auto before = Everything(profile.Root());
-    QAL::ST_GAME* const game = Game;
+    QAL::ST_GAME* const game = QAL::TheGame();
 
     const Ended second = Start({"--data-dir", data.c_str()});
     std::filesystem::current_path(here);
@@ -101,6 +99,6 @@ TEST(StartUp, ASecondCopyOnTheSamePlayerFilesTouchesNothingAndEnds)
     for (int i = 0; i < 200 && asked == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(asked, 1) << "the running game was asked to show its window";
-    EXPECT_EQ(Game, game) << "no application object was made";
+    EXPECT_EQ(QAL::TheGame(), game) << "no application object was made";
     EXPECT_EQ(Everything(profile.Root()), before);
 }

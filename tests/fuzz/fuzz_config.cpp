@@ -6,11 +6,11 @@
 
 #include "DefaultSeed.h"
 
-#include "ST/files/ConfigFile.h"
+#include "GAME/context/CONFIG_VALUES.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    WriteDefaultSeed("config.xml", &DefaultConfig);
+    WriteDefaultSeed("config.xml", &GAME::DefaultConfig);
     return 0;
 }
 
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pugi::xml_document doc;
     doc.load_buffer(data, size);
-    ReadConfig(doc);
+    GAME::CONFIG_VALUES values;
+    GAME::ReadConfig(doc, values);
     return 0;
 }

@@ -6,11 +6,11 @@
 
 #include "DefaultSeed.h"
 
-#include "ST/files/ResourceFile.h"
+#include "GAME/context/RESOURCE_NAMES.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    WriteDefaultSeed("resource.xml", &DefaultResource);
+    WriteDefaultSeed("resource.xml", &GAME::DefaultResource);
     return 0;
 }
 
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pugi::xml_document doc;
     doc.load_buffer(data, size);
-    ReadResource(doc);
+    GAME::RESOURCE_NAMES names;
+    GAME::ReadResource(doc, names);
     return 0;
 }

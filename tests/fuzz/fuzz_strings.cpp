@@ -10,12 +10,12 @@
 #include "DefaultSeed.h"
 
 #include "ST/files/FormatCheck.h"
-#include "ST/files/StringTable.h"
+#include "GAME/context/TEXTS.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    WriteDefaultSeed("strings.xml", [](pugi::xml_document& doc) { DefaultStrings(doc); });
-    WriteDefaultSeed("strings_en.xml", [](pugi::xml_document& doc) { DefaultStrings(doc, QAL::LANGUAGE::ENGLISH); });
+    WriteDefaultSeed("strings.xml", [](pugi::xml_document& doc) { GAME::DefaultStrings(doc); });
+    WriteDefaultSeed("strings_en.xml", [](pugi::xml_document& doc) { GAME::DefaultStrings(doc, QAL::LANGUAGE::ENGLISH); });
     return 0;
 }
 
@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     pugi::xml_document doc;
     doc.load_buffer(data, size);
-    ReadStrings(doc);
-    ReadStrings(doc, QAL::LANGUAGE::ENGLISH);
+    GAME::TEXTS texts;
+    GAME::ReadStrings(doc, texts);
+    GAME::ReadStrings(doc, texts, QAL::LANGUAGE::ENGLISH);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const size_t cut = bytes.find('\0');
     if (cut != std::string::npos)

@@ -7,6 +7,7 @@
 
 #include "BakedData.h"
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "PngFile.h"
 #include "GAME/FrameCallbacks.h"
 #include "GAME/Loader.h"
@@ -15,7 +16,6 @@
 #include "GAME/screens/PUZZLE.h"
 #include "ST/core/KeyMap.h"
 #include "ST/gfx/PARTIC.h"
-#include "ST/files/LoadConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +60,7 @@ GameHarness::GameHarness(OPTIONS options) : frameMs(options.frameMs), width(opti
         if (!LinkBakedData())
             return;
         CaptureStdout traced;
-        LoadConfig(options.language);
+        GAME::LoadConfig(GAME::Ctx(), options.language);
         game.textLanguage = options.language;
         loadTraces = traced.Take();
     }

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "TextFile.h"
-#include "ST/files/LoadConfig.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/files/iFile.h"
 #include "tools/bake/BakeAll.h"
 #include "tools/bake/BakeWriter.h"
@@ -50,7 +49,7 @@ TEST(BakeAll, TheGameFindsWhatItLoadsAndABakeRewritesNothing)
         return names;
     };
     const std::vector<std::string> baked = listing();
-    LoadConfig();
+    GAME::LoadConfig(GAME::Ctx());
     EXPECT_EQ(listing(), baked);
     // Every entry of every pack opens with the password the game uses for it.
     for (const auto& [pack, entries] : out.packs) {
@@ -64,18 +63,18 @@ TEST(BakeAll, TheGameFindsWhatItLoadsAndABakeRewritesNothing)
         const char* name;
     };
     const Wanted wanted[] = {
-        {C_NAME_PACK_LOADING, C_PAS_LOADING, chLOADBACK},
-        {C_NAME_PACK_MENU, C_PAS_MENY, chMAIN_MENU_LENOLIUM},
-        {C_NAME_PACK_MENU, C_PAS_MENY, chQShadow},
-        {C_NAME_PACK_MENU, C_PAS_MENY, chWhitePlain},
-        {C_NAME_PACK_MENU, C_PAS_MENY, chROT_YES},
-        {C_NAME_PACK_MENU, C_PAS_MENY, chROT_NO},
-        {C_NAME_PACK_MUSIC, C_PAS_MUSIC, chSND_BACK_1},
-        {C_NAME_PACK_MUSIC, C_PAS_MUSIC, chSND_TOOL_OFF},
+        {GAME::Ctx().res.C_NAME_PACK_LOADING, C_PAS_LOADING, GAME::Ctx().res.chLOADBACK},
+        {GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chMAIN_MENU_LENOLIUM},
+        {GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chQShadow},
+        {GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chWhitePlain},
+        {GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chROT_YES},
+        {GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chROT_NO},
+        {GAME::Ctx().res.C_NAME_PACK_MUSIC, C_PAS_MUSIC, GAME::Ctx().res.chSND_BACK_1},
+        {GAME::Ctx().res.C_NAME_PACK_MUSIC, C_PAS_MUSIC, GAME::Ctx().res.chSND_TOOL_OFF},
     };
     for (const Wanted& w : wanted)
         EXPECT_TRUE(GameFinds(w.pack, w.password, w.name)) << w.pack << " " << w.name;
-    for (const char* font : {chFONT_BIG, chFONT_COMIX, chFONT_LOADING, chFONT_EXPENSE})
+    for (const char* font : {GAME::Ctx().res.chFONT_BIG, GAME::Ctx().res.chFONT_COMIX, GAME::Ctx().res.chFONT_LOADING, GAME::Ctx().res.chFONT_EXPENSE})
         EXPECT_TRUE(std::filesystem::exists(font)) << font;
     for (const char* file : {"pzls.xml", "config.xml", "resource.xml", "strings.xml", "strings_en.xml", "CREDITS"})
         EXPECT_TRUE(std::filesystem::exists(file)) << file;
@@ -94,8 +93,8 @@ TEST(BakeAll, DefaultFilesAreTheOnesTheGameWrites)
     const std::string strings = BAKE::DefaultStringsText(QAL::LANGUAGE::RUSSIAN);
     const std::string english = BAKE::DefaultStringsText(QAL::LANGUAGE::ENGLISH);
     TempDir dir;
-    LoadConfig();
-    LoadStrings(QAL::LANGUAGE::ENGLISH);
+    GAME::LoadConfig(GAME::Ctx());
+    GAME::LoadStrings(GAME::Ctx(), QAL::LANGUAGE::ENGLISH);
     EXPECT_EQ(resource, ReadTextFile("resource.xml"));
     EXPECT_EQ(strings, ReadTextFile("strings.xml"));
     EXPECT_EQ(english, ReadTextFile("strings_en.xml"));

@@ -13,12 +13,12 @@
 #include <pugixml.hpp>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameGfx.h"
 #include "PngFile.h"
 #include "TempDir.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
 #include "ST/gfx/JFONT.h"
 #include "tools/bake/BakeWriter.h"
@@ -109,7 +109,7 @@ std::vector<std::pair<std::string, std::wstring>> DefaultTexts()
     std::vector<std::pair<std::string, std::wstring>> texts;
     for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH}) {
         pugi::xml_document doc;
-        DefaultStrings(doc, language);
+        GAME::DefaultStrings(doc, language);
         for (pugi::xml_node n : doc.document_element().children())
             texts.emplace_back(std::string(QAL::LanguageCode(language)) + " " + n.name(),
                                pugi::as_wide(n.attribute("var").value()));

@@ -6,10 +6,8 @@
 
 #include <pugixml.hpp>
 #include <unistd.h>
+#include "GAME/context/CONTEXT.h"
 
-#include "ST/files/ConfigFile.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 namespace BAKE {
 
@@ -39,7 +37,7 @@ std::string WrittenByTheGame(Save save, const char* name)
 std::string DistributionConfig()
 {
     pugi::xml_document doc;
-    const std::string defaults = WrittenByTheGame(&SaveDefaultConfig, "config.xml");
+    const std::string defaults = WrittenByTheGame(&GAME::SaveDefaultConfig, "config.xml");
     doc.load_string(defaults.c_str());
     std::ostringstream text;
     pugi::xml_node root = doc.first_child();
@@ -51,12 +49,12 @@ std::string DistributionConfig()
 
 std::string DefaultResourceText()
 {
-    return WrittenByTheGame(&SaveDefaultResource, "resource.xml");
+    return WrittenByTheGame(&GAME::SaveDefaultResource, "resource.xml");
 }
 
 std::string DefaultStringsText(QAL::LANGUAGE language)
 {
-    return WrittenByTheGame([language] { return SaveDefaultStrings(language); }, QAL::StringsFileName(language));
+    return WrittenByTheGame([language] { return GAME::SaveDefaultStrings(language); }, QAL::StringsFileName(language));
 }
 
 } // namespace BAKE

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GAME/SharedArt.h"
 #include "GAME/players/CHEBOX_TEXT.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(CHEBOX_TEXT, LabelLinesStandCentredOnTheBox)
         SCOPED_TRACE(c.label);
         std::unique_ptr<GAME::CHEBOX_TEXT> option;
         {
-            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+            const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
             option = std::make_unique<GAME::CHEBOX_TEXT>(c.label, comix);
         }
         constexpr int x = 300, y = 384;

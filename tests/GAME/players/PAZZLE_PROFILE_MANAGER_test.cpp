@@ -6,13 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GAME/context/CONTEXT.h"
 #include "MenuGame.h"
 #include "TextFile.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/JBUTTON.h"
 
 namespace fs = std::filesystem;
@@ -90,7 +89,7 @@ TEST_F(Players, TwoNewPlayersEachKeepTheirOwnSettingsAndMarks)
     EXPECT_EQ(ReadTextFile(GameDir() / "LC.pzl"), "Аня");
     EXPECT_TRUE(fs::is_regular_file(GameDir() / "Аня" / "set.bin"));
     Settings().musicVolume = 0.8f;
-    Settings().background = static_cast<uint32_t>(C_COLOR_BACKGROUND_2);
+    Settings().background = static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2);
     p.profile->SaveSettings();
     const std::string face = p.groups[0]->frames[0]->thumbPath;
     MarkFinished("Аня", face);
@@ -104,7 +103,7 @@ TEST_F(Players, TwoNewPlayersEachKeepTheirOwnSettingsAndMarks)
 
     Choose("Аня");
     EXPECT_FLOAT_EQ(Settings().musicVolume, 0.8f);
-    EXPECT_EQ(Settings().background, static_cast<uint32_t>(C_COLOR_BACKGROUND_2));
+    EXPECT_EQ(Settings().background, static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2));
     EXPECT_TRUE(p.groups[0]->frames[0]->collected) << "Аня's mark comes back with her";
     Choose(first);
     EXPECT_FLOAT_EQ(Settings().musicVolume, 0.3f);
@@ -145,12 +144,12 @@ TEST_F(Players, RefusedAndTakenNamesAreSaidSoAndMakeNothing)
         std::wstring typed;
         const char* notice;
     } cases[] = {
-        {L"..", chTEXT_PLAYER_NAME_REFUSED},
-        {L".", chTEXT_PLAYER_NAME_REFUSED},
-        {L"a/b", chTEXT_PLAYER_NAME_REFUSED},
-        {L"pictures", chTEXT_PLAYER_NAME_REFUSED},  // the shared folder of own pictures
-        {L"a\x01" L"b", chTEXT_PLAYER_NAME_REFUSED},
-        {L"ああああああああ", chTEXT_PLAYER_NAME_REFUSED},  // 24 bytes: longer than a name may be
+        {L"..", GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED},
+        {L".", GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED},
+        {L"a/b", GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED},
+        {L"pictures", GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED},  // the shared folder of own pictures
+        {L"a\x01" L"b", GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED},
+        {L"ああああああああ", GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED},  // 24 bytes: longer than a name may be
     };
     const auto before = fs::directory_iterator(GameDir());
     const size_t entries = static_cast<size_t>(std::distance(before, fs::directory_iterator()));
@@ -168,7 +167,7 @@ TEST_F(Players, RefusedAndTakenNamesAreSaidSoAndMakeNothing)
     // The name of a player there is.
     Add(first);
     EXPECT_FALSE(Window().listMode);
-    EXPECT_STREQ(Window().notice, chTEXT_PLAYER_NAME_TAKEN);
+    EXPECT_STREQ(Window().notice, GAME::Ctx().text.chTEXT_PLAYER_NAME_TAKEN);
     h.Key(VK_ESCAPE);
     ClickAt(*Window().okButton);
     EXPECT_EQ(p.profile->playerName, first);

@@ -21,11 +21,11 @@
 
 #include "CaptureStdout.h"
 #include "Fifo.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/scores/TROPHY_RULES.h"
 #include "ST/files/AtomicFile.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/iFile.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +89,7 @@ PUZZLE_PLAYER_PROFILE StoredRecord()
     r.screen = 786432;
     r.musicVolume = 0.7f;
     r.soundVolume = 0.4f;
-    r.background = static_cast<uint32_t>(C_COLOR_BACKGROUND_2);
+    r.background = static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2);
     r.showFaq = false;
     r.totalScore = 4321;
     return r;
@@ -160,7 +160,7 @@ TEST_F(ProfileTest, RecordWithLineFeedsIsLongerOnDiskAndReadsBackExactly)
     r.reserved68 = 0x000A0A00;
     r.reserved19 = r.reserved50[0] = 10;
     r.totalScore = 0x0A1A;
-    r.background = static_cast<uint32_t>(C_COLOR_BACKGROUND_1);
+    r.background = static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_1);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&r);
     const auto k = static_cast<uintmax_t>(std::count(bytes, bytes + sizeof r, 0x0A));
     ASSERT_GE(k, 9u);
@@ -264,8 +264,8 @@ TEST_F(ProfileTest, DamagedSettingsFieldsLoadAtTheirDefaults)
          [](PUZZLE_PLAYER_PROFILE& r) { r.playSeconds = -1, r.puzzlesCompleted = std::numeric_limits<int32_t>::min(); },
          [](const PUZZLE_PLAYER_PROFILE& r) { return r.playSeconds == 0 && r.puzzlesCompleted == 0; }},
         {"a configured background, kept",
-         [](PUZZLE_PLAYER_PROFILE& r) { r.background = static_cast<uint32_t>(C_COLOR_BACKGROUND_0); },
-         [](const PUZZLE_PLAYER_PROFILE& r) { return r.background == static_cast<uint32_t>(C_COLOR_BACKGROUND_0); }},
+         [](PUZZLE_PLAYER_PROFILE& r) { r.background = static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_0); },
+         [](const PUZZLE_PLAYER_PROFILE& r) { return r.background == static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_0); }},
     };
     Remember("Вася");
     for (const Case& c : cases) {

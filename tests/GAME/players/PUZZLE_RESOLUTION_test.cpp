@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "GAME/context/CONTEXT.h"
 #include "MenuGame.h"
 #include "TextFile.h"
 #include "GAME/players/APPLY_RESOLUTION.h"
@@ -15,7 +16,6 @@
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace fs = std::filesystem;
@@ -189,7 +189,7 @@ TEST_F(Resolution, TheCountdownShowsTheNearestWholeSecond)
 {
     APPLY_RESOLUTION* dialog = nullptr;
     {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         dialog = new APPLY_RESOLUTION();
     }
     std::unique_ptr<APPLY_RESOLUTION> owned(dialog);

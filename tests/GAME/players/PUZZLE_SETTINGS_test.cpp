@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "GAME/context/CONTEXT.h"
 #include "MenuGame.h"
 #include "GAME/SharedArt.h"
 #include "GAME/Sounds.h"
@@ -14,12 +15,9 @@
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/app/GAME_CONFIG.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/Language.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"
 #include "ST/widgets/JSLIDER_E.h"
@@ -142,7 +140,7 @@ TEST_F(SettingsGame, InPlayTheTableTakesTheChosenColourAndCancelRestoresIt)
     PUZZLE_OPTIONS_GAME& w = *p.optionsWindow;
     EXPECT_EQ(w.colourChoice->selected, 3);
     ClickAt(*w.colourChoice->swatch[2]);
-    EXPECT_EQ(w.GetColor(), static_cast<uint32_t>(C_COLOR_BACKGROUND_2));
+    EXPECT_EQ(w.GetColor(), static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2));
     const uint32_t blue = FieldStrip(h, h.Screenshot("options_game_colour_1024x768"));
     EXPECT_NE(blue, white) << "the table is recoloured at once";
     EXPECT_GT(blue & 0xFF, (blue >> 16) & 0xFF) << "and blue";
@@ -155,7 +153,7 @@ TEST_F(SettingsGame, InPlayTheTableTakesTheChosenColourAndCancelRestoresIt)
     ASSERT_TRUE(p.optionsWindow);
     ClickAt(*p.optionsWindow->colourChoice->swatch[1]);
     h.Key(VK_RETURN);
-    EXPECT_EQ(Settings().background, static_cast<uint32_t>(C_COLOR_BACKGROUND_1));
+    EXPECT_EQ(Settings().background, static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_1));
     EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY);
 }
 
@@ -213,7 +211,7 @@ TEST_F(SettingsGame, AnUnknownStoredColourSelectsTheFirstSwatchOnly)
     Play();
     Settings().background = 0xFF123456u;
     p.engine->SetColored(Settings().background);
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     GAME::PUZZLE_OPTIONS_GAME w(&Settings());
     EXPECT_EQ(w.colourChoice->selected, 0);
     EXPECT_EQ(w.GetColor(), 0xFF123456u);
@@ -247,7 +245,7 @@ TEST_F(SettingsGame, ALanguagePickedIsKeptOnOkForTheNextStart)
     EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "en");
     EXPECT_EQ(QAL::ChooseLanguage("", GAME_CONFIG::LanguageIn(gameXml), russianDesktop), QAL::LANGUAGE::ENGLISH)
         << "the next start";
-    EXPECT_STREQ(chTEXT_SETTINGS_MENU_HEADER, "Настройки") << "this run's texts stay";
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SETTINGS_MENU_HEADER, "Настройки") << "this run's texts stay";
     // A later resolution change keeps the choice.
     h.game.CreateConfig(1024, 768, false, false);
     EXPECT_EQ(GAME_CONFIG::LanguageIn(gameXml), "en");

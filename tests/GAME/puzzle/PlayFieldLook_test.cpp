@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GAME/SharedArt.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/files/iFile.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +42,7 @@ public:
         {
             CaptureStdout quiet;
             puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-            const QAL::PACK_SCOPE pictures(C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
+            const QAL::PACK_SCOPE pictures(GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
             puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), rotation, 1.0f, 0);
         }
         puzzle->SetColored(0xFF6F8FA8u);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GameInPlay.h"
 #include "TextFile.h"
@@ -17,7 +18,6 @@
 #include "GAME/screens/PUZZLE.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
 
 namespace fs = std::filesystem;
@@ -103,7 +103,7 @@ TEST_F(Boards, WithoutAProgressFileTheButtonIsOffAndADamagedOneShowsAnEmptyBoard
 
 TEST_F(Boards, SevenPlayersScrollTwoRowsAndTheTopThreeMarksStayWithTheirPlaces)
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<GAME::LIDER_BOARD>(nullptr);
     for (int i = 0; i < 7; ++i)
         board->AddLider("p" + std::to_string(i), 100 * ((i * 3) % 7));
@@ -120,7 +120,7 @@ TEST_F(Boards, SevenPlayersScrollTwoRowsAndTheTopThreeMarksStayWithTheirPlaces)
 
 TEST_F(Boards, FivePlayersFitAndTheHiddenScrollBarTakesNoClicks)
 {
-    const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<GAME::LIDER_BOARD>(nullptr);
     for (int i = 0; i < 5; ++i)
         board->AddLider("p" + std::to_string(i), i);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GameInPlay.h"
 #include "PieceHands.h"
@@ -26,7 +27,6 @@
 #include "GAME/screens/PUZZLE.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
 #include "ScreenTexts.h"
@@ -247,8 +247,8 @@ TEST_P(CompleteWindow, OneAndSevenNewTrophiesStandApartWithTheirHints)
             (*r)[REG::FIRST_TROPHY + (n == 1 ? R::SAGE : f)] = levels[n == 1 ? R::SAGE : f];
         std::unique_ptr<GAME::JDIALOGWIN> win;
         {
-            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
-            win = std::make_unique<GAME::JDIALOGWIN>(chSTBACK, "", comix, r, 25, 10, 10, 50);
+            const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+            win = std::make_unique<GAME::JDIALOGWIN>(GAME::Ctx().res.chSTBACK, "", comix, r, 25, 10, 10, 50);
         }
         ASSERT_EQ(static_cast<int>(win->trophies.size()), n);
         // Every icon came from the trophy pack: none is the 8 x 8 stand-in.

@@ -4,9 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/scores/TROPHY_RULES.h"
-#include "ST/files/ConfigFile.h"
 
 using GAME::PUZZLE_PLAYER_PROFILE;
 using GAME::REG;
@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         pugi::xml_document doc;
-        DefaultConfig(doc);
-        ReadConfig(doc);
+        GAME::DefaultConfig(doc);
+        GAME::ReadConfig(doc, GAME::Ctx().cfg);
     }
 
     // A game that by itself reaches no level of any family.
@@ -182,7 +182,7 @@ TEST_F(TrophyRules, ARaisedThresholdTakesALifetimeLevelBackAndReportsIt)
     PUZZLE_PLAYER_PROFILE p;
     p.piecesCollected = 150;
     p.trophies[R::COLLECTOR] = 2;
-    COLLECTOR_2 = 1000;
+    GAME::Ctx().cfg.COLLECTOR_2 = 1000;
     REG r;
     R::Award(p, Quiet(), r);
     EXPECT_EQ(p.trophies[R::COLLECTOR], 1);

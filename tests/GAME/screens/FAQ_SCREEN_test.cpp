@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GAME/context/CONTEXT.h"
 #include "MenuGame.h"
 #include "PieceHands.h"
 #include "TempDir.h"
@@ -13,8 +14,6 @@
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 
 using GAME::PUZZLE_AUTHORS;
 
@@ -91,14 +90,14 @@ TEST_F(Help, EachHelpShowsTheTextThatFitsIt)
         const char* second;
         bool twoPictures;
     } cases[] = {
-        {FAQ_SCREEN::MOUSE_ROTATION, chTEXT_FAQ_MOUSE, chTEXT_FAQ_MOUSE_ROTATION, true},
-        {FAQ_SCREEN::MOUSE, chTEXT_FAQ_MOUSE_ROTATION, nullptr, false},
-        {FAQ_SCREEN::POCKET, chTEXT_FAQ_POCKET, nullptr, false},
+        {FAQ_SCREEN::MOUSE_ROTATION, GAME::Ctx().text.chTEXT_FAQ_MOUSE, GAME::Ctx().text.chTEXT_FAQ_MOUSE_ROTATION, true},
+        {FAQ_SCREEN::MOUSE, GAME::Ctx().text.chTEXT_FAQ_MOUSE_ROTATION, nullptr, false},
+        {FAQ_SCREEN::POCKET, GAME::Ctx().text.chTEXT_FAQ_POCKET, nullptr, false},
     };
     const std::string turning = "правую";  // the right button turns a piece
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         FAQ_SCREEN help(c.type);
         EXPECT_EQ(help.FirstText(), c.first);
         EXPECT_EQ(help.SecondText(), c.second);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "PngFile.h"
 #include "GAME/screens/FRAME.h"
-#include "ST/files/ConfigFile.h"
 
 namespace {
 
@@ -89,15 +89,15 @@ TEST_F(FRAMETest, SavedPuzzleShowsTheCountOfItsCut)
 TEST_F(FRAMETest, TiltStaysWithinTheConfiguredLimit)
 {
     EXPECT_EQ(FRAME("wide.png", 48, false).angle, 0.0f) << "the default limit keeps photos straight";
-    const float kept = C_BOOKMAXFRAMEROTATION;
-    C_BOOKMAXFRAMEROTATION = 0.2f;
+    const float kept = GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION;
+    GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION = 0.2f;
     std::set<float> tilts;
     for (int i = 0; i < 10; ++i) {
         FRAME f("wide.png", 48, false);
         EXPECT_LE(std::abs(f.angle), 0.2f);
         tilts.insert(f.angle);
     }
-    C_BOOKMAXFRAMEROTATION = kept;
+    GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION = kept;
     EXPECT_GT(tilts.size(), 1u);
 }
 

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GameInPlay.h"
 #include "PieceHands.h"
@@ -28,7 +29,6 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
 #include "ScreenTexts.h"
@@ -257,7 +257,7 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(p.engine, nullptr);
     ASSERT_TRUE(p.notice);
-    EXPECT_EQ(p.notice->Text(), chTEXT_PICTURE_GONE);
+    EXPECT_EQ(p.notice->Text(), GAME::Ctx().text.chTEXT_PICTURE_GONE);
     h.Key(VK_RETURN);
     EXPECT_FALSE(p.notice);
     WaitForThumbnails();

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "Keys.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 #include "Boxes.h"
 
 namespace {
@@ -38,8 +38,8 @@ public:
             return;
         CaptureStdout quiet;
         {
-            const QAL::PACK_SCOPE level(C_NAME_PACK_LEVEL, C_PAS_LEVEL);
-            panel = std::make_unique<PLAY_PANEL>(chGAME_PLAY_PANEL);
+            const QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+            panel = std::make_unique<PLAY_PANEL>(GAME::Ctx().res.chGAME_PLAY_PANEL);
         }
         panel->SetPos(w / 2, static_cast<int>(static_cast<float>(height) * 0.97f));
         h.game.SetClearColor(static_cast<int>(kPanelBackdrop));

@@ -12,11 +12,11 @@
 
 #include "CaptureStdout.h"
 #include "ClickSound.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "Keys.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "ST/files/StringTable.h"
 #include "Boxes.h"
 
 namespace {
@@ -184,9 +184,9 @@ TEST(PuzzleSetupScreen, NothingOverlapsAtAnyScreenSize)
             {"count slider", SliderBox(*screen.countSlider)},
             {"distortion slider", SliderBox(*screen.distortSlider)},
             {"count caption",
-             TextBox(chTEXT_IMG_CHANGE_SCREEN_COUNT, 999, screen.SliderCaptionAt(*screen.countSlider))},
+             TextBox(GAME::Ctx().text.chTEXT_IMG_CHANGE_SCREEN_COUNT, 999, screen.SliderCaptionAt(*screen.countSlider))},
             {"distortion caption",
-             TextBox(chTEXT_IMG_CHANGE_SCREEN_DISTORT, 100, screen.SliderCaptionAt(*screen.distortSlider))},
+             TextBox(GAME::Ctx().text.chTEXT_IMG_CHANGE_SCREEN_DISTORT, 100, screen.SliderCaptionAt(*screen.distortSlider))},
             {"rotation label", labelBox},
             {"rotation box", Around(screen.rotateBox->pos, boxHalf * 2, boxHalf * 2)},
             {"OK", ButtonBox(*screen.okButton)},

@@ -13,6 +13,7 @@
 
 #include "CaptureStdout.h"
 #include "ClickSound.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "Keys.h"
 #include "GAME/SharedArt.h"
@@ -23,8 +24,6 @@
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "Boxes.h"
 
 namespace {
@@ -36,7 +35,7 @@ constexpr uint32_t kQuestionBackdrop = 0xFF6F8FA8u;
 struct KIND {
     const char* name;
     std::function<PUZZLE_QUESTION*()> make;
-    const char* const* text;
+    char* GAME::TEXTS::*text;  // what it says, in the bound context
 };
 
 // Deleting a save asks with the save's thumbnail for its icon.
@@ -44,16 +43,16 @@ PUZZLE_QUESTION* DeleteQuestion()
 {
     std::unique_ptr<FRAME> save;
     {
-        const QAL::PACK_SCOPE thumbnails(C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+        const QAL::PACK_SCOPE thumbnails(GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
         save = std::make_unique<FRAME>("t_marigold.jpg", false, 3);
     }
     return new PUZZLE_DELETE_QUEST(*save);
 }
 
 const KIND kKinds[] = {
-    {"quit", [] { return new PUZZLE_QUIT_QUEST(); }, &chTEXT_EXIT_GAME},
-    {"save", [] { return new PUZZLE_SAVE_QUEST(); }, &chTEXT_SAVE_PUZZLE},
-    {"delete", &DeleteQuestion, &chTEXT_DELETE_SAVE},
+    {"quit", [] { return new PUZZLE_QUIT_QUEST(); }, &GAME::TEXTS::chTEXT_EXIT_GAME},
+    {"save", [] { return new PUZZLE_SAVE_QUEST(); }, &GAME::TEXTS::chTEXT_SAVE_PUZZLE},
+    {"delete", &DeleteQuestion, &GAME::TEXTS::chTEXT_DELETE_SAVE},
 };
 
 // A question over a plain background, opened as the game opens it: from
@@ -82,7 +81,7 @@ public:
         blackTranslucent->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
         blackTranslucent->SetPos(w / 2, height / 2);
         {
-            const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+            const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
             question.reset(kind.make());
         }
         h.game.SetClearColor(static_cast<int>(kQuestionBackdrop));
@@ -182,7 +181,7 @@ TEST(PuzzleQuestion, EverythingKeepsInsideTheWindowAtEveryScreenSize)
             const BOX icon = Around(q.icon->pos, q.icon->size.x, q.icon->size.y);
             const float textLeft = q.icon->pos.x + static_cast<float>(q.icon->size.x / 2);
             const BOX text{textLeft, q.pos.y - static_cast<float>(big->height) / 2,
-                           textLeft + static_cast<float>(big->GetStringLenght(*kind.text)),
+                           textLeft + static_cast<float>(big->GetStringLenght(GAME::Ctx().text.*kind.text)),
                            q.pos.y + static_cast<float>(big->height) / 2};
             const BOX ok = Around(q.okButton->pos, q.okButton->frameSize.x, q.okButton->frameSize.y);
             const BOX cancel = Around(q.cancelButton->pos, q.cancelButton->frameSize.x, q.cancelButton->frameSize.y);
@@ -235,12 +234,12 @@ TEST(PuzzleQuestionLook, EachQuestionAtThreeSizes)
 // the window, right of the icon.
 TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
 {
-    const char* const* texts[] = {&chTEXT_SAVE_FAILED, &chTEXT_RECOVERY_FAILED, &chTEXT_SETTINGS_FAILED,
-                                  &chTEXT_PICTURE_GONE};
+    char* GAME::TEXTS::* const texts[] = {&GAME::TEXTS::chTEXT_SAVE_FAILED, &GAME::TEXTS::chTEXT_RECOVERY_FAILED, &GAME::TEXTS::chTEXT_SETTINGS_FAILED,
+                                  &GAME::TEXTS::chTEXT_PICTURE_GONE};
     int n = 0;
     for (const QAL::LANGUAGE language : {QAL::LANGUAGE::RUSSIAN, QAL::LANGUAGE::ENGLISH})
-    for (const char* const* text : texts) {
-        const KIND kind{"notice", [text] { return new PUZZLE_NOTICE(*text); }, text};
+    for (char* GAME::TEXTS::*text : texts) {
+        const KIND kind{"notice", [text] { return new PUZZLE_NOTICE(GAME::Ctx().text.*text); }, text};
         QuestionScene s(kind, 1024, 768, language);
         ASSERT_TRUE(s.h.ok);
         const PUZZLE_QUESTION& q = *s.question;
@@ -249,7 +248,7 @@ TEST(PuzzleNotice, OkAloneClosesItAndEachTextKeepsInsideTheWindow)
         const float textLeft = q.icon->pos.x + static_cast<float>(q.icon->size.x / 2);
         const BOX window = Around(q.pos, q.size.x, q.size.y);
         std::string line;
-        for (const char* c = *text;; ++c) {
+        for (const char* c = GAME::Ctx().text.*text;; ++c) {
             if (*c == '\n' || *c == '\0') {
                 // Clear of the frame's corners too.
                 EXPECT_LE(textLeft + static_cast<float>(big->GetStringLenght(line.c_str())), window.right - 40) << line;

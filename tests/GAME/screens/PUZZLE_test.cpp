@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GameInPlay.h"
 #include "PieceHands.h"
@@ -21,7 +22,6 @@
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/SharedArt.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/JMOUSEB.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"
@@ -93,7 +93,7 @@ TEST(GameStart, AFirstStartReachesTheBookOnPageOneThroughTheLoader)
     const fs::path profileDir = h.profile.Root() / "H" / "H";
     EXPECT_TRUE(fs::is_regular_file(profileDir / "LC.pzl"));
     const std::string player = ReadTextFile(profileDir / "LC.pzl");
-    EXPECT_EQ(player, chTEXT_DEFAULT_NAME);
+    EXPECT_EQ(player, GAME::Ctx().text.chTEXT_DEFAULT_NAME);
     EXPECT_TRUE(fs::is_regular_file(profileDir / player / "set.bin"));
 }
 

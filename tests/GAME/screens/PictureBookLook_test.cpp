@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GAME/SharedArt.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/gfx/QALGFX.h"
 #include "Argb.h"
 
@@ -54,8 +53,8 @@ public:
         }
         CaptureStdout quiet;
         {
-            const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
-            floor = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
+            const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+            floor = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_LENOLIUM, 0);
         }
         floor->SetSizePix(w, hh);
         floor->StreckenTexelz();
@@ -332,7 +331,7 @@ TEST(PictureBookLook, TabCaptionsFitTheirPlates)
         EXPECT_GE(inkLeft, plateLeft + 2) << "plate " << plateLeft << " to " << plateRight;
         EXPECT_LE(inkRight, plateRight - 2) << "plate " << plateLeft << " to " << plateRight;
     }
-    for (const char* group : {chTEXT_BOOK_0, chTEXT_BOOK_1, chTEXT_BOOK_2, chTEXT_BOOK_3})
+    for (const char* group : {GAME::Ctx().text.chTEXT_BOOK_0, GAME::Ctx().text.chTEXT_BOOK_1, GAME::Ctx().text.chTEXT_BOOK_2, GAME::Ctx().text.chTEXT_BOOK_3})
         EXPECT_FLOAT_EQ(comix->ScaleWithin(group, b.CaptionRoom()), comix->GetSize()) << group;
   }
 }

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "GameInPlay.h"
 #include "PieceHands.h"
@@ -33,8 +34,6 @@
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "ST/files/AtomicFile.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
 #include "Argb.h"
@@ -730,7 +729,7 @@ TEST(SavesLook, TheShareSitsOnItsPictureAtEverySize)
             EXPECT_GE(static_cast<float>(corner.y), f.pos.y - halfH);
             EXPECT_LE(static_cast<float>(corner.y + f.info->labelHeight), f.pos.y + halfH);
             // The mount right of the plate is white: nothing hangs over it.
-            const int mountX = static_cast<int>(f.pos.x + halfW) + COUNTPIXELFORFRAMEONBOOK / 4;
+            const int mountX = static_cast<int>(f.pos.x + halfW) + GAME::Ctx().cfg.COUNTPIXELFORFRAMEONBOOK / 4;
             EXPECT_GE(Brightness(h.At(shot, mountX, corner.y + f.info->labelHeight / 2)), 3 * 245);
         }
     }
@@ -765,23 +764,23 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
         p.OnFocusLost();
         p.recovery->Finish();
         h.Frame();
-        expectNotice(chTEXT_RECOVERY_FAILED);
+        expectNotice(GAME::Ctx().text.chTEXT_RECOVERY_FAILED);
         // The record first: told once, and that way out stops.
         h.Key(VK_ESCAPE);
         h.Key(VK_RETURN);
-        expectNotice(chTEXT_SETTINGS_FAILED);
+        expectNotice(GAME::Ctx().text.chTEXT_SETTINGS_FAILED);
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
         h.Key(VK_ESCAPE);
         h.Key(VK_RETURN);
         ASSERT_TRUE(p.SaveQuestion()) << "the record's failure is told once";
         h.Key(VK_RETURN);
-        expectNotice(chTEXT_SAVE_FAILED);
+        expectNotice(GAME::Ctx().text.chTEXT_SAVE_FAILED);
         EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
         ASSERT_NE(p.engine, nullptr);
         EXPECT_EQ(E().board.joinsMade, 1);
         h.game.isRunning = 1;
         p.GoodCloseGame();  // Ctrl+Q
-        expectNotice(chTEXT_SAVE_FAILED);
+        expectNotice(GAME::Ctx().text.chTEXT_SAVE_FAILED);
         EXPECT_TRUE(h.game.isRunning) << "the game goes on";
         p.OnFocusLost();
         p.recovery->Finish();

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "GAME/context/CONTEXT.h"
 #include "MenuGame.h"
 #include "GAME/scores/LIDER_BOARD.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/windows/MODAL_WINDOW.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
 
 using GAME::PUZZLE;
 using GAME::WINDOW_RESULT;
@@ -26,8 +26,8 @@ using StackLog = std::vector<std::string>;
 class STACK_TEST_WINDOW : public GAME::MODAL_WINDOW {
 public:
     STACK_TEST_WINDOW(std::string name, StackLog& log, bool cancel)
-        : MODAL_WINDOW(chWINDOWMINI, std::make_unique<JBUTTONMAP4>(chBUTTON_OK),
-                       cancel ? std::make_unique<JBUTTONMAP4>(chBUTTON_CANCEL) : nullptr),
+        : MODAL_WINDOW(GAME::Ctx().res.chWINDOWMINI, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK),
+                       cancel ? std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL) : nullptr),
           name(std::move(name)), log(log)
     {
         Reset();
@@ -55,7 +55,7 @@ protected:
 
     STACK_TEST_WINDOW& OpenTestWindow(PUZZLE::WINDOW kind, const std::string& name, bool cancel = true)
     {
-        const QAL::PACK_SCOPE gui(C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         auto w = std::make_unique<STACK_TEST_WINDOW>(name, log, cancel);
         STACK_TEST_WINDOW& window = *w;
         p.Open(kind, std::move(w));

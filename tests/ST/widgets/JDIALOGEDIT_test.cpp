@@ -8,8 +8,6 @@
 #include "WavFile.h"
 #include "CaptureStdout.h"
 #include "WidgetScene.h"
-#include "ST/files/LoadConfig.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/sound/ST_SS.h"
 #include "ST/widgets/JDIALOGEDIT.h"
 
@@ -30,14 +28,16 @@ protected:
         ASSERT_TRUE(s.g.ok);
         s.g.game.middle = {320, 240};
         CaptureStdout quiet;
-        LoadConfig();
-        WritePng(chWINDOWMINI, 400, 240, 0xFFF7F0DCu);
-        WidgetScene::Strip(chBUTTON_OK, 24, 24, {0xFF00AA00, 0xFF00CC00, 0xFF008800, 0xFF444444});
-        WidgetScene::Strip(chBUTTON_CANCEL, 24, 24, {0xFFAA0000, 0xFFCC0000, 0xFF880000, 0xFF444444});
+        WritePng("window.png", 400, 240, 0xFFF7F0DCu);
+        WidgetScene::Strip("ok.png", 24, 24, {0xFF00AA00, 0xFF00CC00, 0xFF008800, 0xFF444444});
+        WidgetScene::Strip("cancel.png", 24, 24, {0xFFAA0000, 0xFFCC0000, 0xFF880000, 0xFF444444});
         WritePng("box.png", 8, 8, 0xFFFFFFFFu);
         WriteBlockFont("f.fnt", 20, 10, 14, {{'a', 0xFF000000}});
         font = std::make_unique<QAL::JFONT>("f.fnt", 0);
-        dialog = std::make_unique<JDIALOGEDIT>(nullptr, nullptr, "box.png", font.get());
+        // The game's texts and colour; the font draws none of their letters.
+        const JDIALOGEDIT::LOOK look{"window.png", "ok.png", "cancel.png", "Новый игрок",
+                                     "Пожалуйста, введите ваше имя", -13744777};
+        dialog = std::make_unique<JDIALOGEDIT>(look, "box.png", font.get());
     }
     void Type(const std::u16string& text)
     {

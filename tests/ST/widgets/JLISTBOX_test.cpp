@@ -6,9 +6,6 @@
 #include "BlockFont.h"
 #include "CaptureStdout.h"
 #include "WidgetScene.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/LoadConfig.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/widgets/JLISTBOX.h"
 
 namespace {
@@ -27,20 +24,16 @@ protected:
     std::unique_ptr<QAL::JFONT> font;
     std::unique_ptr<JLISTBOX> list;
     char names[7][2] = {"A", "B", "C", "D", "E", "F", "G"};
-    int mainColor = 0;
 
     void SetUp() override
     {
         ASSERT_TRUE(s.g.ok);
         CaptureStdout quiet;
-        LoadConfig();
-        mainColor = C_FONT_MAIN_COLOR;
-        C_FONT_MAIN_COLOR = static_cast<int>(0xFFFFFFFFu);  // glyph colours unchanged
-        WritePng(chPLAYERSBACK, 150, 60, kBack);
-        WritePng(chPLAYERSSTROKE, 100, 12, kHighlight);
-        WidgetScene::Strip(chPTNS_GM_SLIDER, 8, 8, {0xFF111111, 0xFF222222, 0xFF333333, 0xFF444444});
-        WidgetScene::Strip(chBUTTONMINUS, 8, 8, {0xFF555555, 0xFF555555, 0xFF555555, 0xFF555555});
-        WidgetScene::Strip(chBUTTONPLUS, 8, 8, {0xFF666666, 0xFF666666, 0xFF666666, 0xFF666666});
+        WritePng("back.png", 150, 60, kBack);
+        WritePng("row.png", 100, 12, kHighlight);
+        WidgetScene::Strip("slider.png", 8, 8, {0xFF111111, 0xFF222222, 0xFF333333, 0xFF444444});
+        WidgetScene::Strip("minus.png", 8, 8, {0xFF555555, 0xFF555555, 0xFF555555, 0xFF555555});
+        WidgetScene::Strip("plus.png", 8, 8, {0xFF666666, 0xFF666666, 0xFF666666, 0xFF666666});
         std::vector<std::pair<int, uint32_t>> glyphs;
         for (int d = 0; d <= 9; ++d)
             glyphs.emplace_back('0' + d, Digit(d));
@@ -48,10 +41,12 @@ protected:
             glyphs.emplace_back('A' + i, Letter(i));
         WriteBlockFont("f.fnt", 8, 6, 8, glyphs);
         font = std::make_unique<QAL::JFONT>("f.fnt", 0);
-        list = std::make_unique<JLISTBOX>(nullptr, nullptr);
+        // White text: the glyphs keep their colours.
+        const JLISTBOX::LOOK look{"back.png", "row.png", "slider.png", "minus.png", "plus.png",
+                                  static_cast<int>(0xFFFFFFFFu)};
+        list = std::make_unique<JLISTBOX>(look);
         list->SetPos(0.0f, 0.0f);
     }
-    void TearDown() override { C_FONT_MAIN_COLOR = mainColor; }
 
     void Fill(int n)
     {

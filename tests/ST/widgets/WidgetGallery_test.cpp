@@ -13,13 +13,11 @@
 
 #include "BakedData.h"
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
+#include "GAME/context/WIDGET_LOOKS.h"
 #include "WidgetScene.h"
 #include "GAME/SharedArt.h"
-#include "ST/files/ConfigFile.h"
-#include "ST/files/LoadConfig.h"
 #include "ST/files/PackPasswords.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTON.h"
@@ -49,8 +47,8 @@ public:
         traces = s.h.loadTraces;
         CaptureStdout traced;
         {
-            const QAL::PACK_SCOPE menu(C_NAME_PACK_MENU, C_PAS_MENY);
-            desk = std::make_unique<JSPRITE>(chMAIN_MENU_LENOLIUM, 0);
+            const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+            desk = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_LENOLIUM, 0);
         }
         desk->SetSizePix(w, h);
         desk->StreckenTexelz();
@@ -101,18 +99,18 @@ TEST(WidgetGallery, ButtonsInEachState)
     ASSERT_TRUE(gl.Baked());
     PackSelection pack;
     CaptureStdout traced;
-    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
-    JBUTTONMAP4 ok[4] = {JBUTTONMAP4(chBUTTON_OK), JBUTTONMAP4(chBUTTON_OK), JBUTTONMAP4(chBUTTON_OK),
-                         JBUTTONMAP4(chBUTTON_OK)};
-    JBUTTONMAP4 cancel(chBUTTON_CANCEL);
-    JBUTTONCHK box[2] = {JBUTTONCHK(chPTNS_GM_CHBOX), JBUTTONCHK(chPTNS_GM_CHBOX)};
-    JBUTTONCHK rotate[2] = {JBUTTONCHK(chPTNS_GM_CHBOX_ROT), JBUTTONCHK(chPTNS_GM_CHBOX_ROT)};
-    pack.Use(C_NAME_PACK_MENU, C_PAS_MENY);
-    BUTTONACT play[4] = {BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
-                         BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
-                         BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
-                         BUTTONACT(chMAIN_MENU_DWN_PANELKA_PLAY, nullptr)};
-    JBUTTON panel(chMAIN_MENU_UP_PANELKA);
+    pack.Use(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    JBUTTONMAP4 ok[4] = {JBUTTONMAP4(GAME::Ctx().res.chBUTTON_OK), JBUTTONMAP4(GAME::Ctx().res.chBUTTON_OK), JBUTTONMAP4(GAME::Ctx().res.chBUTTON_OK),
+                         JBUTTONMAP4(GAME::Ctx().res.chBUTTON_OK)};
+    JBUTTONMAP4 cancel(GAME::Ctx().res.chBUTTON_CANCEL);
+    JBUTTONCHK box[2] = {JBUTTONCHK(GAME::Ctx().res.chPTNS_GM_CHBOX), JBUTTONCHK(GAME::Ctx().res.chPTNS_GM_CHBOX)};
+    JBUTTONCHK rotate[2] = {JBUTTONCHK(GAME::Ctx().res.chPTNS_GM_CHBOX_ROT), JBUTTONCHK(GAME::Ctx().res.chPTNS_GM_CHBOX_ROT)};
+    pack.Use(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+    BUTTONACT play[4] = {BUTTONACT(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
+                         BUTTONACT(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
+                         BUTTONACT(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, nullptr),
+                         BUTTONACT(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, nullptr)};
+    JBUTTON panel(GAME::Ctx().res.chMAIN_MENU_UP_PANELKA);
     pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
 
@@ -167,12 +165,12 @@ TEST(WidgetGallery, SlidersAtTheirEndsMiddleAndDragged)
     ASSERT_TRUE(gl.Baked());
     PackSelection pack;
     CaptureStdout traced;
-    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
+    pack.Use(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     std::vector<std::unique_ptr<QAL::JSLIDER_E>> across;
     std::vector<std::unique_ptr<JVSLIDER_E>> down;
     for (int i = 0; i < 4; ++i) {
-        across.push_back(std::make_unique<QAL::JSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS));
-        down.push_back(std::make_unique<JVSLIDER_E>(chPTNS_GM_SLIDER, chBUTTONMINUS, chBUTTONPLUS));
+        across.push_back(std::make_unique<QAL::JSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS));
+        down.push_back(std::make_unique<JVSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS));
     }
     pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
@@ -220,10 +218,10 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
     PackSelection pack;
     gl.s.g.game.middle = {512, 384};
     CaptureStdout traced;
-    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
-    QAL::JDIALOGEDIT dialog(nullptr, nullptr, chEDITBOX, big);
+    pack.Use(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    QAL::JDIALOGEDIT dialog(GAME::NameDialogLook(GAME::Ctx()), GAME::Ctx().res.chEDITBOX, big);
     dialog.promptFont = comix;
-    JLISTBOX list(nullptr, nullptr);
+    JLISTBOX list(GAME::PlayerListLook(GAME::Ctx()));
     pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
 
@@ -259,8 +257,8 @@ TEST(WidgetGallery, DialogWithACyrillicNameAndAScrolledList)
     gl.Shot("list", [&] { list.Render(0); });
 
     // Fewer names than rows: no scroll bar.
-    pack.Use(C_NAME_PACK_GUI, C_PAS_GUI);
-    JLISTBOX shortList(nullptr, nullptr);
+    pack.Use(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    JLISTBOX shortList(GAME::PlayerListLook(GAME::Ctx()));
     pack.Use(nullptr, nullptr);
     {
         CaptureStdout quiet;
@@ -285,8 +283,8 @@ TEST(WidgetGallery, CursorWithLetterboxBars)
     gl.desk->SetPos(512, 320);
     gl.desk->hotSpot = {512, 320};
     CaptureStdout traced;
-    pack.Use(C_NAME_PACK_MENU, C_PAS_MENY);
-    JMOUSEB mouse(chCURNAME);
+    pack.Use(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+    JMOUSEB mouse(GAME::Ctx().res.chCURNAME);
     pack.Use(nullptr, nullptr);
     ExpectAllLoaded(traced.Take());
     mouse.CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);

@@ -3,7 +3,7 @@
 // and the arguments each text is drawn with are the Russian table's.
 #include <span>
 
-namespace QAL {
+namespace GAME {
 
 struct TRANSLATED_TEXT {
     const char* key;
@@ -12,4 +12,4 @@ struct TRANSLATED_TEXT {
 
 std::span<const TRANSLATED_TEXT> EnglishStrings();
 
-} // namespace QAL
+} // namespace GAME

@@ -9,14 +9,13 @@
 #include <pugixml.hpp>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "TextFile.h"
-#include "ST/app/Globals.h"
 #include "ST/app/ST_GAME.h"
-#include "ST/files/EnglishStrings.h"
+#include "GAME/context/EnglishStrings.h"
 #include "ST/files/FormatCheck.h"
 #include "ST/files/GetXML.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/XmlValues.h"
 
 namespace {
@@ -25,7 +24,7 @@ void ReadStringsFile()
 {
     pugi::xml_document doc;
     QAL::LoadXmlFile(doc, "strings.xml");
-    ReadStrings(doc);
+    GAME::ReadStrings(doc, GAME::Ctx().text);
 }
 
 // Reads the text and returns what was traced.
@@ -42,40 +41,40 @@ std::string ReadStringsText(const std::string& text)
 TEST(StringTable, DefaultFileReadsBackUnchanged)
 {
     TempDir dir;
-    SaveDefaultStrings();
+    GAME::SaveDefaultStrings();
     ReadStringsFile();
 
     const struct {
         char* global;
         const char* value;
     } cases[] = {
-        {chTEXT_MAIN_HEADER, "Добро пожаловать, %s !"},
-        {chTEXT_SCORE_BOARD_ITEM_TIME_H, "Время:\t\t%0*i:%0*i:%0*i"},
-        {chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM, "\n(системное)"},
-        {chTEXT_FRAME_HINT_COUNT_ROTATE, "Частей:\t\t\t\t%i\nВращение:\t"},
-        {chTEXT_FRAME_COMPLEAT, "\nСобрано:\t\t\t%i%%"},
-        {chTEXT_TROFEI_OVERLORD, "Повелитель VurIro - можно получить за сбор пазла \nминимум из 200 частей не "
+        {GAME::Ctx().text.chTEXT_MAIN_HEADER, "Добро пожаловать, %s !"},
+        {GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME_H, "Время:\t\t%0*i:%0*i:%0*i"},
+        {GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM, "\n(системное)"},
+        {GAME::Ctx().text.chTEXT_FRAME_HINT_COUNT_ROTATE, "Частей:\t\t\t\t%i\nВращение:\t"},
+        {GAME::Ctx().text.chTEXT_FRAME_COMPLEAT, "\nСобрано:\t\t\t%i%%"},
+        {GAME::Ctx().text.chTEXT_TROFEI_OVERLORD, "Повелитель VurIro - можно получить за сбор пазла \nминимум из 200 частей не "
                                  "пользуяюсь никакими\nподсказками, сортировками или карманом"},
-        {chTEXT_DEFAULT_NAME, "Игрок"},
-        {chTEXT_AUTHORS_COMPANY_1, "Kusochki"},
-        {chTEXT_CHANGE_PLAYER, "Выбор игрока"},
-        {chTEXT_FRAME_COLLECTED, "Собрано"},
-        {chTEXT_SETTINGS_GAME_FAST_COLLECTOR, ""},
+        {GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Игрок"},
+        {GAME::Ctx().text.chTEXT_AUTHORS_COMPANY_1, "Kusochki"},
+        {GAME::Ctx().text.chTEXT_CHANGE_PLAYER, "Выбор игрока"},
+        {GAME::Ctx().text.chTEXT_FRAME_COLLECTED, "Собрано"},
+        {GAME::Ctx().text.chTEXT_SETTINGS_GAME_FAST_COLLECTOR, ""},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.global, c.value);
-    EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
-    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT1, nullptr);
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT2, nullptr);
 
     char greeting[128];
-    std::snprintf(greeting, sizeof greeting, chTEXT_MAIN_HEADER, chTEXT_DEFAULT_NAME);
+    std::snprintf(greeting, sizeof greeting, GAME::Ctx().text.chTEXT_MAIN_HEADER, GAME::Ctx().text.chTEXT_DEFAULT_NAME);
     EXPECT_STREQ(greeting, "Добро пожаловать, Игрок !");
 }
 
 TEST(StringTable, DefaultFileIsTabIndentedUtf8WithEscapedBreaks)
 {
     TempDir dir;
-    SaveDefaultStrings();
+    GAME::SaveDefaultStrings();
     const std::string text = ReadTextFile("strings.xml");
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\"?>\n<strings>\n\t<main_header var=\"Добро пожаловать, %s !\" />\n", 0),
               0u);
@@ -89,17 +88,17 @@ TEST(StringTable, DefaultFileIsTabIndentedUtf8WithEscapedBreaks)
 TEST(StringTable, MissingKeysReadEmptyAndOptionalLinesStayNull)
 {
     TempDir dir;
-    SaveDefaultStrings();
+    GAME::SaveDefaultStrings();
     ReadStringsFile();
     ReadStringsText("<strings><main_header var=\"Привет, %s\"/></strings>");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Привет, %s");
-    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "");
-    EXPECT_STREQ(chTEXT_FRAME_COLLECTED, "Собрано") << "a text added later keeps its default in older files";
-    EXPECT_EQ(chTEXT_COPYRIGHT1, nullptr);
-    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Привет, %s");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_FRAME_COLLECTED, "Собрано") << "a text added later keeps its default in older files";
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT1, nullptr);
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT2, nullptr);
 
     ReadStringsText("<strings><main_header var=\"Привет\"");  // broken
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "");
 }
 
 TEST(StringTable, OptionalLinesAreReadOnlyWhenTheirElementExists)
@@ -111,19 +110,19 @@ TEST(StringTable, OptionalLinesAreReadOnlyWhenTheirElementExists)
         "<copyright_title var=\"Версия 1\" x=\"5\"/>"
         "<game_fast_collector var=\"Быстрый сбор\"/>"
         "</strings>");
-    EXPECT_STREQ(chTEXT_COPYRIGHT1, "© Kusochki");
-    EXPECT_EQ(COPYRIGHT_POS_X, -12);
-    EXPECT_EQ(COPYRIGHT_POS_Y, 40);
-    EXPECT_STREQ(chTEXT_COPYRIGHT2, "Версия 1");
-    EXPECT_EQ(COPYRIGHT_TITLE_POS_X, 5);
-    EXPECT_EQ(COPYRIGHT_TITLE_POS_Y, 0);
-    EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "Быстрый сбор");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_COPYRIGHT1, "© Kusochki");
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_POS_X, -12);
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_POS_Y, 40);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_COPYRIGHT2, "Версия 1");
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_TITLE_POS_X, 5);
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_TITLE_POS_Y, 0);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "Быстрый сбор");
 
     // An element without its text still counts as present.
     ReadStringsText("<strings><copyright1/></strings>");
-    EXPECT_STREQ(chTEXT_COPYRIGHT1, "");
-    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
-    EXPECT_STREQ(chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_COPYRIGHT1, "");
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SETTINGS_GAME_FAST_COLLECTOR, "");
 }
 
 TEST(StringTable, TextsAskingForArgumentsTheyAreNotGivenAreRefused)
@@ -138,12 +137,12 @@ TEST(StringTable, TextsAskingForArgumentsTheyAreNotGivenAreRefused)
         "<copyright_title var=\"%s\" x=\"3\"/>"
         "<copyright1 var=\"100%% бесплатно\"/>"
         "</strings>");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
-    EXPECT_STREQ(chTEXT_SCORE_BOARD_ITEM_TIME, "Время:\t\t%0*i:%0*i");
-    EXPECT_STREQ(chTEXT_FRAME_COMPLEAT, "Собрано %i%%");
-    EXPECT_STREQ(chTEXT_SETTINGS_GAME_HEADER, "Настройки");
-    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
-    EXPECT_STREQ(chTEXT_COPYRIGHT1, "100%% бесплатно");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME, "Время:\t\t%0*i:%0*i");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_FRAME_COMPLEAT, "Собрано %i%%");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER, "Настройки");
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_COPYRIGHT1, "100%% бесплатно");
     EXPECT_EQ(trace,
               "String \"main_header\" asks for arguments it is not drawn with\n"
               "String \"settings_header\" asks for arguments it is not drawn with\n"
@@ -155,9 +154,9 @@ TEST(StringTable, WindowNameIsKeptOnlyWhenPresent)
 {
     TempDir dir;
     ReadStringsText("<strings><wnd_name value=\"Пазлы\"/></strings>");
-    EXPECT_EQ(chWND_NAME, "Пазлы");
+    EXPECT_EQ(GAME::Ctx().text.chWND_NAME, "Пазлы");
     ReadStringsText("<strings/>");
-    EXPECT_EQ(chWND_NAME, "");
+    EXPECT_EQ(GAME::Ctx().text.chWND_NAME, "");
 }
 
 // The lines' offsets are added to the screen's middle and size when drawn.
@@ -169,10 +168,10 @@ TEST(StringTable, LineOffsetsAreClampedToWhatCanBeDrawn)
         "<copyright1 var=\"©\" x=\"-2147483648\" y=\"99999999999\"/>"
         "<copyright_title var=\"1\" x=\"2147483647\" y=\"-30\"/>"
         "</strings>");
-    EXPECT_EQ(COPYRIGHT_POS_X, -QAL::MAX_DRAWN_SPAN);
-    EXPECT_EQ(COPYRIGHT_POS_Y, QAL::MAX_DRAWN_SPAN);
-    EXPECT_EQ(COPYRIGHT_TITLE_POS_X, QAL::MAX_DRAWN_SPAN);
-    EXPECT_EQ(COPYRIGHT_TITLE_POS_Y, -30);
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_POS_X, -QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_POS_Y, QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_TITLE_POS_X, QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(GAME::Ctx().text.COPYRIGHT_TITLE_POS_Y, -30);
 }
 
 namespace {
@@ -181,7 +180,7 @@ namespace {
 std::vector<std::pair<std::string, std::string>> DefaultTable(QAL::LANGUAGE language)
 {
     pugi::xml_document doc;
-    DefaultStrings(doc, language);
+    GAME::DefaultStrings(doc, language);
     std::vector<std::pair<std::string, std::string>> table;
     for (pugi::xml_node n : doc.document_element().children())
         table.emplace_back(n.name(), n.attribute("var").value());
@@ -197,13 +196,13 @@ TEST(StringTable, TheEnglishTableHasEveryKeyWithTheSameArguments)
     const auto russian = DefaultTable(QAL::LANGUAGE::RUSSIAN);
     const auto english = DefaultTable(QAL::LANGUAGE::ENGLISH);
     ASSERT_EQ(english.size(), russian.size());
-    ASSERT_EQ(QAL::EnglishStrings().size(), russian.size()) << "a key the Russian table lacks is never read";
+    ASSERT_EQ(GAME::EnglishStrings().size(), russian.size()) << "a key the Russian table lacks is never read";
     size_t translated = 0;
     for (size_t i = 0; i < russian.size(); ++i) {
         const auto& [key, ru] = russian[i];
         SCOPED_TRACE(key);
         EXPECT_EQ(english[i].first, key);
-        EXPECT_STREQ(QAL::EnglishStrings()[i].key, key.c_str()) << "in the Russian table's order";
+        EXPECT_STREQ(GAME::EnglishStrings()[i].key, key.c_str()) << "in the Russian table's order";
         const std::string& en = english[i].second;
         EXPECT_TRUE(QAL::FormatFits(en.c_str(), ru.c_str()) && QAL::FormatFits(ru.c_str(), en.c_str()))
             << "'" << en << "' against '" << ru << "'";
@@ -219,27 +218,27 @@ TEST(StringTable, TheEnglishTableHasEveryKeyWithTheSameArguments)
 TEST(StringTable, AnEnglishFileIsReadWithTheEnglishDefaultsAsItsFallback)
 {
     TempDir dir;
-    ASSERT_TRUE(SaveDefaultStrings(QAL::LANGUAGE::ENGLISH));
+    ASSERT_TRUE(GAME::SaveDefaultStrings(QAL::LANGUAGE::ENGLISH));
     EXPECT_FALSE(std::filesystem::exists("strings.xml")) << "only the language's own file is written";
     pugi::xml_document doc;
     ASSERT_TRUE(QAL::LoadXmlFile(doc, "strings_en.xml"));
-    ReadStrings(doc, QAL::LANGUAGE::ENGLISH);
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
-    EXPECT_STREQ(chTEXT_SCORE_BOARD_ITEM_TIME_H, "Time:\t\t%0*i:%0*i:%0*i");
-    EXPECT_STREQ(chTEXT_PLAYER_NAME_REFUSED, "This name can’t be used");
-    EXPECT_STREQ(BuiltInText("language_next_start", QAL::LANGUAGE::RUSSIAN),
+    GAME::ReadStrings(doc, GAME::Ctx().text, QAL::LANGUAGE::ENGLISH);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Welcome, %s!");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME_H, "Time:\t\t%0*i:%0*i:%0*i");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED, "This name can’t be used");
+    EXPECT_STREQ(GAME::BuiltInText("language_next_start", QAL::LANGUAGE::RUSSIAN),
                  "Новый язык будет включён\nпри следующем запуске.");
-    EXPECT_STREQ(BuiltInText("no_such_key", QAL::LANGUAGE::ENGLISH), "");
+    EXPECT_STREQ(GAME::BuiltInText("no_such_key", QAL::LANGUAGE::ENGLISH), "");
 
     // An older or edited English file: a refused text and a text added later
     // fall back to the English default, a missing old key reads empty.
     doc.load_string(
         "<strings><main_header var=\"Hello, %i\"/><settings_header var=\"Options\"/></strings>");
     CaptureStdout out;
-    ReadStrings(doc, QAL::LANGUAGE::ENGLISH);
+    GAME::ReadStrings(doc, GAME::Ctx().text, QAL::LANGUAGE::ENGLISH);
     EXPECT_EQ(out.Take(), "String \"main_header\" asks for arguments it is not drawn with\n");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
-    EXPECT_STREQ(chTEXT_SETTINGS_GAME_HEADER, "Options");
-    EXPECT_STREQ(chTEXT_FRAME_COLLECTED, "Finished");
-    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Welcome, %s!");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER, "Options");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_FRAME_COLLECTED, "Finished");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "");
 }

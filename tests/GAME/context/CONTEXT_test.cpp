@@ -4,9 +4,11 @@
 #include <string>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "TextFile.h"
-#include "ST/files/Config.h"
+#include "ST/files/Edition.h"
+#include "ST/files/PackPasswords.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ DefaultFiles StartInEmptyDirectory()
 {
     TempDir dir;
     CaptureStdout out;
-    LoadConfig();
+    GAME::LoadConfig(GAME::Ctx());
     return {ReadTextFile("resource.xml"), ReadTextFile("config.xml"), ReadTextFile("strings.xml"), out.Take()};
 }
 
@@ -44,10 +46,10 @@ TEST(LoadConfig, EmptyDirectoryGetsTheSameDefaultFilesEveryRun)
     EXPECT_NE(first.strings.find("\n\t<main_header"), std::string::npos);
 
     // And the game starts with the defaults.
-    EXPECT_STREQ(chFONT_BIG, "Font_big.fnt");
-    EXPECT_EQ(C_MAX_SAVES, 150);
-    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок");
-    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Kusochki");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_BIG, "Font_big.fnt");
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 150);
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Игрок");
+    EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, "Kusochki");
 }
 
 TEST(LoadConfig, TracesEachFileInOrder)
@@ -74,16 +76,16 @@ TEST(LoadConfig, ExistingFilesAreReadAndNeverRewritten)
     WriteTextFile("strings.xml", strings);
     {
         CaptureStdout quiet;
-        LoadConfig();
+        GAME::LoadConfig(GAME::Ctx());
     }
     EXPECT_EQ(ReadTextFile("config.xml"), config);
     EXPECT_EQ(ReadTextFile("strings.xml"), strings);
     EXPECT_TRUE(std::filesystem::exists("resource.xml"));
-    EXPECT_EQ(C_MAX_SAVES, 7);
-    EXPECT_EQ(BICH_4, 0);
-    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Пазлы");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !") << "the broken file stands for the defaults";
-    EXPECT_EQ(chTEXT_COPYRIGHT2, nullptr);
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 7);
+    EXPECT_EQ(GAME::Ctx().cfg.BICH_4, 0);
+    EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, "Пазлы");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Добро пожаловать, %s !") << "the broken file stands for the defaults";
+    EXPECT_EQ(GAME::Ctx().text.chTEXT_COPYRIGHT2, nullptr);
 }
 
 TEST(LoadConfig, DeletedConfigIsWrittenAgainWithTheDefaults)
@@ -91,11 +93,11 @@ TEST(LoadConfig, DeletedConfigIsWrittenAgainWithTheDefaults)
     TempDir dir;
     CaptureStdout quiet;
     WriteTextFile("config.xml", "<config><max_save var=\"7\"/></config>");
-    LoadConfig();
-    EXPECT_EQ(C_MAX_SAVES, 7);
+    GAME::LoadConfig(GAME::Ctx());
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 7);
     std::filesystem::remove("config.xml");
-    LoadConfig();
-    EXPECT_EQ(C_MAX_SAVES, 150);
+    GAME::LoadConfig(GAME::Ctx());
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 150);
     EXPECT_TRUE(std::filesystem::exists("config.xml"));
 }
 
@@ -106,18 +108,18 @@ TEST(LoadConfig, AnUnwritableWorkingFolderStartsWithTheBuiltInDefaults)
     TempDir dir;
     std::filesystem::remove(dir.Root());
     CaptureStdout out;
-    LoadConfig();
+    GAME::LoadConfig(GAME::Ctx());
     const std::string trace = out.Take();
 
-    EXPECT_STREQ(C_NAME_PACK_MENU, "DATA/menu");
-    EXPECT_STREQ(chFONT_BIG, "Font_big.fnt");
-    EXPECT_EQ(FONT_SPACE_BIG, -8);
-    EXPECT_STREQ(chSND_TOOL_OFF, "tools_off.ogg");
-    EXPECT_EQ(C_MAX_SAVES, 150);
-    EXPECT_EQ(C_FONT_MAIN_COLOR, -13744777);
-    EXPECT_STREQ(chTEXT_PRODUCT_NAME, "Kusochki");
-    EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок");
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
+    EXPECT_STREQ(GAME::Ctx().res.C_NAME_PACK_MENU, "DATA/menu");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_BIG, "Font_big.fnt");
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_BIG, -8);
+    EXPECT_STREQ(GAME::Ctx().res.chSND_TOOL_OFF, "tools_off.ogg");
+    EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 150);
+    EXPECT_EQ(GAME::Ctx().cfg.C_FONT_MAIN_COLOR, -13744777);
+    EXPECT_STREQ(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, "Kusochki");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Игрок");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Добро пожаловать, %s !");
     for (const std::string file : {"resource.xml", "config.xml", "strings.xml"})
         EXPECT_NE(trace.find(file + " not written"), std::string::npos) << file << " in\n" << trace;
 }
@@ -131,16 +133,16 @@ TEST(LoadConfig, FilesThatCannotBeParsedGiveTheirDefaultsTraced)
         for (const char* file : {"resource.xml", "config.xml", "strings.xml"})
             WriteTextFile(file, broken);
         CaptureStdout out;
-        LoadConfig();
+        GAME::LoadConfig(GAME::Ctx());
         const std::string trace = out.Take();
 
-        EXPECT_STREQ(C_NAME_PACK_FONTS, "DATA/fonts") << broken;
-        EXPECT_EQ(FONT_SPACE_SMALL, -6) << broken;
-        EXPECT_EQ(C_MAX_SAVES, 150) << broken;
-        EXPECT_EQ(C_FONT_MAIN_COLOR, -13744777) << broken;
-        EXPECT_EQ(COLLECTOR_5, 1000000) << broken;
-        EXPECT_FLOAT_EQ(C_TIME_FOR_RESET_VIDEO_MODE, 15.0f) << broken;
-        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок") << broken;
+        EXPECT_STREQ(GAME::Ctx().res.C_NAME_PACK_FONTS, "DATA/fonts") << broken;
+        EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_SMALL, -6) << broken;
+        EXPECT_EQ(GAME::Ctx().cfg.C_MAX_SAVES, 150) << broken;
+        EXPECT_EQ(GAME::Ctx().cfg.C_FONT_MAIN_COLOR, -13744777) << broken;
+        EXPECT_EQ(GAME::Ctx().cfg.COLLECTOR_5, 1000000) << broken;
+        EXPECT_FLOAT_EQ(GAME::Ctx().cfg.C_TIME_FOR_RESET_VIDEO_MODE, 15.0f) << broken;
+        EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Игрок") << broken;
         for (const std::string file : {"resource.xml", "config.xml", "strings.xml"}) {
             EXPECT_NE(trace.find(file + " cannot be parsed"), std::string::npos) << file << " in\n" << trace;
             EXPECT_EQ(ReadTextFile(file), broken) << file;
@@ -155,22 +157,65 @@ TEST(LoadConfig, TheEnglishTextsComeFromTheirOwnFile)
     {
         TempDir dir;
         CaptureStdout out;
-        LoadConfig(QAL::LANGUAGE::ENGLISH);
+        GAME::LoadConfig(GAME::Ctx(), QAL::LANGUAGE::ENGLISH);
         EXPECT_TRUE(std::filesystem::exists("strings_en.xml"));
         EXPECT_FALSE(std::filesystem::exists("strings.xml"));
-        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Player");
+        EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Player");
         // A player's or distribution's edit of it is what the game says.
         WriteTextFile("strings_en.xml", "<strings><default_player_name var=\"Gamer\"/></strings>");
         WriteTextFile("strings.xml", "<strings><default_player_name var=\"Игрок 1\"/></strings>");
-        LoadConfig(QAL::LANGUAGE::ENGLISH);
-        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Gamer");
-        LoadConfig(QAL::LANGUAGE::RUSSIAN);
-        EXPECT_STREQ(chTEXT_DEFAULT_NAME, "Игрок 1");
+        GAME::LoadConfig(GAME::Ctx(), QAL::LANGUAGE::ENGLISH);
+        EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Gamer");
+        GAME::LoadConfig(GAME::Ctx(), QAL::LANGUAGE::RUSSIAN);
+        EXPECT_STREQ(GAME::Ctx().text.chTEXT_DEFAULT_NAME, "Игрок 1");
     }
     TempDir gone;
     std::filesystem::remove(gone.Root());
     CaptureStdout out;
-    LoadConfig(QAL::LANGUAGE::ENGLISH);
+    GAME::LoadConfig(GAME::Ctx(), QAL::LANGUAGE::ENGLISH);
     EXPECT_NE(out.Take().find("strings_en.xml not written: the built-in defaults are used"), std::string::npos);
-    EXPECT_STREQ(chTEXT_MAIN_HEADER, "Welcome, %s!");
+    EXPECT_STREQ(GAME::Ctx().text.chTEXT_MAIN_HEADER, "Welcome, %s!");
+}
+
+TEST(Context, EachContextHoldsWhatWasLoadedIntoItAlone)
+{
+    TempDir dir;
+    WriteTextFile("config.xml", "<config><max_save var=\"7\"/><product var=\"Other\"/></config>");
+    GAME::CONTEXT loaded;
+    GAME::CONTEXT untouched;
+    {
+        CaptureStdout quiet;
+        GAME::LoadConfig(loaded);
+    }
+    EXPECT_EQ(loaded.cfg.C_MAX_SAVES, 7);
+    EXPECT_STREQ(loaded.cfg.chTEXT_PRODUCT_NAME, "Other");
+    EXPECT_STREQ(loaded.res.chFONT_BIG, "Font_big.fnt");
+    EXPECT_EQ(untouched.cfg.C_MAX_SAVES, 0);
+    EXPECT_EQ(untouched.cfg.chTEXT_PRODUCT_NAME, nullptr);
+    EXPECT_EQ(untouched.res.chFONT_BIG, nullptr);
+    EXPECT_EQ(untouched.text.chTEXT_DEFAULT_NAME, nullptr);
+}
+
+TEST(Context, ABoundScopePutsBackTheContextBeforeItAndAGoneContextIsNotReached)
+{
+    GAME::CONTEXT* const program = GAME::CONTEXT::Bound();
+    ASSERT_NE(program, nullptr) << "the test program binds one for all its tests";
+    {
+        GAME::CONTEXT mine;
+        const GAME::CONTEXT_SCOPE bound(mine);
+        EXPECT_EQ(&GAME::Ctx(), &mine);
+        {
+            GAME::CONTEXT inner;
+            const GAME::CONTEXT_SCOPE again(inner);
+            EXPECT_EQ(&GAME::Ctx(), &inner);
+        }
+        EXPECT_EQ(&GAME::Ctx(), &mine);
+    }
+    EXPECT_EQ(GAME::CONTEXT::Bound(), program);
+
+    auto* gone = new GAME::CONTEXT;
+    GAME::CONTEXT* const before = GAME::CONTEXT::Bind(gone);
+    delete gone;
+    EXPECT_EQ(GAME::CONTEXT::Bound(), nullptr);
+    GAME::CONTEXT::Bind(before);
 }

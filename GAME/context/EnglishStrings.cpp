@@ -1,6 +1,6 @@
-#include "ST/files/EnglishStrings.h"
+#include "GAME/context/EnglishStrings.h"
 
-namespace QAL {
+namespace GAME {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::span<const TRANSLATED_TEXT> EnglishStrings()
     return kEnglish;
 }
 
-} // namespace QAL
+} // namespace GAME

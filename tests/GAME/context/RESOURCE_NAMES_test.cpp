@@ -6,10 +6,10 @@
 #include <pugixml.hpp>
 
 #include "CaptureStdout.h"
+#include "GAME/context/CONTEXT.h"
 #include "TempDir.h"
 #include "TextFile.h"
 #include "ST/files/GetXML.h"
-#include "ST/files/ResourceFile.h"
 #include "ST/files/XmlValues.h"
 
 namespace {
@@ -18,13 +18,13 @@ void ReadResourceFile()
 {
     pugi::xml_document doc;
     QAL::LoadXmlFile(doc, "resource.xml");
-    ReadResource(doc);
+    GAME::ReadResource(doc, GAME::Ctx().res);
 }
 
 std::string DefaultResourceText()
 {
     CaptureStdout quiet;
-    SaveDefaultResource();
+    GAME::SaveDefaultResource();
     return ReadTextFile("resource.xml");
 }
 
@@ -65,29 +65,29 @@ TEST(ResourceFile, DefaultFileReadsBackAsTheDefaults)
         char* global;
         const char* value;
     } cases[] = {
-        {C_NAME_PROGRESS_FILE, "Progress.xml"}, {chFONT_BIG, "Font_big.fnt"}, {chFONT_COMIX, "PuzzleComix.fnt"},
-        {chFONT_LOADING, "Font_big.fnt"}, {chFONT_EXPENSE, "numbers.fnt"}, {C_NAME_PACK_LOADING, "DATA/loading"},
-        {C_NAME_PACK_MUSIC, "DATA/music"}, {C_NAME_PACK_IMAGE_MED, "DATA/mid"},
-        {chMAIN_MENU_UP_PANELKA, "up_panel.png"}, {chMAIN_MENU_LENOLIUM, "lenolium.jpg"},
-        {chPARTIC_ICE_PIECE, "ice_piece.png"}, {chBOOK_1_1, "1-1.png"}, {chBOOK_2_3, "2-3.png"},
-        {chBOOK_5_3, "5-3.png"}, {chCURNAME, "Cursor.png"}, {chGALLERY_BUTTON, "gallery_button.png"},
-        {chSTBACK, "window_standart.png"}, {chTEXT_TROFEI_EXTENSION, ".png"},
-        {chTEXT_TROFEI_SAGE_PATH, "trofi_mudrec"}, {chTEXT_TROFEI_OVERLORD_PATH, "trofi_povelitel.png"},
-        {chLIDERUNDER, "under_table.png"}, {chEDITBOX, "edit_name_box.png"}, {chFORTEPIANO, "fortepiano.png"},
-        {chCHANGE_PLAYER, "change_player.png"}, {C_SPLASH_LOGO1, ""}, {C_SPLASH_LOGO2, ""},
-        {chROTATION_TEXT, "rotation_text.png"}, {chBUTTONSETTINGS, "settings_button.png"}, {chX, "close_button.png"},
-        {chPOCKETFIX, "pocket2-2.png"}, {chROT_NO, "complit_no_rotation.png"}, {chLOADSPR, "Loading.png"},
-        {chAUTOR_PIC, "avtor_fon.png"}, {chFAQ_MOUSE_2, "windows_FAQ_fon3.png"},
-        {chSND_BUTTON_DISABLED, "button_disabled.ogg"}, {chSND_EL_ROTAION_WRONG, "element_rotation_wrong.ogg"},
-        {chSND_BACK_1, "game_01.ogg"}, {chSND_BACK_2, "game_02.ogg"}, {chSND_GROUP_ARRIVE, "groups_arrive.ogg"},
-        {chSND_TOOL_OFF, "tools_off.ogg"},
+        {GAME::Ctx().res.C_NAME_PROGRESS_FILE, "Progress.xml"}, {GAME::Ctx().res.chFONT_BIG, "Font_big.fnt"}, {GAME::Ctx().res.chFONT_COMIX, "PuzzleComix.fnt"},
+        {GAME::Ctx().res.chFONT_LOADING, "Font_big.fnt"}, {GAME::Ctx().res.chFONT_EXPENSE, "numbers.fnt"}, {GAME::Ctx().res.C_NAME_PACK_LOADING, "DATA/loading"},
+        {GAME::Ctx().res.C_NAME_PACK_MUSIC, "DATA/music"}, {GAME::Ctx().res.C_NAME_PACK_IMAGE_MED, "DATA/mid"},
+        {GAME::Ctx().res.chMAIN_MENU_UP_PANELKA, "up_panel.png"}, {GAME::Ctx().res.chMAIN_MENU_LENOLIUM, "lenolium.jpg"},
+        {GAME::Ctx().res.chPARTIC_ICE_PIECE, "ice_piece.png"}, {GAME::Ctx().res.chBOOK_1_1, "1-1.png"}, {GAME::Ctx().res.chBOOK_2_3, "2-3.png"},
+        {GAME::Ctx().res.chBOOK_5_3, "5-3.png"}, {GAME::Ctx().res.chCURNAME, "Cursor.png"}, {GAME::Ctx().res.chGALLERY_BUTTON, "gallery_button.png"},
+        {GAME::Ctx().res.chSTBACK, "window_standart.png"}, {GAME::Ctx().res.chTEXT_TROFEI_EXTENSION, ".png"},
+        {GAME::Ctx().res.chTEXT_TROFEI_SAGE_PATH, "trofi_mudrec"}, {GAME::Ctx().res.chTEXT_TROFEI_OVERLORD_PATH, "trofi_povelitel.png"},
+        {GAME::Ctx().res.chLIDERUNDER, "under_table.png"}, {GAME::Ctx().res.chEDITBOX, "edit_name_box.png"}, {GAME::Ctx().res.chFORTEPIANO, "fortepiano.png"},
+        {GAME::Ctx().res.chCHANGE_PLAYER, "change_player.png"}, {GAME::Ctx().res.C_SPLASH_LOGO1, ""}, {GAME::Ctx().res.C_SPLASH_LOGO2, ""},
+        {GAME::Ctx().res.chROTATION_TEXT, "rotation_text.png"}, {GAME::Ctx().res.chBUTTONSETTINGS, "settings_button.png"}, {GAME::Ctx().res.chX, "close_button.png"},
+        {GAME::Ctx().res.chPOCKETFIX, "pocket2-2.png"}, {GAME::Ctx().res.chROT_NO, "complit_no_rotation.png"}, {GAME::Ctx().res.chLOADSPR, "Loading.png"},
+        {GAME::Ctx().res.chAUTOR_PIC, "avtor_fon.png"}, {GAME::Ctx().res.chFAQ_MOUSE_2, "windows_FAQ_fon3.png"},
+        {GAME::Ctx().res.chSND_BUTTON_DISABLED, "button_disabled.ogg"}, {GAME::Ctx().res.chSND_EL_ROTAION_WRONG, "element_rotation_wrong.ogg"},
+        {GAME::Ctx().res.chSND_BACK_1, "game_01.ogg"}, {GAME::Ctx().res.chSND_BACK_2, "game_02.ogg"}, {GAME::Ctx().res.chSND_GROUP_ARRIVE, "groups_arrive.ogg"},
+        {GAME::Ctx().res.chSND_TOOL_OFF, "tools_off.ogg"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.global, c.value);
-    EXPECT_EQ(FONT_SPACE_BIG, -8);
-    EXPECT_EQ(FONT_SPACE_SMALL, -6);
-    EXPECT_EQ(FONT_SPACE_LOADING, -8);
-    EXPECT_EQ(FONT_SPACE_EXPENSE, -8);
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_BIG, -8);
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_SMALL, -6);
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_LOADING, -8);
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_EXPENSE, -8);
 }
 
 TEST(ResourceFile, SoundGroupHoldsTheTwentySevenSoundsInOrder)
@@ -127,19 +127,19 @@ TEST(ResourceFile, EntriesCountByPositionNotByName)
 
     ReadResourceText(Replaced(Replaced(defaults, "<big_font ", "<anything "),
                               "<progress_file var=\"Progress.xml\"", "<first var=\"Mine.xml\""));
-    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "Mine.xml");
-    EXPECT_STREQ(chFONT_BIG, "Font_big.fnt");
-    EXPECT_STREQ(chFONT_COMIX, "PuzzleComix.fnt");
-    EXPECT_STREQ(chFONT_EXPENSE, "numbers.fnt");
+    EXPECT_STREQ(GAME::Ctx().res.C_NAME_PROGRESS_FILE, "Mine.xml");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_BIG, "Font_big.fnt");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_COMIX, "PuzzleComix.fnt");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_EXPENSE, "numbers.fnt");
 
     ReadResourceText(Replaced(defaults, "<big_font var=\"Font_big.fnt\" space=\"-8\" />\n", ""));
-    EXPECT_STREQ(chFONT_BIG, "PuzzleComix.fnt");
-    EXPECT_EQ(FONT_SPACE_BIG, -6);
-    EXPECT_STREQ(chFONT_COMIX, "Font_big.fnt");
-    EXPECT_STREQ(chFONT_LOADING, "numbers.fnt");
-    EXPECT_STREQ(chFONT_EXPENSE, "");
-    EXPECT_EQ(FONT_SPACE_EXPENSE, 0);
-    EXPECT_STREQ(C_NAME_PACK_LOADING, "DATA/loading");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_BIG, "PuzzleComix.fnt");
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_BIG, -6);
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_COMIX, "Font_big.fnt");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_LOADING, "numbers.fnt");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_EXPENSE, "");
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_EXPENSE, 0);
+    EXPECT_STREQ(GAME::Ctx().res.C_NAME_PACK_LOADING, "DATA/loading");
 }
 
 TEST(ResourceFile, GroupsAreFoundByNameAndSinglesCarryTheirOwnValue)
@@ -153,14 +153,14 @@ TEST(ResourceFile, GroupsAreFoundByNameAndSinglesCarryTheirOwnValue)
         "<sound><a var=\"x.ogg\"/>comment-like text<b var=\"y.ogg\"/></sound>\n"
         "<cursor var=\"C.png\"><inner var=\"no\"/></cursor>\n"
         "</r>\n");
-    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "P.xml");
-    EXPECT_STREQ(C_SPLASH_LOGO1, "logo.png");
-    EXPECT_STREQ(chCURNAME, "C.png");
-    EXPECT_STREQ(chSND_BUTTON_DISABLED, "x.ogg");
-    EXPECT_STREQ(chSND_BUTTON_OVER, "y.ogg");
-    EXPECT_STREQ(chSND_BUTTON_PLAY, "");
-    EXPECT_STREQ(chFONT_BIG, "");
-    EXPECT_STREQ(chBOOK_1_1, "");
+    EXPECT_STREQ(GAME::Ctx().res.C_NAME_PROGRESS_FILE, "P.xml");
+    EXPECT_STREQ(GAME::Ctx().res.C_SPLASH_LOGO1, "logo.png");
+    EXPECT_STREQ(GAME::Ctx().res.chCURNAME, "C.png");
+    EXPECT_STREQ(GAME::Ctx().res.chSND_BUTTON_DISABLED, "x.ogg");
+    EXPECT_STREQ(GAME::Ctx().res.chSND_BUTTON_OVER, "y.ogg");
+    EXPECT_STREQ(GAME::Ctx().res.chSND_BUTTON_PLAY, "");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_BIG, "");
+    EXPECT_STREQ(GAME::Ctx().res.chBOOK_1_1, "");
 }
 
 TEST(ResourceFile, MalformedFileReadsAsEmpty)
@@ -168,10 +168,10 @@ TEST(ResourceFile, MalformedFileReadsAsEmpty)
     TempDir dir;
     const std::string defaults = DefaultResourceText();
     ReadResourceText(defaults.substr(0, defaults.find("<book>")));
-    EXPECT_STREQ(C_NAME_PROGRESS_FILE, "");
-    EXPECT_STREQ(chFONT_BIG, "");
-    EXPECT_EQ(FONT_SPACE_BIG, 0);
-    EXPECT_STREQ(C_NAME_PACK_MUSIC, "");
+    EXPECT_STREQ(GAME::Ctx().res.C_NAME_PROGRESS_FILE, "");
+    EXPECT_STREQ(GAME::Ctx().res.chFONT_BIG, "");
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_BIG, 0);
+    EXPECT_STREQ(GAME::Ctx().res.C_NAME_PACK_MUSIC, "");
 }
 
 TEST(ResourceFile, TracesTheLeftCornerAndItsLength)
@@ -187,7 +187,7 @@ TEST(ResourceFile, SavingTracesTheWorkingDirectory)
 {
     TempDir dir;
     CaptureStdout out;
-    EXPECT_TRUE(SaveDefaultResource());
+    EXPECT_TRUE(GAME::SaveDefaultResource());
     EXPECT_EQ(out.Take(), "SAVE_DEFAULT_RESOURCE ...\n" + std::filesystem::current_path().string() +
                               "\nSAVE_DEFAULT_RESOURCE   OK\n");
     EXPECT_TRUE(std::filesystem::is_regular_file("resource.xml"));
@@ -198,7 +198,7 @@ TEST(ResourceFile, SavingThatFailsIsNotReportedAsDone)
     TempDir dir;
     std::filesystem::create_directory("resource.xml");
     CaptureStdout out;
-    EXPECT_FALSE(SaveDefaultResource());
+    EXPECT_FALSE(GAME::SaveDefaultResource());
     EXPECT_TRUE(out.Take().ends_with("\nSAVE_DEFAULT_RESOURCE   FAILED\n"));
     EXPECT_TRUE(std::filesystem::is_directory("resource.xml")) << "what stood there is left";
 }
@@ -211,9 +211,9 @@ TEST(ResourceFile, LetterSpacingIsClampedToWhatCanBeDrawn)
     const std::string defaults = DefaultResourceText();
     ReadResourceText(Replaced(Replaced(defaults, "space=\"-8\"", "space=\"2147483647\""), "space=\"-6\"",
                               "space=\"-2147483648\""));
-    EXPECT_EQ(FONT_SPACE_BIG, QAL::MAX_DRAWN_SPAN);
-    EXPECT_EQ(FONT_SPACE_SMALL, -QAL::MAX_DRAWN_SPAN);
-    EXPECT_EQ(FONT_SPACE_LOADING, -8) << "sane values are kept";
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_BIG, QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_SMALL, -QAL::MAX_DRAWN_SPAN);
+    EXPECT_EQ(GAME::Ctx().res.FONT_SPACE_LOADING, -8) << "sane values are kept";
 }
 
 // The file is read by position, so a removed line shifts the names after it;

@@ -1,15 +1,14 @@
-#include "ST/files/LoadConfig.h"
+#include "GAME/context/CONTEXT.h"
 
 #include <string>
 
 #include <pugixml.hpp>
 
 #include "ST/core/Trace.h"
-#include "ST/files/ConfigFile.h"
 #include "ST/files/GetXML.h"
-#include "ST/files/ResourceFile.h"
-#include "ST/files/StringTable.h"
 #include "ST/files/iFile.h"
+
+namespace GAME {
 
 namespace {
 
@@ -18,7 +17,7 @@ namespace {
 // existing file is never rewritten, not even a broken one: one that cannot be
 // parsed stands for the defaults.
 template <class Save, class Make, class Use>
-void Read(const char* path, Save saveDefault, Make makeDefault, Use read)
+void ReadOrDefault(const char* path, Save saveDefault, Make makeDefault, Use read)
 {
     pugi::xml_document doc;
     if (!QAL::ifile.CheckFileExist(path)) {
@@ -34,26 +33,45 @@ void Read(const char* path, Save saveDefault, Make makeDefault, Use read)
 
 } // namespace
 
-void LoadConfigFiles()
+CONTEXT* CONTEXT::bound = nullptr;
+
+CONTEXT::~CONTEXT()
 {
-    QAL::Trace("RESOURCE LOADING...");
-    Read("resource.xml", &SaveDefaultResource, &DefaultResource, &ReadResource);
-    QAL::Trace("load config...");
-    Read("config.xml", &SaveDefaultConfig, &DefaultConfig, &ReadConfig);
+    if (bound == this)
+        bound = nullptr;
 }
 
-void LoadStrings(QAL::LANGUAGE language)
+CONTEXT* CONTEXT::Bind(CONTEXT* context)
+{
+    CONTEXT* previous = bound;
+    bound = context;
+    return previous;
+}
+
+void LoadConfigFiles(CONTEXT& context)
+{
+    QAL::Trace("RESOURCE LOADING...");
+    ReadOrDefault("resource.xml", &SaveDefaultResource, &DefaultResource,
+         [&context](const pugi::xml_document& doc) { ReadResource(doc, context.res); });
+    QAL::Trace("load config...");
+    ReadOrDefault("config.xml", &SaveDefaultConfig, &DefaultConfig,
+         [&context](const pugi::xml_document& doc) { ReadConfig(doc, context.cfg); });
+}
+
+void LoadStrings(CONTEXT& context, QAL::LANGUAGE language)
 {
     QAL::Trace("load strings...");
-    Read(
+    ReadOrDefault(
         QAL::StringsFileName(language), [language] { return SaveDefaultStrings(language); },
         [language](pugi::xml_document& doc) { DefaultStrings(doc, language); },
-        [language](const pugi::xml_document& doc) { ReadStrings(doc, language); });
+        [&context, language](const pugi::xml_document& doc) { ReadStrings(doc, context.text, language); });
     QAL::Trace("RESOURCE LOADING   OK");
 }
 
-void LoadConfig(QAL::LANGUAGE language)
+void LoadConfig(CONTEXT& context, QAL::LANGUAGE language)
 {
-    LoadConfigFiles();
-    LoadStrings(language);
+    LoadConfigFiles(context);
+    LoadStrings(context, language);
 }
+
+} // namespace GAME
