@@ -36,7 +36,7 @@
 
 #include "BenchDisplay.h"
 #include "BenchShort.h"
-#include "GAME/StartUp.h"
+#include "GAME/app/StartUp.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"

@@ -17,7 +17,7 @@
 #include "BenchGame.h"
 #include "BenchShort.h"
 #include "../tests/support/Photos.h"
-#include "GAME/OWN_PICTURES.h"
+#include "GAME/shared/OWN_PICTURES.h"
 #include "GAME/screens/FRAME.h"
 #include "ST/files/PACK_SCOPE.h"
 

@@ -16,7 +16,7 @@
 
 #include "BenchGame.h"
 #include "BenchShort.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/screens/FRAME.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/app/ST_GAME.h"

@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/context/WIDGET_LOOKS.h"
 #include "GAME/players/PROFILE.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "GAME/OWN_PICTURES.h"
+#include "GAME/shared/OWN_PICTURES.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
 #include "ST/app/ST_GAME.h"

@@ -7,7 +7,6 @@
 
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
-#include "GAME/scores/TROPHY_RULES.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"
 #include "ST/core/Trace.h"
@@ -158,7 +157,7 @@ void PROFILE::RepairSettings()
         *volume = DEFAULT_VOLUME;
     }
     for (int f = 0; f < PUZZLE_PLAYER_PROFILE::TROPHY_FAMILIES; ++f) {
-        const int last = TROPHY_RULES::LastLevel(f);
+        const int last = PUZZLE_PLAYER_PROFILE::LAST_TROPHY_LEVEL[f];
         if (settings->trophies[f] <= last)
             continue;
         QAL::Trace("Trophy level beyond the last in the settings, the last used");

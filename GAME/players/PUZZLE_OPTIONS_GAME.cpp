@@ -1,6 +1,6 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"

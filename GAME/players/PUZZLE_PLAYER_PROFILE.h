@@ -12,6 +12,9 @@ namespace GAME {
 struct PUZZLE_PLAYER_PROFILE {
     static constexpr int TROPHY_FAMILIES = 7;  // collector, jigsaw master, endurance, meditation,
                                                // inconstancy, sage, lord
+    // The highest level of each family, in that order: a stored level
+    // beyond it is damage.
+    static constexpr uint8_t LAST_TROPHY_LEVEL[TROPHY_FAMILIES] = {5, 3, 4, 4, 4, 6, 1};
 
     int32_t screen = 0;            // chosen resolution, 0 = the system's
     bool fullScreen = false;

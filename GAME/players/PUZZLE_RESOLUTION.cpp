@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "GAME/players/WindowParts.h"

@@ -1,7 +1,7 @@
 #include "GAME/players/SETTINGS_WINDOW.h"
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "GAME/Effects.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Effects.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/GAMETOOLS.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"

@@ -2,8 +2,8 @@
 // field plays their sounds and shows their points.
 #include <string>
 
-#include "GAME/Effects.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Effects.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/app/ST_GAME.h"
 

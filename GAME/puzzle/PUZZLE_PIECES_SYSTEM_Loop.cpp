@@ -4,10 +4,10 @@
 #include <cmath>
 #include <ctime>
 
-#include "GAME/Effects.h"
+#include "GAME/shared/Effects.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/iFile.h"

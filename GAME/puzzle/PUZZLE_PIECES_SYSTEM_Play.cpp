@@ -1,7 +1,7 @@
 // The player's hands: the pointer and the buttons turned into the board's
 // moves, with the sounds they make; the floating picture takes the pointer
 // first.
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/app/ST_GAME.h"
 

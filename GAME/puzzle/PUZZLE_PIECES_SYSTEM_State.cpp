@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "GAME/OWN_PICTURES.h"
-#include "GAME/SCREEN_CHOICE.h"
+#include "GAME/shared/OWN_PICTURES.h"
+#include "GAME/shared/SCREEN_CHOICE.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"

@@ -1,7 +1,7 @@
 // The play panel's tools on the puzzle: the hint, sorting into the
 // quarters of the table, the border-only view, the picture under the
 // pieces, the floating picture and the magnifier.
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/app/ST_GAME.h"
 

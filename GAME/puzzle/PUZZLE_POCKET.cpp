@@ -1,7 +1,7 @@
 #include "GAME/puzzle/PUZZLE_POCKET.h"
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/files/PackPasswords.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/core/JENUM.h"
 #include "ST/gfx/QALGFX.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/scores/TROPHY_ART.h"
 #include "GAME/scores/TROPHY_RULES.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "GAME/OWN_PICTURES.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/OWN_PICTURES.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/scores/PROGRESS_FILE.h"
 #include "ST/core/JENUM.h"

@@ -1,6 +1,6 @@
 #include "GAME/scores/TROFEI_PANEL.h"
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/scores/TROPHY_ART.h"

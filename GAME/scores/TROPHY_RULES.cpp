@@ -17,25 +17,39 @@ int TROPHY_RULES::LevelOf(int64_t value, const int* thresholds, int count)
     return level;
 }
 
+namespace {
+
+// A family's thresholds, as many as its levels: a list of the wrong length
+// does not build.
+template <int Family, typename... Values>
+TROPHY_RULES::THRESHOLDS ThresholdsListed(Values... values)
+{
+    static_assert(sizeof...(Values) == PUZZLE_PLAYER_PROFILE::LAST_TROPHY_LEVEL[Family]);
+    return {{values...}, static_cast<int>(sizeof...(Values))};
+}
+
+} // namespace
+
 TROPHY_RULES::THRESHOLDS TROPHY_RULES::Thresholds(int family)
 {
+    static_assert(FAMILIES == PUZZLE_PLAYER_PROFILE::TROPHY_FAMILIES);
     // Read at each call: the configuration is filled after start-up.
+    const CONFIG_VALUES& c = Ctx().cfg;
     switch (family) {
-    case COLLECTOR: return {{GAME::Ctx().cfg.COLLECTOR_1, GAME::Ctx().cfg.COLLECTOR_2, GAME::Ctx().cfg.COLLECTOR_3, GAME::Ctx().cfg.COLLECTOR_4, GAME::Ctx().cfg.COLLECTOR_5}, 5};
-    case JIGSAW_MASTER: return {{GAME::Ctx().cfg.JIGSAW_MASTER_1, GAME::Ctx().cfg.JIGSAW_MASTER_2, GAME::Ctx().cfg.JIGSAW_MASTER_3}, 3};
-    case ENDURANCE: return {{GAME::Ctx().cfg.ENDURANCE_1, GAME::Ctx().cfg.ENDURANCE_2, GAME::Ctx().cfg.ENDURANCE_3, GAME::Ctx().cfg.ENDURANCE_4}, 4};
-    case MEDITATION: return {{GAME::Ctx().cfg.MEDITATION_1, GAME::Ctx().cfg.MEDITATION_2, GAME::Ctx().cfg.MEDITATION_3, GAME::Ctx().cfg.MEDITATION_4}, 4};
-    case INCONSTANCY: return {{GAME::Ctx().cfg.BICH_1, GAME::Ctx().cfg.BICH_2, GAME::Ctx().cfg.BICH_3, GAME::Ctx().cfg.BICH_4}, 4};
-    case SAGE: return {{GAME::Ctx().cfg.SAGE_1, GAME::Ctx().cfg.SAGE_2, GAME::Ctx().cfg.SAGE_3, GAME::Ctx().cfg.SAGE_4, GAME::Ctx().cfg.SAGE_5, GAME::Ctx().cfg.SAGE_6}, 6};
+    case COLLECTOR:
+        return ThresholdsListed<COLLECTOR>(c.COLLECTOR_1, c.COLLECTOR_2, c.COLLECTOR_3, c.COLLECTOR_4, c.COLLECTOR_5);
+    case JIGSAW_MASTER: return ThresholdsListed<JIGSAW_MASTER>(c.JIGSAW_MASTER_1, c.JIGSAW_MASTER_2, c.JIGSAW_MASTER_3);
+    case ENDURANCE: return ThresholdsListed<ENDURANCE>(c.ENDURANCE_1, c.ENDURANCE_2, c.ENDURANCE_3, c.ENDURANCE_4);
+    case MEDITATION: return ThresholdsListed<MEDITATION>(c.MEDITATION_1, c.MEDITATION_2, c.MEDITATION_3, c.MEDITATION_4);
+    case INCONSTANCY: return ThresholdsListed<INCONSTANCY>(c.BICH_1, c.BICH_2, c.BICH_3, c.BICH_4);
+    case SAGE: return ThresholdsListed<SAGE>(c.SAGE_1, c.SAGE_2, c.SAGE_3, c.SAGE_4, c.SAGE_5, c.SAGE_6);
     default: return {};
     }
 }
 
 int TROPHY_RULES::LastLevel(int family)
 {
-    if (family == LORD)
-        return 1;
-    return family >= 0 && family < FAMILIES ? Thresholds(family).count : 0;
+    return family >= 0 && family < FAMILIES ? PUZZLE_PLAYER_PROFILE::LAST_TROPHY_LEVEL[family] : 0;
 }
 
 int32_t TROPHY_RULES::AddCapped(int32_t total, int64_t more)

@@ -1,6 +1,6 @@
 #include "GAME/screens/FAQ_SCREEN.h"
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/app/ST_GAME.h"

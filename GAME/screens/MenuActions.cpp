@@ -1,6 +1,6 @@
 #include "GAME/screens/MenuActions.h"
 
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/app/ST_GAME.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "GAME/Effects.h"
-#include "GAME/OWN_PICTURES.h"
+#include "GAME/shared/Effects.h"
+#include "GAME/shared/OWN_PICTURES.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/screens/MenuActions.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/SCREEN_CHOICE.h"
+#include "GAME/shared/SCREEN_CHOICE.h"
 #include "GAME/puzzle/PLAY_RESULT.h"
 #include "GAME/screens/PUZZLE_QUESTION.h"
 #include "GAME/windows/MODAL_WINDOW.h"

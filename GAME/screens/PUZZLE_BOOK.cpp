@@ -4,8 +4,8 @@
 
 #include "GAME/context/CONTEXT.h"
 #include "GAME/screens/MenuActions.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"
 #include "ST/files/PACK_SCOPE.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"

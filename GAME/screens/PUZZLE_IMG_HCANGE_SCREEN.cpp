@@ -1,7 +1,7 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/JENUM.h"

@@ -1,6 +1,6 @@
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/core/JENUM.h"
 #include "ST/widgets/BUTTONACT.h"

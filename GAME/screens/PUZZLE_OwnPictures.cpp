@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OWN_PICTURES.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/OWN_PICTURES.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"

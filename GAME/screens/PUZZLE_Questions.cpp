@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"

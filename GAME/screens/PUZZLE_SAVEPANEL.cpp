@@ -6,8 +6,8 @@
 
 #include <pugixml.hpp>
 
-#include "GAME/OWN_PICTURES.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/OWN_PICTURES.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"

@@ -2,7 +2,7 @@
 // and the recovery file that keeps the puzzle in play safe from a crash.
 #include "GAME/screens/PUZZLE.h"
 
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "GAME/Effects.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Effects.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/gfx/JFONT.h"

@@ -1,5 +1,4 @@
 #include "ST/app/ST_GAME.h"
-#include "GAME/context/CONTEXT.h"
 #include "ST/files/AtomicFile.h"
 
 #include <algorithm>

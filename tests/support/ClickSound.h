@@ -8,7 +8,7 @@
 #include <SDL_mixer.h>
 
 #include "WavFile.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 
 class ClickSound {
 public:

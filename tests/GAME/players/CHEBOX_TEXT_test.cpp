@@ -8,7 +8,7 @@
 
 #include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/players/CHEBOX_TEXT.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"

@@ -9,8 +9,8 @@
 
 #include "GAME/context/CONTEXT.h"
 #include "MenuGame.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/screens/PLAY_PANEL.h"

@@ -21,7 +21,7 @@
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE.h"
-#include "GAME/screens/PUZZLE_AUTHORS.h"
+#include "GAME/players/PUZZLE_AUTHORS.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "Keys.h"
 

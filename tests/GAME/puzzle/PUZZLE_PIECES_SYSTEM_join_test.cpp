@@ -6,7 +6,7 @@
 
 #include "CaptureStdout.h"
 #include "CutPuzzle.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "WavFile.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "CaptureStdout.h"
 #include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"

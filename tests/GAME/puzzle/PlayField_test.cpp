@@ -7,7 +7,7 @@
 #include "CutPuzzle.h"
 #include "GameHarness.h"
 #include "PngFile.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 #include "WavFile.h"
 #include "GAME/puzzle/PARTICLE_BULLET.h"
 #include "GAME/puzzle/PUZZLE_EXPENSE.h"

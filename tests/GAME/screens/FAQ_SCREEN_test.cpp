@@ -10,7 +10,7 @@
 #include "TempDir.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/screens/FAQ_SCREEN.h"
-#include "GAME/screens/PUZZLE_AUTHORS.h"
+#include "GAME/players/PUZZLE_AUTHORS.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"

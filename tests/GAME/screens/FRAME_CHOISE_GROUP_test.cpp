@@ -10,7 +10,7 @@
 #include "CaptureStdout.h"
 #include "GameHarness.h"
 #include "TextFile.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "GameInPlay.h"
 #include "PieceHands.h"
 #include "Photos.h"
-#include "GAME/OWN_PICTURES.h"
+#include "GAME/shared/OWN_PICTURES.h"
 #include "GAME/players/PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/PUZZLE_STATE.h"

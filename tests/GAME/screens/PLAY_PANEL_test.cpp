@@ -13,7 +13,7 @@
 #include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "Keys.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"

@@ -15,7 +15,7 @@
 #include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "Keys.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "Boxes.h"
 

@@ -16,7 +16,7 @@
 #include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
 #include "Keys.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"

@@ -21,7 +21,7 @@
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "ST/widgets/JMOUSEB.h"
 #include "ST/widgets/BUTTONACT.h"
 #include "ST/widgets/JBUTTONCHK.h"

@@ -13,7 +13,7 @@
 #include "CaptureStdout.h"
 #include "GAME/context/CONTEXT.h"
 #include "GameHarness.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "ST/files/PACK_SCOPE.h"

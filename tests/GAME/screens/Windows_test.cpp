@@ -15,7 +15,7 @@
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/scores/LIDER_BOARD.h"
 #include "GAME/screens/FAQ_SCREEN.h"
-#include "GAME/screens/PUZZLE_AUTHORS.h"
+#include "GAME/players/PUZZLE_AUTHORS.h"
 #include "ST/widgets/JDIALOGEDIT.h"
 #include "ST/widgets/JTEXTBOX.h"
 

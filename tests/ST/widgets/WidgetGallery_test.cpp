@@ -16,7 +16,7 @@
 #include "GAME/context/CONTEXT.h"
 #include "GAME/context/WIDGET_LOOKS.h"
 #include "WidgetScene.h"
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/iFile.h"
 #include "ST/widgets/BUTTONACT.h"

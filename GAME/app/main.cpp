@@ -1,4 +1,4 @@
-#include "GAME/StartUp.h"
+#include "GAME/app/StartUp.h"
 
 int main(int argc, char** argv)
 {

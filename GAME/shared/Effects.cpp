@@ -1,4 +1,4 @@
-#include "GAME/Effects.h"
+#include "GAME/shared/Effects.h"
 #include "GAME/context/CONTEXT.h"
 
 

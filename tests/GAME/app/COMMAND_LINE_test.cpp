@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/COMMAND_LINE.h"
+#include "GAME/app/COMMAND_LINE.h"
 
 using GAME::COMMAND_LINE;
 

@@ -1,4 +1,4 @@
-#include "GAME/OWN_PICTURES.h"
+#include "GAME/shared/OWN_PICTURES.h"
 
 #include <algorithm>
 #include <cctype>

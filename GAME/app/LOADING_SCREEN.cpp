@@ -1,8 +1,8 @@
-#include "GAME/LOADING_SCREEN.h"
+#include "GAME/app/LOADING_SCREEN.h"
 
 #include <string>
 
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 #include "GAME/context/CONTEXT.h"
 #include "ST/app/ST_GAME.h"
 #include "ST/core/Trace.h"

@@ -6,7 +6,7 @@
 #include "GameGfx.h"
 #include "PngFile.h"
 #include "TempDir.h"
-#include "GAME/LOADING_SCREEN.h"
+#include "GAME/app/LOADING_SCREEN.h"
 
 namespace {
 

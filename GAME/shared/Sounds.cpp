@@ -1,4 +1,4 @@
-#include "GAME/Sounds.h"
+#include "GAME/shared/Sounds.h"
 
 #include <initializer_list>
 #include <iterator>

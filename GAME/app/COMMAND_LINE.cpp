@@ -1,4 +1,4 @@
-#include "GAME/COMMAND_LINE.h"
+#include "GAME/app/COMMAND_LINE.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "GAME/SCREEN_CHOICE.h"
+#include "GAME/shared/SCREEN_CHOICE.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GAME/OWN_PICTURES.h"
+#include "GAME/shared/OWN_PICTURES.h"
 
 using GAME::OWN_PICTURES;
 

@@ -1,13 +1,13 @@
-#include "GAME/Loader.h"
+#include "GAME/app/Loader.h"
 
 #include <mutex>
 #include <vector>
 
 #include <SDL.h>
 
-#include "GAME/Effects.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Effects.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/app/Globals.h"

@@ -4,8 +4,8 @@
 
 #include "GameHarness.h"
 #include "PngFile.h"
-#include "GAME/FrameCallbacks.h"
-#include "GAME/SharedArt.h"
+#include "GAME/app/FrameCallbacks.h"
+#include "GAME/shared/SharedArt.h"
 
 // The frame's callbacks move the game's cursor to the pointer and draw it
 // over the scene. (Whether it replaces the system's is the player's

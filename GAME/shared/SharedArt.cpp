@@ -1,4 +1,4 @@
-#include "GAME/SharedArt.h"
+#include "GAME/shared/SharedArt.h"
 
 #include <mutex>
 

@@ -2,7 +2,7 @@
 // The loader thread: builds everything the game needs while the main
 // thread shows the loading screen, then hands over to the main loop.
 // Everything it makes lives until the process ends.
-#include "GAME/LOADING_SCREEN.h"
+#include "GAME/app/LOADING_SCREEN.h"
 
 // The loader thread's body (registered with SetIni).
 void Initgoizflhgz(void*);

@@ -1,4 +1,4 @@
-#include "GAME/StartUp.h"
+#include "GAME/app/StartUp.h"
 
 #include <cstdio>
 #include <string>
@@ -6,9 +6,9 @@
 #include <SDL.h>
 
 #include "BuildInfo.h"
-#include "GAME/COMMAND_LINE.h"
-#include "GAME/FrameCallbacks.h"
-#include "GAME/Loader.h"
+#include "GAME/app/COMMAND_LINE.h"
+#include "GAME/app/FrameCallbacks.h"
+#include "GAME/app/Loader.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/screens/MenuActions.h"
 #include "ST/app/GAME_CONFIG.h"

@@ -1,10 +1,10 @@
-#include "GAME/screens/PUZZLE_AUTHORS.h"
+#include "GAME/players/PUZZLE_AUTHORS.h"
 
 #include <algorithm>
 #include <fstream>
 
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
 #include "GAME/players/WindowParts.h"
 #include "ST/core/Trace.h"

@@ -15,7 +15,7 @@
 #include "TempDir.h"
 #include "TempProfile.h"
 #include "TextFile.h"
-#include "GAME/StartUp.h"
+#include "GAME/app/StartUp.h"
 #include "ST/app/GameLock.h"
 #include "ST/app/ST_GAME.h"
 

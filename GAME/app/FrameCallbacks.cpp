@@ -1,8 +1,8 @@
-#include "GAME/FrameCallbacks.h"
+#include "GAME/app/FrameCallbacks.h"
 
-#include "GAME/Effects.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/shared/Effects.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/app/ST_GAME.h"
 

@@ -5,9 +5,9 @@
 
 #include "GameHarness.h"
 #include "GAME/screens/PUZZLE.h"
-#include "GAME/Loader.h"
-#include "GAME/SharedArt.h"
-#include "GAME/Sounds.h"
+#include "GAME/app/Loader.h"
+#include "GAME/shared/SharedArt.h"
+#include "GAME/shared/Sounds.h"
 
 // Closing the window while the loader is still at work: the loop ends, and
 // the loader has finished before Run returns, so nothing of it runs after

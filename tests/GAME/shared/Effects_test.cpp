@@ -7,7 +7,7 @@
 #include "ParticleGame.h"
 #include "PngFile.h"
 #include "TempDir.h"
-#include "GAME/Effects.h"
+#include "GAME/shared/Effects.h"
 
 namespace {
 
