@@ -10,7 +10,7 @@
 #include "GAME/app/FrameCallbacks.h"
 #include "GAME/app/Loader.h"
 #include "GAME/context/CONTEXT.h"
-#include "GAME/screens/MenuActions.h"
+#include "GAME/screens/PuzzleReset.h"
 #include "ST/app/GAME_CONFIG.h"
 #include "ST/app/GameLock.h"
 #include "ST/app/Globals.h"

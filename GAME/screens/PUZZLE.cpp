@@ -5,7 +5,6 @@
 #include "GAME/shared/Effects.h"
 #include "GAME/shared/OWN_PICTURES.h"
 #include "GAME/context/CONTEXT.h"
-#include "GAME/screens/MenuActions.h"
 #include "GAME/shared/SharedArt.h"
 #include "GAME/shared/Sounds.h"
 #include "GAME/players/PROFILE.h"
@@ -121,9 +120,9 @@ void PUZZLE::BuildMenuBar()
     downPanel->CompressTexture();
     optionsButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_OPTIONS, GAME::Ctx().text.chTEXT_DWNPANELKA_OPTIONS, nullptr, comix);
     scoresButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_SCORE, GAME::Ctx().text.chTEXT_DWNPANELKA_SCORS, nullptr, comix);
-    playButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, GAME::Ctx().text.chTEXT_DWNPANELKA_PLAY, &StartPuz, comix);
-    changeButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_CUT, GAME::Ctx().text.chTEXT_DWNPANELKA_CHANGE, &SetPuzzleOptions, comix);
-    exitButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_EXIT, GAME::Ctx().text.chTEXT_DWNPANELKA_EXIT, &Quit, comix);
+    playButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, GAME::Ctx().text.chTEXT_DWNPANELKA_PLAY, nullptr, comix);
+    changeButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_CUT, GAME::Ctx().text.chTEXT_DWNPANELKA_CHANGE, nullptr, comix);
+    exitButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_EXIT, GAME::Ctx().text.chTEXT_DWNPANELKA_EXIT, nullptr, comix);
     trophiesButton = MenuButton(GAME::Ctx().res.chBUTTONTROP, GAME::Ctx().text.chTEXT_DWNPANELKA_TROFEI, nullptr, big);
     topButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_TOP, GAME::Ctx().text.chTEXT_DWNPANELKA_TOP, nullptr, comix);
     for (BUTTONACT* b : {optionsButton.get(), scoresButton.get(), playButton.get(), changeButton.get(),

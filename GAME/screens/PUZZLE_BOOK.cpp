@@ -3,7 +3,6 @@
 #include <string>
 
 #include "GAME/context/CONTEXT.h"
-#include "GAME/screens/MenuActions.h"
 #include "GAME/shared/SharedArt.h"
 #include "GAME/shared/Sounds.h"
 #include "ST/app/ST_GAME.h"
@@ -15,9 +14,9 @@ namespace GAME {
 
 namespace {
 
-std::unique_ptr<BUTTONACT> Tab(void (*click)())
+std::unique_ptr<BUTTONACT> Tab()
 {
-    auto tab = std::make_unique<BUTTONACT>(GAME::Ctx().res.chGALLERY_BUTTON, click);
+    auto tab = std::make_unique<BUTTONACT>(GAME::Ctx().res.chGALLERY_BUTTON, nullptr);
     tab->SetOver(eButtonOver);
     return tab;
 }
@@ -40,10 +39,9 @@ PUZZLE_BOOK::PUZZLE_BOOK()
                                               GAME::Ctx().res.chBOOK_3_3, GAME::Ctx().res.chBOOK_4_3, GAME::Ctx().res.chBOOK_5_3);
     for (int spine : {13, 23, 33})
         leftPage->DisableSprite(spine);
-    void (*const groups[5])() = {Set1, Set2, Set3, Set4, Set5};
-    for (int i = 0; i < 5; ++i)
-        groupTabs[i] = Tab(groups[i]);
-    savesTab = Tab(SetS);
+    for (auto& tab : groupTabs)
+        tab = Tab();
+    savesTab = Tab();
     for (int i = 0; i < 4; ++i)
         tabs[i] = groupTabs[i].get();
     tabs[4] = savesTab.get();
@@ -85,12 +83,15 @@ void PUZZLE_BOOK::PlaceTab(BUTTONACT& tab, int row, int tabWidth)
 
 int PUZZLE_BOOK::Update()
 {
+    int clicked = NO_PAGE;
     for (int i = 0; i < 4; ++i)
-        tabs[i]->Update(0, 0.0f);
-    groupTabs[OWN_TAB]->Update(0, 0.0f);
-    if (showSaves)
-        tabs[4]->Update(0, 0.0f);
-    return 1;
+        if (tabs[i]->Update(0, 0.0f) == 1)
+            clicked = i + 1;
+    if (groupTabs[OWN_TAB]->Update(0, 0.0f) == 1)
+        clicked = OWN_TAB + 1;
+    if (showSaves && tabs[4]->Update(0, 0.0f) == 1)
+        clicked = SAVES_PAGE;
+    return clicked;
 }
 
 // Lower tabs first, so each tab's top overlaps the one below it.

@@ -14,6 +14,7 @@ namespace GAME {
 class PUZZLE_BOOK {
 public:
     static constexpr int SAVES_PAGE = 10;
+    static constexpr int NO_PAGE = 0;  // no tab clicked
     static constexpr int OWN_TAB = 4;  // the fifth group's tab shows the player's own pictures
     // A caption is written on the tab art's light plate: centred on the
     // tab, this share of its width, less a margin each side.
@@ -43,7 +44,7 @@ public:
     PUZZLE_BOOK();
 
     void Reset(int width, int height);
-    // The tabs' functions do the work; always 1.
+    // The page whose tab was clicked (1 to 5, or SAVES_PAGE), or NO_PAGE.
     int Update();
     void Render();
     // Tab captions, after the groups were drawn over the book.

@@ -268,13 +268,14 @@ void PUZZLE::UpdateBook()
         KeepSettings();
         profile->AddProfile();
     }
-    playButton->Update(0, 0.0f);
+    if (playButton->Update(0, 0.0f) == 1)
+        StartNow();
     if (scoresButton->Update(0, 0.0f) == 1 && scoresButton->active) {
         PlaySound(eButton);
         OnOffScores();
     }
-    if (changeButton->active)
-        changeButton->Update(0, 0.0f);
+    if (changeButton->active && changeButton->Update(0, 0.0f) == 1)
+        SetPzlOpt();
     if (topButton->Update(0, 0.0f) == 1) {
         PlaySound(eButton);
         OnOffLiders();
@@ -287,7 +288,10 @@ void PUZZLE::UpdateBook()
         PlaySound(eButton);
         SetMainOptions();
     }
-    exitButton->Update(0, 0.0f);
+    if (exitButton->Update(0, 0.0f) == 1) {
+        PlaySound(eButton);
+        OnPuzzleExit();
+    }
     // A button above may have opened the quit question or started a puzzle.
     if (QuitQuestion() != nullptr || mode != MODE_BOOK)
         return;
@@ -299,7 +303,8 @@ void PUZZLE::UpdateBook()
         StartNow();
         return;
     }
-    book->Update();
+    if (const int tab = book->Update(); tab != PUZZLE_BOOK::NO_PAGE)
+        ActivateButton(tab == PUZZLE_BOOK::SAVES_PAGE ? PAGE_SAVES : tab);
     if (page == PAGE_SAVES) {
         const int r = haveSaves ? savePanel->Update() : 0;
         // The last save deleted: the book leaves the saves page.

@@ -12,7 +12,7 @@
 #include "GAME/players/PUZZLE_RESOLUTION.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/BOARD_PIECE.h"
-#include "GAME/screens/MenuActions.h"
+#include "GAME/screens/PuzzleReset.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"

@@ -15,19 +15,13 @@ using GAME::PUZZLE_BOOK;
 
 namespace {
 
-std::vector<int> hits;
-void Hit(void* id)
-{
-    hits.push_back(*static_cast<int*>(id));
-}
-
-// The book on the screen, run and drawn by the game's frame, its six tabs
-// reporting their page numbers to hits instead of switching pages.
+// The book on the screen, run and drawn by the game's frame; the pages its
+// tabs answer are kept in hits instead of switching pages.
 class Desk {
 public:
     GameHarness h;
     std::unique_ptr<PUZZLE_BOOK> book;
-    int ids[6] = {1, 2, 3, 4, 5, PUZZLE_BOOK::SAVES_PAGE};
+    std::vector<int> hits;
 
     explicit Desk(int w = 1024, int hh = 768) : h(GameHarness::OPTIONS{w, hh})
     {
@@ -35,15 +29,13 @@ public:
             return;
         CaptureStdout quiet;
         book = std::make_unique<PUZZLE_BOOK>();
-        BUTTONACT* six[6] = {book->groupTabs[0].get(), book->groupTabs[1].get(), book->groupTabs[2].get(),
-                             book->groupTabs[3].get(), book->groupTabs[4].get(), book->savesTab.get()};
-        for (int i = 0; i < 6; ++i) {
-            six[i]->onClick = nullptr;
-            six[i]->onClickValue = &Hit;
-            six[i]->value = &ids[i];
-        }
-        hits.clear();
-        h.Show([this] { return book->Update(); }, {}, [this] {
+        h.Show(
+            [this] {
+                if (const int page = book->Update(); page != PUZZLE_BOOK::NO_PAGE)
+                    hits.push_back(page);
+                return 1;
+            },
+            {}, [this] {
             book->Render();
             book->RenderActiveButtons();
         });
@@ -103,7 +95,7 @@ Box Pages(const PUZZLE_BOOK& book)
 
 } // namespace
 
-TEST(PUZZLE_BOOK, TabsCallTheirPagesAndTheFifthGroupIsTheOwnPictures)
+TEST(PUZZLE_BOOK, TabsAnswerTheirPagesAndTheFifthGroupIsTheOwnPictures)
 {
     Desk d;
     ASSERT_TRUE(d.h.ok);
@@ -111,22 +103,22 @@ TEST(PUZZLE_BOOK, TabsCallTheirPagesAndTheFifthGroupIsTheOwnPictures)
     EXPECT_FALSE(book.showSaves);
     for (int i = 0; i < 4; ++i)
         d.Click(*book.tabs[i]);
-    EXPECT_EQ(hits, (std::vector<int>{1, 2, 3, 4}));
-    hits.clear();
+    EXPECT_EQ(d.hits, (std::vector<int>{1, 2, 3, 4}));
+    d.hits.clear();
     d.Click(*book.groupTabs[4]);
-    EXPECT_EQ(hits, (std::vector<int>{5})) << "the own pictures' tab, and not the hidden saves tab";
-    hits.clear();
+    EXPECT_EQ(d.hits, (std::vector<int>{5})) << "the own pictures' tab, and not the hidden saves tab";
+    d.hits.clear();
     book.Saves(true);
     d.Click(*book.savesTab);
-    EXPECT_EQ(hits, (std::vector<int>{PUZZLE_BOOK::SAVES_PAGE})) << "the saves tab, in the sixth row";
+    EXPECT_EQ(d.hits, (std::vector<int>{PUZZLE_BOOK::SAVES_PAGE})) << "the saves tab, in the sixth row";
     book.Saves(false);
-    hits.clear();
+    d.hits.clear();
     d.Click(*book.savesTab);
-    EXPECT_TRUE(hits.empty());
+    EXPECT_TRUE(d.hits.empty());
 
     book.DropButton(2);
     d.Click(*book.tabs[1]);
-    EXPECT_EQ(hits, (std::vector<int>{2})) << "the open page's tab opens it again";
+    EXPECT_EQ(d.hits, (std::vector<int>{2})) << "the open page's tab opens it again";
 }
 
 TEST(PUZZLE_BOOK, DropButtonMarksOnlyTheOpenPagesTab)
