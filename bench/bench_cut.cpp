@@ -27,7 +27,7 @@ struct RESULT {
 RESULT CutOnce(const std::string& path, int count)
 {
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.Init(path.c_str(), count, 0, true, 1.0f, 0);
+    puzzle.Init(path.c_str(), nullptr, nullptr, count, 0, true, 1.0f, 0);
     const auto start = Clock::now();
     puzzle.Narezator();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

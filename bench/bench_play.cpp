@@ -60,7 +60,7 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count, const char* suffix = "")
 {
     const std::string path = WriteBenchPicture(w, h, "play");
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.Init(path.c_str(), count, 0, true, 1.0f, 0);
+    puzzle.Init(path.c_str(), nullptr, nullptr, count, 0, true, 1.0f, 0);
     std::remove(path.c_str());
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);

@@ -35,7 +35,7 @@ void Bench(int w, int h, int count)
     std::filesystem::current_path(folder);
 
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.Init("picture.png", count, 0, true, 0.3f, 0);
+    puzzle.Init("picture.png", nullptr, nullptr, count, 0, true, 0.3f, 0);
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);
     const std::string name = std::to_string(puzzle.board.pieces.size()) + "_pieces";

@@ -47,7 +47,7 @@ int main()
         const std::string path = WriteBenchPicture(848, 477, "setup");
         {
             GAME::PUZZLE_PIECES_SYSTEM engine;
-            engine.Init(path.c_str(), 3, 1080 - 300, false, 0.0f, 0);
+            engine.Init(path.c_str(), nullptr, nullptr, 3, 1080 - 300, false, 0.0f, 0);
             engine.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
             for (const int count : BenchShort() ? std::vector<int>{3} : std::vector<int>{3, 15, 25}) {
                 std::vector<double> shown, own;

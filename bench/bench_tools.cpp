@@ -32,7 +32,7 @@ void Bench(int w, int h, int count)
 {
     const std::string path = WriteBenchPicture(w, h, "tools");
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.Init(path.c_str(), count, 0, true, 1.0f, 0);
+    puzzle.Init(path.c_str(), nullptr, nullptr, count, 0, true, 1.0f, 0);
     std::remove(path.c_str());
     puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     puzzle.Update(0, 0.0f);

@@ -25,15 +25,18 @@ PUZZLE_PIECES_SYSTEM::~PUZZLE_PIECES_SYSTEM()
     FreePlayField();
 }
 
-void PUZZLE_PIECES_SYSTEM::Init(const char* path, int count, int availableHeight, bool rotation, float distort,
-                                int extra)
+void PUZZLE_PIECES_SYSTEM::Init(const char* path, char* pack, char* password, int count, int availableHeight,
+                                bool rotation, float distort, int extra)
 {
     QAL::Trace("PIECE SYSTEM    Init");
     picturePath = path != nullptr ? path : "";
     QAL::Trace("===================== " + picturePath);
     SetOptions(count, distort, rotation, extra);
-    packName = QAL::ifile.currentPack != nullptr ? QAL::ifile.currentPack : "";
-    picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
+    packName = pack != nullptr ? pack : "";
+    {
+        const QAL::PACK_SCOPE source(pack, password);
+        picture = std::make_unique<JSPRITE>(picturePath.c_str(), 0);
+    }
     QAL::QALGFX& gfx = QAL::TheGame()->gfx;
     // A picture that failed to load stays empty: there is nothing to cut.
     if (picture->GetTexture() == gfx.GetDefaultTexture()) {

@@ -65,6 +65,12 @@ public:
     std::unique_ptr<JSPRITE> grid;  // the cut mask, and the cut preview
     CUT_LAYOUT layout;  // the cut's geometry, with the outline of every piece
     int stage = STAGE_MADE;
+    // The steps its owner takes it through: the picture shown with the
+    // cut's grid over it, the cut begun (the loop cuts and scatters), a
+    // restored save played on.
+    void ShowPreview() { stage = STAGE_PREVIEW; }
+    void StartCut() { stage = STAGE_CUT; }
+    void PlayRestored() { stage = STAGE_PLAY; }
 
     // The drawn pieces, by place: each shows the board's piece of its place.
     // The cut lays both; nothing else replaces the board's pieces.
@@ -125,7 +131,10 @@ public:
     void Exit() {}
 
     // Set-up.
-    void Init(const char* path, int count, int availableHeight, bool rotation, float distort, int extra);
+    // The picture is read from the pack named, with its password, or from
+    // a plain file when pack is null; a save of the puzzle names that pack.
+    void Init(const char* path, char* pack, char* password, int count, int availableHeight, bool rotation,
+              float distort, int extra);
     void SetOptions(int count, float distort, bool rotation, int extra);
     void SetSize(float sx, float sy) override;
     void SetSmImg(const char* path);

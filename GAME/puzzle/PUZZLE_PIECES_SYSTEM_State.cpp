@@ -106,16 +106,14 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resoluti
             QAL::Trace("Save refused (its own picture is gone): " + path);
             return false;
         }
-        const QAL::PACK_SCOPE plain(nullptr, nullptr);
-        Init(fitted.c_str(), s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
+        Init(fitted.c_str(), nullptr, nullptr, s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
              s.extraOption);
         picturePath = s.picture;
         packName.clear();
     } else {
         std::string pack = s.pack;
-        const QAL::PACK_SCOPE scope(pack.empty() ? nullptr : pack.data(), C_PAS_IMAGE);
-        Init(s.picture.c_str(), s.shortSide, 0, false, static_cast<float>(s.distortPercent) / 100.0f,
-             s.extraOption);
+        Init(s.picture.c_str(), pack.empty() ? nullptr : pack.data(), C_PAS_IMAGE, s.shortSide, 0, false,
+             static_cast<float>(s.distortPercent) / 100.0f, s.extraOption);
     }
     if (!picture || picture->GetTexture() == 0) {
         QAL::Trace("Save refused (its picture cannot be loaded): " + path);

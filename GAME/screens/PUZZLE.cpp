@@ -177,7 +177,7 @@ void PUZZLE::StartNow()
         return;
     }
     engine->SetSmImg(frame->thumbPath.c_str());
-    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    engine->StartCut();
     engine->SetColored(settings->background);
     mode = MODE_PLAY;
     InitPlayPanel();
@@ -205,7 +205,7 @@ void PUZZLE::SetPzlOpt()
         return;
     }
     engine->SetSmImg(frame->thumbPath.c_str());
-    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
+    engine->ShowPreview();
     engine->DrawGrid(static_cast<unsigned long>(-1), 1, 0);
     engine->SetColored(settings->background);
 }
@@ -233,7 +233,7 @@ void PUZZLE::Replay()
     engine->distortion = distort;
     engine->rotationAllowed = rotation;
     engine->extraOption = extra;
-    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
+    engine->ShowPreview();
     engine->SetSmImg(small.c_str());
     if (playPanel)
         playPanel->Activate();

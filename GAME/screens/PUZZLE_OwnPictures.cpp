@@ -122,18 +122,15 @@ void PUZZLE::RenderOwnPicturesHelp()
 bool PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
 {
     if (!OWN_PICTURES::IsRef(path)) {
-        const QAL::PACK_SCOPE pictures(GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-        engine->Init(path.c_str(), count, availableHeight, rotation, distort, 0);
+        engine->Init(path.c_str(), GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE, count, availableHeight,
+                     rotation, distort, 0);
         return true;
     }
     const std::string fitted =
         OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(path), screenWidth, OWN_PICTURES::FieldHeight(screenHeight));
     if (fitted.empty())
         return false;
-    {
-        const QAL::PACK_SCOPE plain(nullptr, nullptr);
-        engine->Init(fitted.c_str(), count, availableHeight, rotation, distort, 0);
-    }
+    engine->Init(fitted.c_str(), nullptr, nullptr, count, availableHeight, rotation, distort, 0);
     // Saves name the picture, never where its play-field copy lies.
     engine->picturePath = path;
     engine->packName.clear();

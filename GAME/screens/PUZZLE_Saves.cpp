@@ -83,7 +83,7 @@ void PUZZLE::ResumeSave()
     }
     picturePath = frame->picturePath;
     currentGroup = nullptr;
-    engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
+    engine->PlayRestored();
     engine->Reset(0);
     engine->SetColored(settings->background);
     if (engine->savedAtOtherScreen) {

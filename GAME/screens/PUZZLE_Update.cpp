@@ -251,7 +251,7 @@ bool PUZZLE::UpdateSetup()
         engine->RequestGrid(static_cast<unsigned long>(-1));
     } else if (r == PUZZLE_IMG_HCANGE_SCREEN::ACCEPT) {
         mode = MODE_PLAY;
-        engine->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        engine->StartCut();
         InitPlayPanel();
         OnOffFAQ(HELP::MOUSE);
     } else if (r == PUZZLE_IMG_HCANGE_SCREEN::CANCEL) {

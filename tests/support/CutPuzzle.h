@@ -36,7 +36,7 @@ public:
     {
         WritePng(dir.Path("picture.png"), w, h, picture.empty() ? TestPicture(w, h) : std::move(picture));
         puzzle = std::make_unique<GAME::PUZZLE_PIECES_SYSTEM>();
-        puzzle->Init("picture.png", count, 0, rotation, distortion, 0);
+        puzzle->Init("picture.png", nullptr, nullptr, count, 0, rotation, distortion, 0);
     }
 
     GAME::PUZZLE_PIECES_SYSTEM& Cut()

@@ -153,7 +153,7 @@ TEST(PuzzleStages, TallPictureIsScaledIntoTheAvailableHeight)
     EXPECT_FLOAT_EQ(puzzle.picture->scale.x, 692.0f * 100.0f / 900.0f / 100.0f);
     EXPECT_EQ(puzzle.grid->scale.y, puzzle.picture->scale.y);
     CaptureStdout quiet;
-    puzzle.Init("picture.png", 3, 600, false, 0.0f, 0);
+    puzzle.Init("picture.png", nullptr, nullptr, 3, 600, false, 0.0f, 0);
     EXPECT_FLOAT_EQ(puzzle.picture->scale.y, 524.0f * 100.0f / 900.0f / 100.0f);
     EXPECT_FLOAT_EQ(puzzle.picture->pos.y, 300.0f);
 }
@@ -167,7 +167,7 @@ TEST(PuzzleStages, MissingPictureCutsNothing)
     puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     {
         CaptureStdout quiet;
-        puzzle.Init("no-such-picture.png", 4, 0, true, 1.0f, 0);
+        puzzle.Init("no-such-picture.png", nullptr, nullptr, 4, 0, true, 1.0f, 0);
         puzzle.Update(0, 0.0f);
     }
     EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);

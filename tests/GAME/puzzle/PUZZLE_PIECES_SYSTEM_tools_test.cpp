@@ -36,7 +36,7 @@ public:
         puzzle = owned.get();
         {
             CaptureStdout quiet;
-            puzzle->Init("picture.png", 4, 0, Rotation(), 0.0f, 0);
+            puzzle->Init("picture.png", nullptr, nullptr, 4, 0, Rotation(), 0.0f, 0);
         }
         h.Show([this] { return puzzle->Update(0, 0.0f); }, [this] { puzzle->Render(0); },
                [this] { puzzle->PostRender(); });

@@ -15,7 +15,6 @@
 #include "GameHarness.h"
 #include "GAME/shared/SharedArt.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/files/PACK_SCOPE.h"
 #include "ST/files/PackPasswords.h"
 #include "ST/files/iFile.h"
 
@@ -42,8 +41,8 @@ public:
         {
             CaptureStdout quiet;
             puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-            const QAL::PACK_SCOPE pictures(GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE);
-            puzzle->Init(picture, count, static_cast<int>(kScreenH * 0.9f), rotation, 1.0f, 0);
+            puzzle->Init(picture, GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE, count,
+                         static_cast<int>(kScreenH * 0.9f), rotation, 1.0f, 0);
         }
         puzzle->SetColored(0xFF6F8FA8u);
         puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;

@@ -31,7 +31,7 @@ protected:
         WritePng("picture.png", 500, 400, TestPicture(500, 400));
         auto puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
         CaptureStdout quiet;
-        puzzle->Init("picture.png", 4, 0, false, 0.0f, 0);
+        puzzle->Init("picture.png", nullptr, nullptr, 4, 0, false, 0.0f, 0);
         return puzzle;
     }
 

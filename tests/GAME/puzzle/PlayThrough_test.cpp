@@ -47,7 +47,7 @@ public:
         WritePng("picture.png", 300, 300, TestPicture(300, 300));
         auto puzzle = std::make_unique<PUZZLE_PIECES_SYSTEM>();
         CaptureStdout quiet;
-        puzzle->Init("picture.png", 3, 0, rotation, 0.5f, 0);
+        puzzle->Init("picture.png", nullptr, nullptr, 3, 0, rotation, 0.5f, 0);
         return puzzle;
     }
 
