@@ -639,9 +639,6 @@ TEST_F(GameTest, AStillLoopRunsNoFrameUntilInputOrADueTime)
     EXPECT_TRUE(game.WouldWait());
 }
 
-// Ten minutes of waiting reach the clocks of real time in the next update;
-// animations move by one frame at most, and a pause after the wait keeps the
-// wait but not the pause.
 // The mode the game is already in, applied again in an update (the
 // preferences on the first frame), changes nothing on screen: no second
 // frame. Another mode is drawn again.
@@ -706,6 +703,9 @@ TEST_F(GameTest, AChangeInAnUpdateIsShownByThatFrameAlone)
     EXPECT_TRUE(game.WouldWait());
 }
 
+// Ten minutes of waiting reach the clocks of real time in the next update;
+// animations move by one frame at most, and a pause after the wait keeps the
+// wait but not the pause.
 TEST_F(GameTest, TimeWaitedReachesClocksButNotAnimations)
 {
     FakeClock clock(1000);
