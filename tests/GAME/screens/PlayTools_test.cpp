@@ -218,14 +218,14 @@ int DiffAround(const GameHarness& h, const std::vector<uint32_t>& a, const std::
 // At a hand's pace: held a moment, moved in twelve steps a twentieth of a
 // second apart, let go after a moment, so that the piece puts its centre
 // on to. Where its centre was just before the release.
-JST::iPOINT DragByHand(GameHarness& h, PieceHands& hands, GAME::BOARD_PIECE& piece, JST::iPOINT to)
+JST::iPOINT DragByHand(GameHarness& h, PUZZLE_PIECES_SYSTEM& puzzle, GAME::BOARD_PIECE& piece, JST::iPOINT to)
 {
     JST::iPOINT at{};
-    EXPECT_TRUE(hands.Grip(piece, at));
+    EXPECT_TRUE(PieceHands(h, puzzle).Grip(piece, at));
     const JST::iPOINT end = {at.x + to.x - piece.GetPosX(), at.y + to.y - piece.GetPosY()};
     h.MoveTo(at.x, at.y);
     h.Press();
-    EXPECT_NE(piece.lift == 0.0f && piece.liftDir != 1, true) << "picked up";
+    EXPECT_EQ(puzzle.board.hands.held, puzzle.board.IndexOf(&piece) + 1) << "picked up";
     h.Wait(0.2f);
     for (int i = 1; i <= 12; ++i) {
         h.MoveTo(at.x + (end.x - at.x) * i / 12, at.y + (end.y - at.y) * i / 12);
@@ -273,7 +273,7 @@ TEST_F(PlayTools, APieceDroppedInTheOpenPocketIsShownThereAndTakenAgain)
     const JST::iPOINT into = {pocket.pocketWidth / 3, pocket.pocketHeight / 3};
     const int r = piece->cellW / 4;
     const auto empty = h.Screenshot();
-    const JST::iPOINT held = DragByHand(h, hands, *piece, into);
+    const JST::iPOINT held = DragByHand(h, E(), *piece, into);
     EXPECT_NEAR(held.x, into.x, 1) << "under the hand";
     EXPECT_NEAR(held.y, into.y, 1);
     h.MoveTo(park.x, park.y);
