@@ -453,8 +453,13 @@ bool PUZZLE_BOARD::Upkeep(float dt, const JST::iPOINT* pocket)
 }
 
 // A piece left beyond the edge of the table, or of the pocket, drifts back.
+// Never one in the hand or still landing: a piece taken up while the pocket
+// is open belongs to its layer, and pushed it would slide from under the
+// pointer towards the pocket's corner, and off the screen.
 bool PUZZLE_BOARD::KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pocket)
 {
+    if (p.lift != 0.0f || p.speedX != 0 || p.speedY != 0)
+        return false;
     const JST::fPOINT at = p.GetPos();
     // Which way first, then how far: a frame of no time still sees the need.
     const float step = kPush;
@@ -467,8 +472,6 @@ bool PUZZLE_BOARD::KeepOnTable(BOARD_PIECE& p, float dt, const JST::iPOINT* pock
         if (at.y > static_cast<float>(pocket->y) - static_cast<float>(p.cellH) / 1.2f)
             dy = -step;
     } else {
-        if (p.lift != 0.0f || p.speedX != 0 || p.speedY != 0)
-            return false;
         const float margin = static_cast<float>(p.cellW / 2);
         if (at.x < static_cast<float>(left) + margin)
             dx = step;

@@ -477,6 +477,10 @@ TEST_F(Board, UpkeepLandsTheDroppedGroupAndPushesStraysBack)
     board.Upkeep(0.01f, &pocket);
     EXPECT_FLOAT_EQ(At(1).GetPos().x, 240.0f);
     EXPECT_FLOAT_EQ(At(1).GetPos().y, 50.0f);
+    // Lifted, as in the hand over the open pocket, it stays under the pointer.
+    At(1).liftDir = 1;
+    board.Upkeep(0.01f, &pocket);
+    EXPECT_FLOAT_EQ(At(1).GetPos().x, 240.0f);
 }
 
 // A smaller screen: a loose piece keeps its place relative to the table, a

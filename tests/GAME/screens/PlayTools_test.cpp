@@ -2,8 +2,10 @@
 // with the scripted mouse, and its effect on the puzzle checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "GameHarness.h"
 #include "GameInPlay.h"
@@ -12,6 +14,7 @@
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/puzzle/FLUING_FRAME.h"
+#include "GAME/puzzle/PUZZLE_POCKET.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE.h"
 #include "ST/widgets/BUTTONACT.h"
@@ -192,4 +195,111 @@ TEST_F(PlayTools, ThePanelsExitButtonAsksTheQuitQuestion)
 {
     Press(PLAY_PANEL::EXIT);
     EXPECT_TRUE(p.QuitQuestion());
+}
+
+namespace {
+
+// The largest difference of any colour channel over a square of side
+// 2 * r + 1 about (x, y) between two frames.
+int DiffAround(const GameHarness& h, const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int x, int y,
+               int r)
+{
+    int worst = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const uint32_t pa = h.At(a, x + dx, y + dy), pb = h.At(b, x + dx, y + dy);
+            for (int shift = 0; shift < 24; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((pa >> shift) & 0xFF) -
+                                                 static_cast<int>((pb >> shift) & 0xFF)));
+        }
+    return worst;
+}
+
+// At a hand's pace: held a moment, moved in twelve steps a twentieth of a
+// second apart, let go after a moment, so that the piece puts its centre
+// on to. Where its centre was just before the release.
+JST::iPOINT DragByHand(GameHarness& h, PUZZLE_PIECES_SYSTEM& puzzle, GAME::BOARD_PIECE& piece, JST::iPOINT to)
+{
+    JST::iPOINT at{};
+    EXPECT_TRUE(PieceHands(h, puzzle).Grip(piece, at));
+    const JST::iPOINT end = {at.x + to.x - piece.GetPosX(), at.y + to.y - piece.GetPosY()};
+    h.MoveTo(at.x, at.y);
+    h.Press();
+    EXPECT_EQ(puzzle.board.hands.held, puzzle.board.IndexOf(&piece) + 1) << "picked up";
+    h.Wait(0.2f);
+    for (int i = 1; i <= 12; ++i) {
+        h.MoveTo(at.x + (end.x - at.x) * i / 12, at.y + (end.y - at.y) * i / 12);
+        h.Wait(0.05f);
+    }
+    h.Wait(0.2f);
+    const JST::iPOINT held = {piece.GetPosX(), piece.GetPosY()};
+    h.Release();
+    h.Wait(0.6f);  // lands
+    return held;
+}
+
+} // namespace
+
+// A piece dragged from the table into the open pocket is shown where it
+// was let go, stays there through closing and opening, and is taken again
+// where it is shown. The piece stays under the hand all the way, though
+// its centre crosses the pocket's edge.
+TEST_F(PlayTools, APieceDroppedInTheOpenPocketIsShownThereAndTakenAgain)
+{
+    PUZZLE_POCKET& pocket = *E().pocket;
+    const JBUTTONMAP4& button = *pocket.pocketButton;
+    const JST::iPOINT park = {h.Width() - 12, h.Height() / 2};  // on the table's rim, the pointer out of the way
+    const auto toggle = [&] {
+        h.Click(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y));
+        h.MoveTo(park.x, park.y);
+        h.Wait(1.0f);
+    };
+    toggle();
+    ASSERT_TRUE(pocket.open);
+    ASSERT_EQ(pocket.slide, 0);
+    // A loose piece lying on the table well outside the pocket.
+    PieceHands hands(h, E());
+    GAME::BOARD_PIECE* piece = nullptr;
+    for (GAME::BOARD_PIECE* q : E().board.pieces) {
+        JST::iPOINT at{};
+        if (q->group == 0 && q->inPocket == 0 && q->GetPosX() > pocket.pocketWidth + q->cellW &&
+            q->GetPosY() > pocket.pocketHeight / 2 && hands.Grip(*q, at)) {
+            piece = q;
+            break;
+        }
+    }
+    ASSERT_NE(piece, nullptr);
+    const JST::iPOINT from = {piece->GetPosX(), piece->GetPosY()};
+    const JST::iPOINT into = {pocket.pocketWidth / 3, pocket.pocketHeight / 3};
+    const int r = piece->cellW / 4;
+    const auto empty = h.Screenshot();
+    const JST::iPOINT held = DragByHand(h, E(), *piece, into);
+    EXPECT_NEAR(held.x, into.x, 1) << "under the hand";
+    EXPECT_NEAR(held.y, into.y, 1);
+    h.MoveTo(park.x, park.y);
+    ASSERT_TRUE(h.Settle());
+    EXPECT_EQ(piece->inPocket, 1);
+    EXPECT_NEAR(piece->GetPosX(), into.x, 1) << "lies where it was let go";
+    EXPECT_NEAR(piece->GetPosY(), into.y, 1);
+    const auto dropped = h.Screenshot("pocket_piece_dropped_1024x768");
+    EXPECT_GT(DiffAround(h, dropped, empty, into.x, into.y, r), 40) << "shown in the open pocket";
+    EXPECT_GT(DiffAround(h, dropped, empty, from.x, from.y, r), 40) << "gone from the table";
+
+    toggle();
+    ASSERT_FALSE(pocket.open);
+    EXPECT_EQ(piece->inPocket, 1);
+    toggle();
+    ASSERT_TRUE(pocket.open);
+    const auto reopened = h.Screenshot("pocket_piece_reopened_1024x768");
+    EXPECT_LE(DiffAround(h, reopened, dropped, into.x, into.y, r), 2) << "still shown where it was put";
+
+    // Where the hands find it, it is drawn; taken from there, it goes back on the table.
+    JST::iPOINT grip{};
+    ASSERT_TRUE(hands.Grip(*piece, grip));
+    EXPECT_GT(DiffAround(h, reopened, empty, grip.x, grip.y, 2), 40);
+    const JST::iPOINT back = {h.Width() - 200, h.Height() / 2};
+    hands.Drag(*piece, back.x, back.y);
+    EXPECT_EQ(piece->inPocket, 0);
+    EXPECT_NEAR(piece->GetPosX(), back.x, 1);
+    EXPECT_NEAR(piece->GetPosY(), back.y, 1);
 }
