@@ -426,8 +426,8 @@ private:
         bool clear = false;
         watch.OnMainThread([&] {
             const GAME::PUZZLE& p = *puzzle;
-            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.QuitQuestion() && !p.faqScreen &&
-                    !p.notice && !p.optionsWindow && !p.SettingsWindow() && !p.LeaderBoard() && !p.ScoreBoard() &&
+            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.QuitQuestion() && !p.HelpScreen() &&
+                    !p.Notice() && !p.OptionsWindow() && !p.SettingsWindow() && !p.LeaderBoard() && !p.ScoreBoard() &&
                     !p.TrophyPanel();
         });
         if (!clear)

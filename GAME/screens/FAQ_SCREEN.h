@@ -26,6 +26,7 @@ public:
     // is the puzzle's.
     int Update(int = 0, float = 0.0f) override;
     int Render(int = 0) override;
+    bool HoldsInput() const override { return blocking; }
 
     // The texts beside the first and the second picture; the second is
     // null but for the turning help.

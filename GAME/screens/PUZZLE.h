@@ -77,23 +77,18 @@ public:
     std::unique_ptr<QAL::PARTIC> blowCursor;
     JST::iPOINT trailFrom{-1, -1};  // the pointer at the trail's last update
     std::unique_ptr<PROFILE> profile;
-    // Windows that later parts of the game fill (help, saves, settings,
-    // results); each stays empty until its window exists, and the
+    // Parts that later parts of the game fill (the play panel, the saves,
+    // the set-up screen); each stays empty until it exists, and the
     // controller skips an empty slot.
     std::unique_ptr<PLAY_PANEL> playPanel;
-    std::unique_ptr<FAQ_SCREEN> faqScreen;
     FRAME_CHOISE_GROUP* currentGroup = nullptr;  // not owned
     std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
     std::unique_ptr<PUZZLE_BOOK> book;
-    std::unique_ptr<PUZZLE_OPTIONS_GAME> optionsWindow;
     // Over the finished puzzle: its figures and trophies, replay or back.
     std::unique_ptr<JDIALOGWIN> winWindow;
     // Over a resumed puzzle saved at another screen size: go on or leave.
     std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionQuestion;
-    // Over everything, in every mode, and first to take the input: what
-    // could not be written, or the picture that is gone.
-    std::unique_ptr<PUZZLE_NOTICE> notice;
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
     static constexpr float RECOVERY_EVERY = 60.0f;  // seconds of play
@@ -157,7 +152,16 @@ public:
     FRAME_CHOISE_GROUP* PageGroup() const;
 
     // The windows kept on the one stack, by what they ask or show.
-    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES, SETTINGS };
+    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES, SETTINGS, OPTIONS, HELP, NOTICE };
+    // Where a window stands in the frame, the lowest first: under the play
+    // panel's tips (the questions, the boards, the main settings), over
+    // them (a puzzle's options: the panel is not updated while they are
+    // open, so a tip shown when they opened would stay on top of them),
+    // the help over the whole puzzle, and the notice over everything in
+    // every mode. A higher layer takes the input first, and in a layer the
+    // last opened; a window that lets it through passes it down.
+    enum class LAYER { UNDER_TIPS, OVER_TIPS, HELP, NOTICE };
+    static LAYER LayerOf(WINDOW kind);
     // Opens a window over the others; one of its kind already open is
     // replaced. Its art was made with the GUI pack current.
     void Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window);
@@ -170,6 +174,10 @@ public:
     SCORE_BOARD* ScoreBoard() const;
     QAL::TROFEI_PANEL* TrophyPanel() const;
     PUZZLE_SETTINGS* SettingsWindow() const;  // the main settings, opened from the book
+    PUZZLE_OPTIONS_GAME* OptionsWindow() const;  // a puzzle's options, from its panel
+    FAQ_SCREEN* HelpScreen() const;  // a new player's help, over the puzzle
+    // What could not be written, or the picture that is gone.
+    PUZZLE_NOTICE* Notice() const;
 
     // Opens the notice with a text of the string table.
     void Tell(const char* text);
@@ -185,10 +193,11 @@ public:
 private:
     struct OPEN_WINDOW {
         WINDOW kind;
+        LAYER layer;
         std::unique_ptr<MODAL_WINDOW> window;
     };
-    // The windows open over the book or the puzzle, the last on top: it
-    // alone takes the input, and they are drawn in order.
+    // The windows open over the book or the puzzle in the order they
+    // opened; each layer is drawn in that order.
     std::vector<OPEN_WINDOW> windows;
 
     bool settingsFailureTold = false;  // since the last settings write that worked
@@ -207,18 +216,21 @@ private:
     // lead to; the Update ones return true when the frame's input ends there.
     void SettingsChanged(int change);
     void AnswerSettings();
-    bool UpdateOptionsWindow();
-    bool UpdateFaq();
+    void OptionsChanged(int change);
+    void AnswerOptions();
     // Update steps; each returns true when the frame's input ends there.
     bool UpdateMagnifierClick();
     bool UpdateNotice();
     void Close(WINDOW kind);
-    // The top window's frame; false when none is open.
-    bool UpdateWindows();
+    // The frame's input down the layers from highest to lowest; false
+    // when no window there took it.
+    bool UpdateWindows(LAYER highest, LAYER lowest);
+    // True when the window took the frame's input.
+    bool UpdateWindow(WINDOW kind);
     bool AnswerQuit(WINDOW_RESULT r);
     void AnswerSave(WINDOW_RESULT r);
     void AnswerDelete(WINDOW_RESULT r, const std::string& path);
-    void RenderWindows();
+    void RenderWindows(LAYER layer);
     void AskDelete();
     bool UpdatePlay();
     void UseTool(int tool);

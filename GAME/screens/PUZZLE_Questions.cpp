@@ -1,6 +1,7 @@
 // The controller's modal windows over the book and the puzzle (the quit,
-// save and delete questions, the three boards of the menu bar and the main
-// settings) kept on one stack, and what each answer leads to.
+// save and delete questions, the three boards of the menu bar, the
+// settings, the help and the notice) kept on one stack, each on its layer,
+// and what each answer leads to.
 #include "GAME/screens/PUZZLE.h"
 
 #include <algorithm>
@@ -8,13 +9,16 @@
 
 #include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
+#include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/scores/LIDER_BOARD.h"
 #include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/scores/TROFEI_PANEL.h"
+#include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
+#include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
@@ -24,10 +28,24 @@
 
 namespace GAME {
 
+PUZZLE::LAYER PUZZLE::LayerOf(WINDOW kind)
+{
+    switch (kind) {
+    case WINDOW::OPTIONS:
+        return LAYER::OVER_TIPS;
+    case WINDOW::HELP:
+        return LAYER::HELP;
+    case WINDOW::NOTICE:
+        return LAYER::NOTICE;
+    default:
+        return LAYER::UNDER_TIPS;
+    }
+}
+
 void PUZZLE::Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window)
 {
     Close(kind);
-    windows.push_back({kind, std::move(window)});
+    windows.push_back({kind, LayerOf(kind), std::move(window)});
 }
 
 void PUZZLE::Close(WINDOW kind)
@@ -65,23 +83,41 @@ PUZZLE_SETTINGS* PUZZLE::SettingsWindow() const
     return static_cast<PUZZLE_SETTINGS*>(Opened(WINDOW::SETTINGS));
 }
 
-// The window on top closes once it has answered, before its answer is
-// acted on.
-bool PUZZLE::UpdateWindows()
+PUZZLE_OPTIONS_GAME* PUZZLE::OptionsWindow() const
 {
-    if (windows.empty())
-        return false;
-    MODAL_WINDOW& top = *windows.back().window;
-    const WINDOW kind = windows.back().kind;
-    const int change = top.Update();
-    const WINDOW_RESULT r = top.Result();
+    return static_cast<PUZZLE_OPTIONS_GAME*>(Opened(WINDOW::OPTIONS));
+}
+
+FAQ_SCREEN* PUZZLE::HelpScreen() const { return static_cast<FAQ_SCREEN*>(Opened(WINDOW::HELP)); }
+
+PUZZLE_NOTICE* PUZZLE::Notice() const { return static_cast<PUZZLE_NOTICE*>(Opened(WINDOW::NOTICE)); }
+
+bool PUZZLE::UpdateWindows(LAYER highest, LAYER lowest)
+{
+    for (int layer = static_cast<int>(highest); layer >= static_cast<int>(lowest); --layer) {
+        const auto top = std::find_if(windows.rbegin(), windows.rend(),
+                                      [layer](const OPEN_WINDOW& w) { return static_cast<int>(w.layer) == layer; });
+        if (top != windows.rend() && UpdateWindow(top->kind))
+            return true;
+    }
+    return false;
+}
+
+// A window closes once it has answered, before its answer is acted on.
+bool PUZZLE::UpdateWindow(WINDOW kind)
+{
+    MODAL_WINDOW& window = *Opened(kind);
+    const int change = window.Update();
+    const WINDOW_RESULT r = window.Result();
     if (r == WINDOW_RESULT::NONE) {
         if (kind == WINDOW::SETTINGS)
             SettingsChanged(change);
-        return true;
+        else if (kind == WINDOW::OPTIONS)
+            OptionsChanged(change);
+        return window.HoldsInput();
     }
     const std::string path = kind == WINDOW::DELETE_SAVE ? DeleteQuestion()->SavePath() : std::string();
-    windows.pop_back();
+    Close(kind);
     switch (kind) {
     case WINDOW::QUIT:
         return AnswerQuit(r);
@@ -94,19 +130,29 @@ bool PUZZLE::UpdateWindows()
     case WINDOW::SETTINGS:
         AnswerSettings();
         return true;
+    case WINDOW::OPTIONS:
+        AnswerOptions();
+        return true;
+    case WINDOW::HELP:
+        // The engine asks for the pocket help once the first help is closed.
+        if (engine != nullptr)
+            engine->firstHelpClosed = true;
+        return true;
     case WINDOW::LEADERS:
     case WINDOW::SCORES:
     case WINDOW::TROPHIES:
+    case WINDOW::NOTICE:
         // They only show something: any answer closes them.
         return true;
     }
     return true;
 }
 
-void PUZZLE::RenderWindows()
+void PUZZLE::RenderWindows(LAYER layer)
 {
     for (const OPEN_WINDOW& w : windows)
-        w.window->Render();
+        if (w.layer == layer)
+            w.window->Render();
 }
 
 bool PUZZLE::AnswerQuit(WINDOW_RESULT r)

@@ -85,8 +85,8 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
     LayoutCorners();
     book->Reset(w, h);
     profile->Reset(w, h);
-    if (optionsWindow)
-        optionsWindow->Reset();
+    if (PUZZLE_OPTIONS_GAME* options = OptionsWindow())
+        options->Reset();
     if (PUZZLE_SETTINGS* settings = SettingsWindow())
         settings->Reset();
     QAL::Trace("Reset puzzle ok");
@@ -150,7 +150,7 @@ int PUZZLE::Render(int)
 void PUZZLE::PostRender()
 {
     if (mode == MODE_PLAY) {
-        RenderWindows();
+        RenderWindows(LAYER::UNDER_TIPS);
         if (playPanel)
             playPanel->PostRender();
         if (engine != nullptr)
@@ -161,12 +161,8 @@ void PUZZLE::PostRender()
         }
         if (resolutionQuestion)
             resolutionQuestion->Render();
-        // Over the panel's tips: the panel is not updated while the window
-        // is open, so a tip shown when it opened would stay on top of it.
-        if (optionsWindow)
-            optionsWindow->Render(0);
-        if (faqScreen)
-            faqScreen->Render(0);
+        RenderWindows(LAYER::OVER_TIPS);
+        RenderWindows(LAYER::HELP);
     } else if (mode == MODE_SETUP && setupScreen && engine != nullptr) {
         background->Render(0);
         // The border first: drawn last it would cover the panel's lower edge
@@ -179,8 +175,7 @@ void PUZZLE::PostRender()
     }
     if (mode != MODE_PLAY && mode != MODE_SETUP)
         RenderBookPages();
-    if (notice)
-        notice->Render(0);
+    RenderWindows(LAYER::NOTICE);
     snowCursor->Render(0);
     blowCursor->Render(0);
     if (!bookShown && mode == MODE_BOOK) {
@@ -222,7 +217,8 @@ void PUZZLE::RenderBookPages()
     book->RenderActiveButtons();
     RenderMenuButtons();
     profile->Render();
-    RenderWindows();
+    // The layers over the tips belong to a puzzle: they are drawn in play alone.
+    RenderWindows(LAYER::UNDER_TIPS);
 }
 
 void PUZZLE::RenderMenuButtons()

@@ -97,12 +97,12 @@ void PUZZLE::ResumeSave()
 void PUZZLE::Tell(const char* text)
 {
     const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    notice = std::make_unique<PUZZLE_NOTICE>(text);
+    Open(WINDOW::NOTICE, std::make_unique<PUZZLE_NOTICE>(text));
 }
 
 bool PUZZLE::UpdateNotice()
 {
-    if (!notice) {
+    if (Opened(WINDOW::NOTICE) == nullptr) {
         // A recovery write that failed is told when it is found, in play:
         // looked for in every frame while one is under way.
         if (recovery && recovery->Busy())
@@ -112,10 +112,7 @@ bool PUZZLE::UpdateNotice()
             return false;
         Tell(GAME::Ctx().text.chTEXT_RECOVERY_FAILED);
     }
-    notice->Update(0, 0.0f);
-    if (notice->Result() != WINDOW_RESULT::NONE)
-        notice.reset();
-    return true;
+    return UpdateWindows(LAYER::NOTICE, LAYER::NOTICE);
 }
 
 bool PUZZLE::KeepSettings()

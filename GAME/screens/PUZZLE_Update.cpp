@@ -49,7 +49,7 @@ int PUZZLE::Update(int, float)
         return 0;
     if (Held(QAL::JENUM::KEY_CONTROL) && Held(QAL::JENUM::KEY_Q))
         GoodCloseGame();
-    if (notice || UpdateMagnifierClick())
+    if (Opened(WINDOW::NOTICE) != nullptr || UpdateMagnifierClick())
         return 0;
     int mx = 0;
     int my = 0;
@@ -76,9 +76,8 @@ int PUZZLE::Update(int, float)
     }
     if (playerWindow)
         return 0;
-    if (UpdateFaq())
-        return 0;
-    if (UpdateWindows())
+    // The notice had its turn above.
+    if (UpdateWindows(LAYER::HELP, LAYER::UNDER_TIPS))
         return 0;
     if (mode == MODE_PLAY) {
         UpdatePlay();
@@ -114,8 +113,6 @@ bool PUZZLE::UpdatePlay()
     // The resolution question of a resumed puzzle comes before any tool.
     if (UpdateResolutionQuestion())
         return true;
-    if (optionsWindow)
-        return UpdateOptionsWindow();
     const int r = playPanel ? playPanel->Update(0, 0.0f) : PLAY_PANEL::NONE;
     if (r == PLAY_PANEL::HELD)
         return true;

@@ -25,12 +25,12 @@ void PUZZLE::SetMainOptions()
 
 void PUZZLE::LevelOptOnOff()
 {
-    if (optionsWindow) {
-        optionsWindow.reset();
+    if (OptionsWindow() != nullptr) {
+        Close(WINDOW::OPTIONS);
         return;
     }
     const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    optionsWindow = std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings());
+    Open(WINDOW::OPTIONS, std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings()));
 }
 
 void PUZZLE::OnOffFAQ(HELP kind)
@@ -42,7 +42,7 @@ void PUZZLE::OnOffFAQ(HELP kind)
     if (kind == HELP::MOUSE)
         type = engine != nullptr && engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE;
     const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    faqScreen = std::make_unique<FAQ_SCREEN>(type);
+    Open(WINDOW::HELP, std::make_unique<FAQ_SCREEN>(type));
     // The pocket help ends the sequence: once per player.
     if (type == FAQ_SCREEN::POCKET)
         settings->showFaq = false;
@@ -79,49 +79,35 @@ void PUZZLE::SettingsChanged(int change)
     }
 }
 
-bool PUZZLE::UpdateOptionsWindow()
+// Closed already: the player's record has the window's values or its old
+// ones, the field's colour too.
+void PUZZLE::AnswerOptions()
 {
-    const int r = optionsWindow->Update();
-    if (optionsWindow->Result() != WINDOW_RESULT::NONE) {
-        SetPrefences();
-        if (engine != nullptr)
-            engine->SetColored(profile->GetSettings()->background);
-        LevelOptOnOff();
-        return true;
-    }
-    switch (r) {
+    SetPrefences();
+    if (engine != nullptr)
+        engine->SetColored(profile->GetSettings()->background);
+}
+
+void PUZZLE::OptionsChanged(int change)
+{
+    PUZZLE_OPTIONS_GAME& window = *OptionsWindow();
+    switch (change) {
     case PUZZLE_OPTIONS_GAME::COLOUR_CHOSEN:
         if (engine != nullptr)
-            engine->SetColored(optionsWindow->GetColor());
+            engine->SetColored(window.GetColor());
         break;
     case PUZZLE_OPTIONS_GAME::CURSOR_TOGGLED:
-        ApplyCursor(optionsWindow->GetCursorState());
+        ApplyCursor(window.GetCursorState());
         break;
     case PUZZLE_OPTIONS_GAME::MUSIC_MOVED:
-        SetVolumeMelody(optionsWindow->GetMusicVolume());
+        SetVolumeMelody(window.GetMusicVolume());
         break;
     case PUZZLE_OPTIONS_GAME::SOUND_MOVED:
-        SetVolume(optionsWindow->GetSoundVolume());
+        SetVolume(window.GetSoundVolume());
         break;
     default:
         break;
     }
-    return true;
-}
-
-bool PUZZLE::UpdateFaq()
-{
-    if (!faqScreen)
-        return false;
-    faqScreen->Update();
-    if (faqScreen->Result() != WINDOW_RESULT::NONE) {
-        // The engine asks for the pocket help once the first help is closed.
-        if (engine != nullptr)
-            engine->firstHelpClosed = true;
-        faqScreen.reset();
-        return true;
-    }
-    return faqScreen->blocking;
 }
 
 } // namespace GAME

@@ -30,6 +30,9 @@ public:
     // Centres the window on the screen and lays out what it holds about it.
     void Reset();
     WINDOW_RESULT Result() const { return result; }
+    // Whether the window keeps this frame's input from what is under it;
+    // one not seen yet lets it through.
+    virtual bool HoldsInput() const { return true; }
 
 protected:
     // The derived window calls Reset once its own parts exist.

@@ -64,11 +64,11 @@ public:
     static int OpenWindows()
     {
         const GAME::PUZZLE& p = *puzzle;
-        return (p.optionsWindow != nullptr) + (p.SettingsWindow() != nullptr) + (p.LeaderBoard() != nullptr) +
+        return (p.OptionsWindow() != nullptr) + (p.SettingsWindow() != nullptr) + (p.LeaderBoard() != nullptr) +
                (p.ScoreBoard() != nullptr) + (p.TrophyPanel() != nullptr) + (p.SaveQuestion() != nullptr) +
                (p.QuitQuestion() != nullptr) + (p.DeleteQuestion() != nullptr) +
                (p.profile != nullptr && p.profile->manager != nullptr) +
-               (p.faqScreen != nullptr);
+               (p.HelpScreen() != nullptr);
     }
 
     // Closes whatever is open as a player would: a board with Enter,
@@ -83,7 +83,7 @@ public:
             // The player list is left by its Cancel button or by Escape.
             if (players != nullptr && players->listMode && attempt % 2 == 0)
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
-            else if (p.faqScreen != nullptr && attempt % 2 == 0)
+            else if (p.HelpScreen() != nullptr && attempt % 2 == 0)
                 h.Key(VK_RETURN);  // the help pages close with Enter or their button
             else if ((p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr || p.TrophyPanel() != nullptr) &&
                      attempt % 2 == 0)
@@ -104,11 +104,11 @@ public:
         const GAME::PUZZLE& p = *puzzle;
         std::string names;
         const std::pair<bool, const char*> windows[] = {
-            {p.optionsWindow != nullptr, "options"}, {p.SettingsWindow() != nullptr, "settings"},
+            {p.OptionsWindow() != nullptr, "options"}, {p.SettingsWindow() != nullptr, "settings"},
             {p.LeaderBoard() != nullptr, "leaders"}, {p.ScoreBoard() != nullptr, "scores"},
             {p.TrophyPanel() != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
             {p.QuitQuestion() != nullptr, "quit question"}, {p.DeleteQuestion() != nullptr, "delete question"},
-            {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.faqScreen != nullptr, "help"}};
+            {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.HelpScreen() != nullptr, "help"}};
         for (const auto& [open, name] : windows)
             if (open)
                 names += std::string(names.empty() ? "" : ", ") + name;
@@ -265,14 +265,14 @@ private:
         seen.book += p.mode == GAME::PUZZLE::MODE_BOOK;
         seen.setup += p.mode == GAME::PUZZLE::MODE_SETUP;
         seen.play += p.mode == GAME::PUZZLE::MODE_PLAY;
-        seen.options += p.optionsWindow != nullptr;
+        seen.options += p.OptionsWindow() != nullptr;
         seen.settings += p.SettingsWindow() != nullptr;
         seen.boards += p.LeaderBoard() != nullptr || p.ScoreBoard() != nullptr;
         seen.trophies += p.TrophyPanel() != nullptr;
         seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
         seen.questions += p.SaveQuestion() != nullptr || p.QuitQuestion() != nullptr || p.DeleteQuestion() != nullptr;
         seen.players += p.profile != nullptr && p.profile->manager != nullptr;
-        seen.help += p.faqScreen != nullptr;
+        seen.help += p.HelpScreen() != nullptr;
         // A confirmed quit ends the loop; the player starts it again.
         if (!h.game.isRunning) {
             ++seen.quits;

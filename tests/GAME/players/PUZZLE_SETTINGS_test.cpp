@@ -136,8 +136,8 @@ TEST_F(SettingsGame, InPlayTheTableTakesTheChosenColourAndCancelRestoresIt)
     BUTTONACT* settings = p.playPanel->Button(PLAY_PANEL::SETTINGS);
     ASSERT_NE(settings, nullptr);
     ClickAt(*settings);
-    ASSERT_TRUE(p.optionsWindow);
-    PUZZLE_OPTIONS_GAME& w = *p.optionsWindow;
+    ASSERT_TRUE(p.OptionsWindow());
+    PUZZLE_OPTIONS_GAME& w = *p.OptionsWindow();
     EXPECT_EQ(w.colourChoice->selected, 3);
     ClickAt(*w.colourChoice->swatch[2]);
     EXPECT_EQ(w.GetColor(), static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2));
@@ -145,13 +145,13 @@ TEST_F(SettingsGame, InPlayTheTableTakesTheChosenColourAndCancelRestoresIt)
     EXPECT_NE(blue, white) << "the table is recoloured at once";
     EXPECT_GT(blue & 0xFF, (blue >> 16) & 0xFF) << "and blue";
     ClickAt(*w.cancelButton);
-    EXPECT_FALSE(p.optionsWindow);
+    EXPECT_FALSE(p.OptionsWindow());
     EXPECT_EQ(Settings().background, 0xFFFFFFFFu);
     EXPECT_EQ(FieldStrip(h, h.Screenshot()), white);
 
     ClickAt(*settings);
-    ASSERT_TRUE(p.optionsWindow);
-    ClickAt(*p.optionsWindow->colourChoice->swatch[1]);
+    ASSERT_TRUE(p.OptionsWindow());
+    ClickAt(*p.OptionsWindow()->colourChoice->swatch[1]);
     h.Key(VK_RETURN);
     EXPECT_EQ(Settings().background, static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_1));
     EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY);
@@ -175,7 +175,7 @@ TEST_F(SettingsGame, EscapeDiscardsEveryChangeAsCancelDoes)
     };
     const auto inPlay = [&] {
         ClickAt(*p.playPanel->Button(PLAY_PANEL::SETTINGS));
-        PUZZLE_OPTIONS_GAME& w = *p.optionsWindow;
+        PUZZLE_OPTIONS_GAME& w = *p.OptionsWindow();
         ClickAt(*w.colourChoice->swatch[1]);
         return WINDOW{w.musicSlider.get(), w.cursorBox.get(), w.cancelButton.get()};
     };
@@ -193,7 +193,7 @@ TEST_F(SettingsGame, EscapeDiscardsEveryChangeAsCancelDoes)
                 h.Key(VK_ESCAPE);
             else
                 ClickAt(*w.cancel);
-            EXPECT_FALSE(p.SettingsWindow() || p.optionsWindow);
+            EXPECT_FALSE(p.SettingsWindow() || p.OptionsWindow());
             EXPECT_FLOAT_EQ(Settings().musicVolume, music);
             EXPECT_NEAR(eBack1->Volume(), MixerVolume(music), 1);
             EXPECT_TRUE(Settings().customCursor);

@@ -149,23 +149,23 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         // In play: the options window and the three help pages.
         InPlay::Start(h);
         ClickAt(h, *p.playPanel->Button(PLAY_PANEL::SETTINGS));
-        ASSERT_TRUE(p.optionsWindow);
-        ClickAt(h, *p.optionsWindow->colourChoice->swatch[1]);
+        ASSERT_TRUE(p.OptionsWindow());
+        ClickAt(h, *p.OptionsWindow()->colourChoice->swatch[1]);
         // A moved pointer draws a frame: a still window draws none to read back.
-        h.MoveTo(static_cast<int>(p.optionsWindow->okButton->pos.x), static_cast<int>(p.optionsWindow->okButton->pos.y));
+        h.MoveTo(static_cast<int>(p.OptionsWindow()->okButton->pos.x), static_cast<int>(p.OptionsWindow()->okButton->pos.y));
         h.Screenshot("look_options_game" + tag);
         h.Key(VK_ESCAPE);
-        ASSERT_FALSE(p.optionsWindow);
+        ASSERT_FALSE(p.OptionsWindow());
         for (int type : {FAQ_SCREEN::MOUSE_ROTATION, FAQ_SCREEN::MOUSE, FAQ_SCREEN::POCKET}) {
             p.profile->GetSettings()->showFaq = true;
             p.engine->rotationAllowed = type == FAQ_SCREEN::MOUSE_ROTATION;
             p.OnOffFAQ(type == FAQ_SCREEN::POCKET ? GAME::PUZZLE::HELP::POCKET : GAME::PUZZLE::HELP::MOUSE);
-            ASSERT_TRUE(p.faqScreen);
-            EXPECT_EQ(p.faqScreen->type, type);
+            ASSERT_TRUE(p.HelpScreen());
+            EXPECT_EQ(p.HelpScreen()->type, type);
             h.Wait(3.5f);
             h.Screenshot("look_help" + std::to_string(type) + tag);
             h.Key(VK_RETURN);
-            EXPECT_FALSE(p.faqScreen);
+            EXPECT_FALSE(p.HelpScreen());
         }
     }
 }

@@ -91,8 +91,8 @@ TEST_F(DrawOnDemand, TheHelpsDelayWakesTheWaitingLoop)
 {
     Settings().showFaq = true;
     ClickAt(*p.playButton);
-    ASSERT_TRUE(p.faqScreen);
-    FAQ_SCREEN& help = *p.faqScreen;
+    ASSERT_TRUE(p.HelpScreen());
+    FAQ_SCREEN& help = *p.HelpScreen();
     // Cut and flown in, the puzzle is still while the help is unseen.
     for (int i = 0; i < 400 && !h.WouldWait() && !help.blocking; ++i)
         h.Frame();

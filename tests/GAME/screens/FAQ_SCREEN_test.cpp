@@ -35,8 +35,8 @@ protected:
 TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
 {
     ClickAt(*p.playButton);
-    ASSERT_TRUE(p.faqScreen);
-    FAQ_SCREEN& help = *p.faqScreen;
+    ASSERT_TRUE(p.HelpScreen());
+    FAQ_SCREEN& help = *p.HelpScreen();
     EXPECT_EQ(help.type, p.engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE);
     h.Wait(2.0f);
     EXPECT_FALSE(help.blocking) << "unseen for its first three seconds";
@@ -44,7 +44,7 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     EXPECT_TRUE(help.blocking);
     // Escape closes it, and the play panel under it is not reached.
     h.Key(VK_ESCAPE);
-    EXPECT_FALSE(p.faqScreen);
+    EXPECT_FALSE(p.HelpScreen());
     EXPECT_FALSE(p.QuitQuestion());
     EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
@@ -57,26 +57,26 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     h.MoveTo(at.x, at.y);
     h.Press();
     h.Release();
-    ASSERT_TRUE(p.faqScreen);
-    EXPECT_EQ(p.faqScreen->type, FAQ_SCREEN::POCKET);
+    ASSERT_TRUE(p.HelpScreen());
+    EXPECT_EQ(p.HelpScreen()->type, FAQ_SCREEN::POCKET);
     EXPECT_EQ(p.engine->board.hands.held, 0);
-    EXPECT_TRUE(p.faqScreen->blocking) << "the pocket help shows at once";
+    EXPECT_TRUE(p.HelpScreen()->blocking) << "the pocket help shows at once";
     EXPECT_FALSE(Settings().showFaq);
     h.Key(VK_RETURN);
-    EXPECT_FALSE(p.faqScreen);
+    EXPECT_FALSE(p.HelpScreen());
     p.OnOffFAQ(GAME::PUZZLE::HELP::MOUSE);
-    EXPECT_FALSE(p.faqScreen) << "once per player";
+    EXPECT_FALSE(p.HelpScreen()) << "once per player";
 }
 
 // Unseen, the help is not what Escape closes: it asks to leave the puzzle.
 TEST_F(Help, EscapeBeforeTheHelpShowsIsThePuzzlesOwn)
 {
     ClickAt(*p.playButton);
-    ASSERT_TRUE(p.faqScreen);
+    ASSERT_TRUE(p.HelpScreen());
     h.Wait(1.0f);
-    ASSERT_FALSE(p.faqScreen->blocking);
+    ASSERT_FALSE(p.HelpScreen()->blocking);
     h.Key(VK_ESCAPE);
-    EXPECT_TRUE(p.faqScreen);
+    EXPECT_TRUE(p.HelpScreen());
     EXPECT_TRUE(p.QuitQuestion());
 }
 
@@ -170,10 +170,10 @@ TEST(PuzzleAuthorsSources, LongLinesWrapAfterACommaAndNothingIsLost)
 TEST_F(Help, AnUnseenMouseHelpClosesWithEnter)
 {
     ClickAt(*p.playButton);
-    ASSERT_TRUE(p.faqScreen);
+    ASSERT_TRUE(p.HelpScreen());
     h.Wait(1.0f);
-    EXPECT_FALSE(p.faqScreen->blocking);
+    EXPECT_FALSE(p.HelpScreen()->blocking);
     h.Key(VK_RETURN);
-    EXPECT_FALSE(p.faqScreen);
+    EXPECT_FALSE(p.HelpScreen());
     EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY);
 }

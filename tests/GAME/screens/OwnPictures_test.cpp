@@ -256,10 +256,10 @@ TEST_P(OwnPictures, APuzzleOfAnOwnPhotoIsPlayedToTheWinAndMarked)
     ClickAt(*p.playButton);
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(p.engine, nullptr);
-    ASSERT_TRUE(p.notice);
-    EXPECT_EQ(p.notice->Text(), GAME::Ctx().text.chTEXT_PICTURE_GONE);
+    ASSERT_TRUE(p.Notice());
+    EXPECT_EQ(p.Notice()->Text(), GAME::Ctx().text.chTEXT_PICTURE_GONE);
     h.Key(VK_RETURN);
-    EXPECT_FALSE(p.notice);
+    EXPECT_FALSE(p.Notice());
     WaitForThumbnails();
     EXPECT_EQ(p.ownGroup->frames.size(), 1u) << "the tab read anew";
 }

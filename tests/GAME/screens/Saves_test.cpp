@@ -749,11 +749,11 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
     p.recovery->Finish();
     ASSERT_TRUE(fs::is_regular_file(recovery));
     const auto expectNotice = [this](const char* text) {
-        ASSERT_TRUE(p.notice);
-        EXPECT_EQ(p.notice->Text(), text);
-        EXPECT_EQ(p.notice->cancelButton, nullptr) << "a notice has OK alone";
+        ASSERT_TRUE(p.Notice());
+        EXPECT_EQ(p.Notice()->Text(), text);
+        EXPECT_EQ(p.Notice()->cancelButton, nullptr) << "a notice has OK alone";
         h.Key(VK_RETURN);
-        EXPECT_FALSE(p.notice);
+        EXPECT_FALSE(p.Notice());
     };
     std::string traces;
     {
@@ -785,7 +785,7 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
         p.OnFocusLost();
         p.recovery->Finish();
         h.Frame();
-        EXPECT_FALSE(p.notice) << "the recovery file's failure was told already";
+        EXPECT_FALSE(p.Notice()) << "the recovery file's failure was told already";
         traces = out.Take();
     }
     if (HasFailure())
@@ -798,7 +798,7 @@ TEST_F(Saves, AFailedSaveIsToldAndKeepsThePuzzleAndItsRecoveryFile)
 
     fs::remove_all(folder);
     Leave(true);
-    EXPECT_FALSE(p.notice);
+    EXPECT_FALSE(p.Notice());
     EXPECT_TRUE(fs::is_regular_file(folder / "1.pzl"));
     EXPECT_TRUE(fs::is_regular_file(folder / "set.bin"));
     EXPECT_FALSE(fs::exists(recovery));

@@ -95,6 +95,19 @@ TEST_F(WindowStack, TheTopWindowAloneTakesTheInputAndAllAreDrawnInOrder)
     EXPECT_EQ(Next("draw"), (StackLog{"C draw", "D draw"}));
 }
 
+// A higher layer takes the input first and is drawn later, whenever it
+// opened: the notice under a question opened after it.
+TEST_F(WindowStack, AHigherLayerComesFirstAndIsDrawnOverTheRest)
+{
+    OpenTestWindow(PUZZLE::WINDOW::NOTICE, "N", false);
+    OpenTestWindow(PUZZLE::WINDOW::QUIT, "Q");
+    EXPECT_EQ(Next("update"), (StackLog{"N update"}));
+    EXPECT_EQ(Next("draw"), (StackLog{"Q draw", "N draw"}));
+    h.Key(VK_ESCAPE);
+    EXPECT_EQ(p.Opened(PUZZLE::WINDOW::NOTICE), nullptr);
+    EXPECT_EQ(Next("update"), (StackLog{"Q update"}));
+}
+
 // Enter answers OK and Escape Cancel, as their buttons do; a window with OK
 // alone closes on either.
 TEST_F(WindowStack, EachAnswerComesByName)

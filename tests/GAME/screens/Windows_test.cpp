@@ -38,7 +38,7 @@ protected:
     bool AnyWindow() const
     {
         return p.SettingsWindow() || Players() != nullptr || p.ScoreBoard() || p.LeaderBoard() || p.TrophyPanel() ||
-               p.faqScreen || p.QuitQuestion();
+               p.HelpScreen() || p.QuitQuestion();
     }
     void OpenSettings()
     {
@@ -119,7 +119,7 @@ TEST_F(Windows, EscapeClosesTheTopWindowOnly)
              Settings().showFaq = true;
              p.OnOffFAQ(PUZZLE::HELP::POCKET);
          },
-         [&] { return p.faqScreen != nullptr; }, none},
+         [&] { return p.HelpScreen() != nullptr; }, none},
         {"quit question", [&] { ClickAt(*p.exitButton); }, [&] { return p.QuitQuestion() != nullptr; }, none},
     };
     for (const bool tap : {false, true}) {
