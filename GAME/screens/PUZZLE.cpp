@@ -249,6 +249,8 @@ void PUZZLE::LeavePuzzle(const char* trace)
     }
     winWindow.reset();
     resolutionQuestion.reset();
+    // Its help goes with the puzzle, shown or not yet.
+    Close(WINDOW::HELP);
     // Whatever the player chose has been carried out: the puzzle is saved
     // or meant to be forgotten.
     recovery->Remove(profile->GetPlayerDir());

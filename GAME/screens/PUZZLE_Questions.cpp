@@ -94,10 +94,21 @@ PUZZLE_NOTICE* PUZZLE::Notice() const { return static_cast<PUZZLE_NOTICE*>(Opene
 
 bool PUZZLE::UpdateWindows(LAYER highest, LAYER lowest)
 {
+    const auto inLayer = [](int layer) { return [layer](const OPEN_WINDOW& w) { return static_cast<int>(w.layer) == layer; }; };
+    const auto under = [&](int layer) {
+        return std::any_of(windows.begin(), windows.end(), [&](const OPEN_WINDOW& w) {
+            return static_cast<int>(w.layer) < layer && w.layer >= lowest;
+        });
+    };
     for (int layer = static_cast<int>(highest); layer >= static_cast<int>(lowest); --layer) {
-        const auto top = std::find_if(windows.rbegin(), windows.rend(),
-                                      [layer](const OPEN_WINDOW& w) { return static_cast<int>(w.layer) == layer; });
-        if (top != windows.rend() && UpdateWindow(top->kind))
+        const auto top = std::find_if(windows.rbegin(), windows.rend(), inLayer(layer));
+        if (top == windows.rend())
+            continue;
+        // A window not shown yet (the help in its first seconds) leaves the
+        // keys to one the player sees under it.
+        if (!top->window->HoldsInput() && under(layer))
+            continue;
+        if (UpdateWindow(top->kind))
             return true;
     }
     return false;

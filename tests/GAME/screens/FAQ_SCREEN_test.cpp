@@ -80,6 +80,22 @@ TEST_F(Help, EscapeBeforeTheHelpShowsIsThePuzzlesOwn)
     EXPECT_TRUE(p.QuitQuestion());
 }
 
+// A puzzle left before its help showed takes the help along: unseen in the
+// book, it would take the book's first Enter.
+TEST_F(Help, APuzzleLeftBeforeItsHelpShowedTakesItAlong)
+{
+    ClickAt(*p.playButton);
+    h.Wait(1.0f);
+    ASSERT_TRUE(p.HelpScreen());
+    h.Key(VK_ESCAPE);
+    ASSERT_TRUE(p.QuitQuestion());
+    h.Key(VK_RETURN);
+    ASSERT_EQ(p.mode, GAME::PUZZLE::MODE_BOOK);
+    EXPECT_FALSE(p.HelpScreen());
+    h.Key(VK_RETURN);
+    EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_PLAY) << "the book's Enter starts a puzzle";
+}
+
 // Each help type shows the texts that explain it: turning is told only
 // where pieces turn.
 TEST_F(Help, EachHelpShowsTheTextThatFitsIt)
