@@ -98,6 +98,15 @@ protected:
         game.SetRnd(&Seen::Render);
         game.PumpMessages();
     }
+
+    // One step of the loop after the test's clock moved on by ms.
+    static auto Stepper(FakeClock& clock, ST_GAME& game)
+    {
+        return [&clock, &game](uint32_t ms) {
+            clock.Advance(ms);
+            game.Step();
+        };
+    }
 };
 
 } // namespace
@@ -587,10 +596,7 @@ TEST_F(GameTest, AStillLoopRunsNoFrameUntilInputOrADueTime)
     FakeClock clock(1000);
     ST_GAME game;
     StartStepped(game);
-    const auto step = [&](uint32_t ms) {
-        clock.Advance(ms);
-        game.Step();
-    };
+    const auto step = Stepper(clock, game);
     step(20);
     EXPECT_EQ(Seen::updateDt.size(), 1u) << "the first frame is always drawn";
     EXPECT_EQ(game.framesDrawn, 1);
@@ -647,10 +653,7 @@ TEST_F(GameTest, OnlyAChangedModeBringsAnotherFrame)
     FakeClock clock(1000);
     ST_GAME game;
     StartStepped(game);
-    const auto step = [&](uint32_t ms) {
-        clock.Advance(ms);
-        game.Step();
-    };
+    const auto step = Stepper(clock, game);
     Seen::ask = [&] {
         game.ChangeResolution(64, 48, false);
         Seen::ask = {};
@@ -682,10 +685,7 @@ TEST_F(GameTest, AChangeInAnUpdateIsShownByThatFrameAlone)
     FakeClock clock(1000);
     ST_GAME game;
     StartStepped(game);
-    const auto step = [&](uint32_t ms) {
-        clock.Advance(ms);
-        game.Step();
-    };
+    const auto step = Stepper(clock, game);
     Seen::ask = [&] {
         game.RequestFrameForChange();
         Seen::ask = {};
