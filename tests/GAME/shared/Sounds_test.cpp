@@ -42,6 +42,16 @@ protected:
         progressSeen.clear();
     }
     void TearDown() override { QAL::ST_GAME::Bind(nullptr); }
+    // A music pack with both tracks and two effects; the rest missing.
+    static bool WriteSomeMusic()
+    {
+        std::filesystem::create_directories("DATA");
+        const std::string wav = SilentWav(2000);
+        return WritePack("DATA/music", {{"game_01.ogg", wav, C_PAS_MUSIC},
+                                        {"game_02.ogg", wav, C_PAS_MUSIC},
+                                        {"button_press.ogg", wav, C_PAS_MUSIC},
+                                        {"puzzle_selection.ogg", wav, C_PAS_MUSIC}});
+    }
 };
 
 } // namespace
@@ -72,12 +82,7 @@ TEST_F(SoundsTest, MissingMusicPackLeavesEverySoundSilent)
 TEST_F(SoundsTest, SoundsComeFromTheMusicPackWithTheirSettings)
 {
     ASSERT_TRUE(game.sound.enabled);
-    std::filesystem::create_directories("DATA");
-    const std::string wav = SilentWav(2000);
-    ASSERT_TRUE(WritePack("DATA/music", {{"game_01.ogg", wav, C_PAS_MUSIC},
-                                         {"game_02.ogg", wav, C_PAS_MUSIC},
-                                         {"button_press.ogg", wav, C_PAS_MUSIC},
-                                         {"puzzle_selection.ogg", wav, C_PAS_MUSIC}}));
+    ASSERT_TRUE(WriteSomeMusic());
     CaptureStdout out;
     GAME::LoadSounds(nullptr);
     const std::string traced = out.Take();
@@ -176,12 +181,7 @@ TEST_F(SoundsTest, FocusLostDuringLoadingLeavesTheMusicPaused)
 TEST_F(SoundsTest, DecodedFirstWhileCsIsHeldThenPublishedInOrder)
 {
     ASSERT_TRUE(game.sound.enabled);
-    std::filesystem::create_directories("DATA");
-    const std::string wav = SilentWav(2000);
-    ASSERT_TRUE(WritePack("DATA/music", {{"game_01.ogg", wav, C_PAS_MUSIC},
-                                         {"game_02.ogg", wav, C_PAS_MUSIC},
-                                         {"button_press.ogg", wav, C_PAS_MUSIC},
-                                         {"puzzle_selection.ogg", wav, C_PAS_MUSIC}}));
+    ASSERT_TRUE(WriteSomeMusic());
     eBack1 = eButton = nullptr;
     CaptureStdout quiet;
     std::future<std::vector<QAL::ST_A*>> decoding;
