@@ -426,7 +426,7 @@ private:
         bool clear = false;
         watch.OnMainThread([&] {
             const GAME::PUZZLE& p = *puzzle;
-            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.profile->manager && !p.QuitQuestion() && !p.HelpScreen() &&
+            clear = p.mode == GAME::PUZZLE::MODE_BOOK && !p.PlayersWindow() && !p.QuitQuestion() && !p.HelpScreen() &&
                     !p.Notice() && !p.OptionsWindow() && !p.SettingsWindow() && !p.LeaderBoard() && !p.ScoreBoard() &&
                     !p.TrophyPanel();
         });
@@ -438,7 +438,7 @@ private:
     bool PlayerWindowOpen()
     {
         bool open = true;
-        watch.OnMainThread([&] { open = puzzle != nullptr && puzzle->profile != nullptr && puzzle->profile->manager; });
+        watch.OnMainThread([&] { open = puzzle != nullptr && puzzle->PlayersWindow() != nullptr; });
         return open;
     }
 

@@ -53,7 +53,6 @@ PROFILE::PROFILE(QAL::JFONT* f)
         QAL::Trace("FirstTimeStart");
         QAL::Trace(gameDir);
         CreateDefault();
-        AddProfile();
     } else if (GetLastCharacter()) {
         // The folder first, so that missing settings are written into it.
         CreateProfileDir();
@@ -184,7 +183,7 @@ PROFILE::PLAYERS PROFILE::DeletePlayer(const std::string& name)
 {
     if (!IsUsableName(name)) {
         QAL::Trace("Not deleting a player named \"" + Printable(name) + "\"");
-        return PLAYERS::NONE_OPEN;
+        return PLAYERS::UNCHANGED;
     }
     const std::string path = GetGameProfileDir() + name;
     QAL::Trace("DELETING " + path);
@@ -245,64 +244,35 @@ void PROFILE::ClearNames()
     }
 }
 
-void PROFILE::AddProfile()
+std::unique_ptr<PAZZLE_PROFILE_MANAGER> PROFILE::PlayerWindow()
 {
     const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    manager = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, GAME::Ctx().res.chSTBACK, GAME::Ctx().res.chEDITBOX, font);
+    auto window = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, GAME::Ctx().res.chSTBACK,
+                                                           GAME::Ctx().res.chEDITBOX, font);
     GetGameProfileDir();
     GetNames();
     for (QAL::QALVECPTR<char*>* n = names; n != nullptr; n = n->next)
-        manager->AddName(n->name);
+        window->AddName(n->name);
     // A player whose folder went missing still shows.
-    manager->AddName(playerName.c_str());
-    manager->SelectName(playerName);
+    window->AddName(playerName.c_str());
+    window->SelectName(playerName);
+    return window;
 }
 
-PROFILE::PLAYERS PROFILE::Update()
+PROFILE::PLAYERS PROFILE::Chosen(const PAZZLE_PROFILE_MANAGER& window)
 {
-    if (!manager)
-        return PLAYERS::NONE_OPEN;
-    const int r = manager->Update();
-    switch (manager->Result()) {
-    case WINDOW_RESULT::OK: {
-        const char* chosen = manager->GetCurString();
-        const std::string name = chosen != nullptr ? chosen : playerName;
-        manager.reset();
-        return ChoosePlayer(name);
-    }
-    case WINDOW_RESULT::CANCEL:
-        manager.reset();
-        return PLAYERS::NONE_OPEN;
-    case WINDOW_RESULT::NONE:
-        break;
-    }
-    return r == PAZZLE_PROFILE_MANAGER::DELETE ? DeleteSelected() : PLAYERS::OPEN;
+    const char* chosen = window.GetCurString();
+    return ChoosePlayer(chosen != nullptr ? chosen : playerName);
 }
 
-// The window stays open; the entry selected after the deletion becomes
-// the current player, as the window shows it.
-PROFILE::PLAYERS PROFILE::DeleteSelected()
+PROFILE::PLAYERS PROFILE::DeleteSelected(PAZZLE_PROFILE_MANAGER& window)
 {
-    const char* selected = manager->GetCurString();
-    if (selected == nullptr)
-        return PLAYERS::OPEN;
-    if (DeletePlayer(selected) != PLAYERS::CHANGED)
-        return PLAYERS::OPEN;
-    manager->DelName();
-    const char* now = manager->GetCurString();
+    const char* selected = window.GetCurString();
+    if (selected == nullptr || DeletePlayer(selected) != PLAYERS::CHANGED)
+        return PLAYERS::UNCHANGED;
+    window.DelName();
+    const char* now = window.GetCurString();
     return ChoosePlayer(now != nullptr ? now : DefaultName());
-}
-
-void PROFILE::Render()
-{
-    if (manager)
-        manager->Render(0);
-}
-
-void PROFILE::Reset(int, int)
-{
-    if (manager)
-        manager->Reset();
 }
 
 void PROFILE::RenderName(int x, int y)

@@ -28,8 +28,6 @@ public:
     QAL::JFONT* font = nullptr;  // not owned; the player's name is drawn in it
     int firstStart = 0;          // 1 when this start made the profile folder
     QAL::QALVECPTR<char*>* names = nullptr;  // player folders, owned (ClearNames)
-    // The open player-selection window, or null.
-    std::unique_ptr<PAZZLE_PROFILE_MANAGER> manager;
 
     // Finds the last player (or makes the default one on a first start) and
     // loads the player's settings.
@@ -72,22 +70,24 @@ public:
     // Whether the player's set.bin is kept unwritten for this run.
     bool SettingsKept() const { return settingsKept; }
 
-    // Opens the selection window on the player folders, the current
-    // player selected.
-    void AddProfile();
-    // What the player window's frame came to.
-    enum class PLAYERS { NONE_OPEN, OPEN, CHANGED };
-    // Drives the open window: NONE_OPEN when none is open (or it was
-    // cancelled), OPEN while it stays, CHANGED when the current player changed.
-    PLAYERS Update();
-    void Render();
-    void Reset(int w, int h);
+    // The selection window on the player folders, the current player
+    // selected, for its opener to show; its art from the GUI pack. A
+    // first start (firstStart) asks for one.
+    std::unique_ptr<PAZZLE_PROFILE_MANAGER> PlayerWindow();
+    // Whether an answer changed the current player.
+    enum class PLAYERS { UNCHANGED, CHANGED };
+    // The window's OK: the player it shows selected becomes current.
+    PLAYERS Chosen(const PAZZLE_PROFILE_MANAGER& window);
+    // The window's delete: the selected player is deleted and the entry
+    // selected after it becomes current, as the window then shows; the
+    // window stays open.
+    PLAYERS DeleteSelected(PAZZLE_PROFILE_MANAGER& window);
 
     // What the selection window's answers do. ChoosePlayer makes the named
     // player current; DeletePlayer deletes the player's folder and, when
     // that was the current player, makes the first remaining one current
     // (the default player when none is left). Both answer CHANGED;
-    // DeletePlayer answers NONE_OPEN for a name it refuses.
+    // DeletePlayer answers UNCHANGED for a name it refuses.
     PLAYERS ChoosePlayer(const std::string& name);
     PLAYERS DeletePlayer(const std::string& name);
 
@@ -124,7 +124,6 @@ private:
     // The first usable player folder, or the default player.
     std::string FirstPlayer();
     void RemovePlayerFolder(const std::string& path);
-    PLAYERS DeleteSelected();
 };
 
 } // namespace GAME

@@ -235,6 +235,7 @@ void JDIALOGWIN::RenderOver()
         t->Render();
     for (auto& t : trophies)
         t->RenderHint();
+    RenderTips();
 }
 
 void JDIALOGWIN::RenderTips()

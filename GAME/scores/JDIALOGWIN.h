@@ -45,8 +45,6 @@ public:
 
     int Update(int = 0, float = 0.0f) override;
     void SetMinPrev(JSPRITE* picture) { smallPicture = picture; }
-    // Tool tips, over everything: the owner's post pass calls it last.
-    void RenderTips();
 
     // "mm:ss", or "hh:mm:ss" once there are hours.
     static std::string TimeText(int hours, int minutes, int seconds);
@@ -67,6 +65,8 @@ private:
     void MakeTrophies();
     void PlaceTrophies();
     void RenderFigures();
+    // The buttons' tips, over everything else of the window.
+    void RenderTips();
 };
 
 } // namespace GAME

@@ -102,6 +102,9 @@ PUZZLE::PUZZLE()
     curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
     snowCursor->Feuer();
     MarkCollected();
+    // A first start asks who is playing.
+    if (profile->firstStart == 1)
+        OpenPlayers();
     QAL::Trace("===============Puzzle init ok!===========");
 }
 
@@ -146,8 +149,7 @@ void PUZZLE::NewEngine()
         QAL::Trace("Piece Sys Destroyed");
     }
     engine = new PUZZLE_PIECES_SYSTEM();
-    winWindow.reset();
-    resolutionQuestion.reset();
+    ClosePuzzleWindows();
     completionSaved = false;
     puzzleWon = false;
     sinceRecovery = 0.0f;
@@ -247,10 +249,8 @@ void PUZZLE::LeavePuzzle(const char* trace)
         delete engine;
         engine = nullptr;
     }
-    winWindow.reset();
-    resolutionQuestion.reset();
-    // Its help goes with the puzzle, shown or not yet.
-    Close(WINDOW::HELP);
+    // Its help goes with it, shown or not yet, and its other windows.
+    ClosePuzzleWindows();
     // Whatever the player chose has been carried out: the puzzle is saved
     // or meant to be forgotten.
     recovery->Remove(profile->GetPlayerDir());

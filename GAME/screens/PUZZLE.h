@@ -39,6 +39,7 @@ namespace GAME {
 class JDIALOGWIN;
 class LIDER_BOARD;
 class OWN_PICTURES;
+class PAZZLE_PROFILE_MANAGER;
 class PROFILE;
 class SCORE_BOARD;
 class PUZZLE_BOOK;
@@ -85,10 +86,6 @@ public:
     std::unique_ptr<PUZZLE_SAVEPANEL> savePanel;
     std::unique_ptr<PUZZLE_IMG_HCANGE_SCREEN> setupScreen;
     std::unique_ptr<PUZZLE_BOOK> book;
-    // Over the finished puzzle: its figures and trophies, replay or back.
-    std::unique_ptr<JDIALOGWIN> winWindow;
-    // Over a resumed puzzle saved at another screen size: go on or leave.
-    std::unique_ptr<PUZZLE_MESSAGE_RESOLUTION> resolutionQuestion;
     // The puzzle in play, kept on disk now and then against a crash.
     std::unique_ptr<RECOVERY_FILE> recovery;
     static constexpr float RECOVERY_EVERY = 60.0f;  // seconds of play
@@ -152,14 +149,20 @@ public:
     FRAME_CHOISE_GROUP* PageGroup() const;
 
     // The windows kept on the one stack, by what they ask or show.
-    enum class WINDOW { QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES, SETTINGS, OPTIONS, HELP, NOTICE };
+    enum class WINDOW {
+        QUIT, SAVE, DELETE_SAVE, LEADERS, SCORES, TROPHIES, SETTINGS, PLAYERS,
+        OPTIONS, WIN, RESOLUTION, HELP, NOTICE
+    };
     // Where a window stands in the frame, the lowest first: under the play
-    // panel's tips (the questions, the boards, the main settings), over
-    // them (a puzzle's options: the panel is not updated while they are
-    // open, so a tip shown when they opened would stay on top of them),
-    // the help over the whole puzzle, and the notice over everything in
-    // every mode. A higher layer takes the input first, and in a layer the
-    // last opened; a window that lets it through passes it down.
+    // panel's tips (the questions, the boards, the main settings, the
+    // players), over them and the pieces the player lifts (a puzzle's
+    // options: the panel is not updated while they are open, so a tip
+    // shown when they opened would stay on top of them; the finished
+    // puzzle's window; the question of a puzzle resumed at another screen
+    // size), the help over the whole puzzle, and the notice over
+    // everything in every mode. A higher layer takes the input first, and
+    // in a layer the last opened; a window that lets it through passes it
+    // down. Every layer over the tips belongs to a puzzle and closes with it.
     enum class LAYER { UNDER_TIPS, OVER_TIPS, HELP, NOTICE };
     static LAYER LayerOf(WINDOW kind);
     // Opens a window over the others; one of its kind already open is
@@ -176,6 +179,11 @@ public:
     PUZZLE_SETTINGS* SettingsWindow() const;  // the main settings, opened from the book
     PUZZLE_OPTIONS_GAME* OptionsWindow() const;  // a puzzle's options, from its panel
     FAQ_SCREEN* HelpScreen() const;  // a new player's help, over the puzzle
+    PAZZLE_PROFILE_MANAGER* PlayersWindow() const;  // the player selection, from the book
+    // Over the finished puzzle: its figures and trophies, replay or back.
+    JDIALOGWIN* WinWindow() const;
+    // Over a resumed puzzle saved at another screen size: go on or leave.
+    PUZZLE_MESSAGE_RESOLUTION* ResolutionQuestion() const;
     // What could not be written, or the picture that is gone.
     PUZZLE_NOTICE* Notice() const;
 
@@ -222,6 +230,8 @@ private:
     bool UpdateMagnifierClick();
     bool UpdateNotice();
     void Close(WINDOW kind);
+    // Those of the layers over the tips: they belong to the puzzle.
+    void ClosePuzzleWindows();
     // The frame's input down the layers from highest to lowest; false
     // when no window there took it.
     bool UpdateWindows(LAYER highest, LAYER lowest);
@@ -230,16 +240,22 @@ private:
     bool AnswerQuit(WINDOW_RESULT r);
     void AnswerSave(WINDOW_RESULT r);
     void AnswerDelete(WINDOW_RESULT r, const std::string& path);
+    // What a window's frame without an answer leads to; true when the
+    // frame's input ends there.
+    bool Unanswered(WINDOW kind, int change);
+    bool Answered(WINDOW kind, WINDOW_RESULT r);
+    void OpenPlayers();
+    // The current player changed: the book and the preferences become theirs.
+    void PlayerChanged();
     void RenderWindows(LAYER layer);
+    // Each open window laid out again for the screen as it is now.
+    void ResetWindows();
     void AskDelete();
     bool UpdatePlay();
     void UseTool(int tool);
     void UpdateEngineResult(PLAY_RESULT r);
     // The puzzle is won: the trophies awarded, the window opened, the win written.
     void OpenWinWindow();
-    void UpdateWinWindow();
-    // True while the question is open; its Cancel leaves the puzzle.
-    bool UpdateResolutionQuestion();
     // Out of a puzzle that is over or refused, to the book brought up to date.
     void BackToBook();
     bool UpdateSetup();

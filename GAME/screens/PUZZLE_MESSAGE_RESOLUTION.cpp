@@ -17,16 +17,6 @@ void PUZZLE_MESSAGE_RESOLUTION::Layout(int x, int y)
     PlaceButtons(x, y + static_cast<int>(static_cast<float>(QuadHeight()) * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
 }
 
-int PUZZLE_MESSAGE_RESOLUTION::Update(int, float)
-{
-    MODAL_WINDOW::Update();
-    switch (Result()) {
-    case GAME::WINDOW_RESULT::OK: return 1;
-    case GAME::WINDOW_RESULT::CANCEL: return -1;
-    default: return 0;
-    }
-}
-
 void PUZZLE_MESSAGE_RESOLUTION::RenderContents()
 {
     if (comix != nullptr && GAME::Ctx().text.chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES != nullptr) {

@@ -1,6 +1,7 @@
 // The controller's modal windows over the book and the puzzle (the quit,
 // save and delete questions, the three boards of the menu bar, the
-// settings, the help and the notice) kept on one stack, each on its layer,
+// settings, the players, the finished puzzle's window, the resolution
+// question, the help and the notice) kept on one stack, each on its layer,
 // and what each answer leads to.
 #include "GAME/screens/PUZZLE.h"
 
@@ -9,15 +10,19 @@
 
 #include "GAME/shared/Sounds.h"
 #include "GAME/context/CONTEXT.h"
+#include "GAME/players/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/players/PROFILE.h"
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/scores/LIDER_BOARD.h"
 #include "GAME/scores/SCORE_BOARD.h"
 #include "GAME/scores/TROFEI_PANEL.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/PUZZLE_DELETE_QUEST.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
@@ -32,6 +37,8 @@ PUZZLE::LAYER PUZZLE::LayerOf(WINDOW kind)
 {
     switch (kind) {
     case WINDOW::OPTIONS:
+    case WINDOW::WIN:
+    case WINDOW::RESOLUTION:
         return LAYER::OVER_TIPS;
     case WINDOW::HELP:
         return LAYER::HELP;
@@ -51,6 +58,11 @@ void PUZZLE::Open(WINDOW kind, std::unique_ptr<MODAL_WINDOW> window)
 void PUZZLE::Close(WINDOW kind)
 {
     std::erase_if(windows, [kind](const OPEN_WINDOW& w) { return w.kind == kind; });
+}
+
+void PUZZLE::ClosePuzzleWindows()
+{
+    std::erase_if(windows, [](const OPEN_WINDOW& w) { return w.layer > LAYER::UNDER_TIPS && w.layer < LAYER::NOTICE; });
 }
 
 MODAL_WINDOW* PUZZLE::Opened(WINDOW kind) const
@@ -92,6 +104,18 @@ FAQ_SCREEN* PUZZLE::HelpScreen() const { return static_cast<FAQ_SCREEN*>(Opened(
 
 PUZZLE_NOTICE* PUZZLE::Notice() const { return static_cast<PUZZLE_NOTICE*>(Opened(WINDOW::NOTICE)); }
 
+PAZZLE_PROFILE_MANAGER* PUZZLE::PlayersWindow() const
+{
+    return static_cast<PAZZLE_PROFILE_MANAGER*>(Opened(WINDOW::PLAYERS));
+}
+
+JDIALOGWIN* PUZZLE::WinWindow() const { return static_cast<JDIALOGWIN*>(Opened(WINDOW::WIN)); }
+
+PUZZLE_MESSAGE_RESOLUTION* PUZZLE::ResolutionQuestion() const
+{
+    return static_cast<PUZZLE_MESSAGE_RESOLUTION*>(Opened(WINDOW::RESOLUTION));
+}
+
 bool PUZZLE::UpdateWindows(LAYER highest, LAYER lowest)
 {
     const auto inLayer = [](int layer) { return [layer](const OPEN_WINDOW& w) { return static_cast<int>(w.layer) == layer; }; };
@@ -120,14 +144,46 @@ bool PUZZLE::UpdateWindow(WINDOW kind)
     MODAL_WINDOW& window = *Opened(kind);
     const int change = window.Update();
     const WINDOW_RESULT r = window.Result();
-    if (r == WINDOW_RESULT::NONE) {
-        if (kind == WINDOW::SETTINGS)
-            SettingsChanged(change);
-        else if (kind == WINDOW::OPTIONS)
-            OptionsChanged(change);
-        return window.HoldsInput();
+    if (r == WINDOW_RESULT::NONE)
+        return Unanswered(kind, change);
+    return Answered(kind, r);
+}
+
+bool PUZZLE::Unanswered(WINDOW kind, int change)
+{
+    switch (kind) {
+    case WINDOW::SETTINGS:
+        SettingsChanged(change);
+        break;
+    case WINDOW::OPTIONS:
+        OptionsChanged(change);
+        break;
+    case WINDOW::PLAYERS:
+        if (change == PAZZLE_PROFILE_MANAGER::DELETE &&
+            profile->DeleteSelected(*PlayersWindow()) == PROFILE::PLAYERS::CHANGED)
+            PlayerChanged();
+        break;
+    case WINDOW::WIN:
+        if (change == JDIALOGWIN::REPLAY) {
+            Close(kind);
+            Replay();
+            return true;
+        }
+        // The finished puzzle goes on under it (its flashes, its effects);
+        // its pieces take no pointer any more.
+        return false;
+    default:
+        break;
     }
+    return Opened(kind)->HoldsInput();
+}
+
+bool PUZZLE::Answered(WINDOW kind, WINDOW_RESULT r)
+{
     const std::string path = kind == WINDOW::DELETE_SAVE ? DeleteQuestion()->SavePath() : std::string();
+    // The players window is asked what it shows before it goes.
+    const bool playerChanged = kind == WINDOW::PLAYERS && r == WINDOW_RESULT::OK &&
+                               profile->Chosen(*PlayersWindow()) == PROFILE::PLAYERS::CHANGED;
     Close(kind);
     switch (kind) {
     case WINDOW::QUIT:
@@ -141,8 +197,20 @@ bool PUZZLE::UpdateWindow(WINDOW kind)
     case WINDOW::SETTINGS:
         AnswerSettings();
         return true;
+    case WINDOW::PLAYERS:
+        if (playerChanged)
+            PlayerChanged();
+        return true;
     case WINDOW::OPTIONS:
         AnswerOptions();
+        return true;
+    case WINDOW::WIN:
+        // Its OK, Enter or Escape: back to the book.
+        BackToBook();
+        return true;
+    case WINDOW::RESOLUTION:
+        if (r == WINDOW_RESULT::CANCEL)
+            BackToBook();
         return true;
     case WINDOW::HELP:
         // The engine asks for the pocket help once the first help is closed.
@@ -157,6 +225,20 @@ bool PUZZLE::UpdateWindow(WINDOW kind)
         return true;
     }
     return true;
+}
+
+void PUZZLE::OpenPlayers() { Open(WINDOW::PLAYERS, profile->PlayerWindow()); }
+
+void PUZZLE::PlayerChanged()
+{
+    ReloadSaves();
+    SetPrefences();
+}
+
+void PUZZLE::ResetWindows()
+{
+    for (const OPEN_WINDOW& w : windows)
+        w.window->Reset();
 }
 
 void PUZZLE::RenderWindows(LAYER layer)

@@ -10,12 +10,10 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_SETTINGS.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_NOTICE.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
@@ -84,11 +82,7 @@ void PUZZLE::Reset(QAL::JENUM::SCREEN_RES res)
     FillScreen(*background, w, h);
     LayoutCorners();
     book->Reset(w, h);
-    profile->Reset(w, h);
-    if (PUZZLE_OPTIONS_GAME* options = OptionsWindow())
-        options->Reset();
-    if (PUZZLE_SETTINGS* settings = SettingsWindow())
-        settings->Reset();
+    ResetWindows();
     QAL::Trace("Reset puzzle ok");
 }
 
@@ -155,14 +149,6 @@ void PUZZLE::PostRender()
             playPanel->PostRender();
         if (engine != nullptr)
             engine->PostRender();
-        if (winWindow) {
-            winWindow->Render(0);
-            winWindow->RenderTips();
-        }
-        if (resolutionQuestion)
-            resolutionQuestion->Render();
-        RenderWindows(LAYER::OVER_TIPS);
-        RenderWindows(LAYER::HELP);
     } else if (mode == MODE_SETUP && setupScreen && engine != nullptr) {
         background->Render(0);
         // The border first: drawn last it would cover the panel's lower edge
@@ -175,6 +161,9 @@ void PUZZLE::PostRender()
     }
     if (mode != MODE_PLAY && mode != MODE_SETUP)
         RenderBookPages();
+    // The puzzle's layers are empty outside play.
+    RenderWindows(LAYER::OVER_TIPS);
+    RenderWindows(LAYER::HELP);
     RenderWindows(LAYER::NOTICE);
     snowCursor->Render(0);
     blowCursor->Render(0);
@@ -216,8 +205,6 @@ void PUZZLE::RenderBookPages()
         savePanel->Render();
     book->RenderActiveButtons();
     RenderMenuButtons();
-    profile->Render();
-    // The layers over the tips belong to a puzzle: they are drawn in play alone.
     RenderWindows(LAYER::UNDER_TIPS);
 }
 

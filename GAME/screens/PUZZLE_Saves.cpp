@@ -88,7 +88,7 @@ void PUZZLE::ResumeSave()
     engine->SetColored(settings->background);
     if (engine->savedAtOtherScreen) {
         const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-        resolutionQuestion = std::make_unique<PUZZLE_MESSAGE_RESOLUTION>();
+        Open(WINDOW::RESOLUTION, std::make_unique<PUZZLE_MESSAGE_RESOLUTION>());
     }
     mode = MODE_PLAY;
     InitPlayPanel();
@@ -151,7 +151,7 @@ bool PUZZLE::RecoveryWanted() const
 {
     return mode == MODE_PLAY && engine != nullptr && !puzzleWon &&
            engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->board.joinsMade > 0 &&
-           !resolutionQuestion;
+           ResolutionQuestion() == nullptr;
 }
 
 // A resumed puzzle's recovery file names its save, which it replaces when

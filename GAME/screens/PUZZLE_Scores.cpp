@@ -37,7 +37,7 @@ void PUZZLE::OpenWinWindow()
     if (PUZZLE_PLAYER_PROFILE* player = profile->GetSettings())
         TROPHY_RULES::Award(*player, engine->board.Figures(), *record);
     const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    winWindow = std::make_unique<JDIALOGWIN>(GAME::Ctx().res.chSTBACK, "", comix, record.release(), 25, 10, 10, 50);
+    Open(WINDOW::WIN, std::make_unique<JDIALOGWIN>(GAME::Ctx().res.chSTBACK, "", comix, record.release(), 25, 10, 10, 50));
 }
 
 void PUZZLE::SaveComplitePuzzle()

@@ -11,13 +11,11 @@
 #include "GAME/players/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/players/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/puzzle/PUZZLE_PIECES_SYSTEM.h"
-#include "GAME/scores/JDIALOGWIN.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME_CHOISE_GROUP.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_IMG_HCANGE_SCREEN.h"
-#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_SAVEPANEL.h"
 #include "GAME/puzzle/RECOVERY_FILE.h"
 #include "ST/app/ST_GAME.h"
@@ -66,16 +64,8 @@ int PUZZLE::Update(int, float)
         SettingsOff();
         return 0;
     }
-    // The player window has the frame it closes in: its Enter or Escape
-    // is not the book's too.
-    const bool playerWindow = profile->manager != nullptr;
-    if (profile->Update() == PROFILE::PLAYERS::CHANGED) {
-        ReloadSaves();
-        SetPrefences();
-    }
-    if (playerWindow)
-        return 0;
-    // The notice had its turn above.
+    // The notice had its turn above. A window has the frame it closes in:
+    // its Enter or Escape is not the book's too.
     if (UpdateWindows(LAYER::HELP, LAYER::UNDER_TIPS))
         return 0;
     if (mode == MODE_PLAY) {
@@ -109,9 +99,6 @@ bool PUZZLE::UpdateMagnifierClick()
 
 bool PUZZLE::UpdatePlay()
 {
-    // The resolution question of a resumed puzzle comes before any tool.
-    if (UpdateResolutionQuestion())
-        return true;
     const int r = playPanel ? playPanel->Update(0, 0.0f) : PLAY_PANEL::NONE;
     if (r == PLAY_PANEL::HELD)
         return true;
@@ -124,13 +111,7 @@ bool PUZZLE::UpdatePlay()
     const PUZZLE_PLAYER_PROFILE& player = *profile->GetSettings();
     engine->quickPlacement = player.fastCollector;
     engine->helpsWanted = player.showFaq;
-    // Opened on an earlier frame: the pieces rest under it.
-    const bool winShown = winWindow != nullptr;
     UpdateEngineResult(engine->Step());
-    if (winShown)
-        UpdateWinWindow();
-    if (engine == nullptr)
-        return true;
     // The frame closed: the border-only view is over, its button comes up.
     if (std::exchange(engine->board.borderButtonUp, false) && playPanel)
         playPanel->DropButton(PLAY_PANEL::BORDER_VIEW);
@@ -205,29 +186,6 @@ void PUZZLE::UpdateEngineResult(PLAY_RESULT r)
     }
 }
 
-// Replay cuts the same picture afresh; OK or Escape go back to the book.
-void PUZZLE::UpdateWinWindow()
-{
-    const int answer = winWindow->Update(0, 0.0f);
-    if (answer == JDIALOGWIN::REPLAY)
-        Replay();
-    else if (answer == JDIALOGWIN::BACK)
-        BackToBook();
-}
-
-bool PUZZLE::UpdateResolutionQuestion()
-{
-    if (!resolutionQuestion)
-        return false;
-    resolutionQuestion->Update();
-    const WINDOW_RESULT answer = resolutionQuestion->Result();
-    if (answer != WINDOW_RESULT::NONE)
-        resolutionQuestion.reset();
-    if (answer == WINDOW_RESULT::CANCEL)
-        BackToBook();
-    return true;
-}
-
 void PUZZLE::BackToBook()
 {
     LeavePuzzle(nullptr);
@@ -262,7 +220,7 @@ void PUZZLE::UpdateBook()
     if (upperPanel->Update(0, 0.0f) == 1) {
         PlaySound(eButton);
         KeepSettings();
-        profile->AddProfile();
+        OpenPlayers();
     }
     if (playButton->Update(0, 0.0f) == 1)
         StartNow();

@@ -67,7 +67,7 @@ public:
         return (p.OptionsWindow() != nullptr) + (p.SettingsWindow() != nullptr) + (p.LeaderBoard() != nullptr) +
                (p.ScoreBoard() != nullptr) + (p.TrophyPanel() != nullptr) + (p.SaveQuestion() != nullptr) +
                (p.QuitQuestion() != nullptr) + (p.DeleteQuestion() != nullptr) +
-               (p.profile != nullptr && p.profile->manager != nullptr) +
+               (p.PlayersWindow() != nullptr) +
                (p.HelpScreen() != nullptr);
     }
 
@@ -79,7 +79,7 @@ public:
         for (int attempt = 0; attempt < 60; ++attempt) {
             if (OpenWindows() == 0)
                 return true;
-            const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
+            const GAME::PAZZLE_PROFILE_MANAGER* players = p.PlayersWindow();
             // The player list is left by its Cancel button or by Escape.
             if (players != nullptr && players->listMode && attempt % 2 == 0)
                 h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
@@ -108,7 +108,7 @@ public:
             {p.LeaderBoard() != nullptr, "leaders"}, {p.ScoreBoard() != nullptr, "scores"},
             {p.TrophyPanel() != nullptr, "trophies"}, {p.SaveQuestion() != nullptr, "save question"},
             {p.QuitQuestion() != nullptr, "quit question"}, {p.DeleteQuestion() != nullptr, "delete question"},
-            {p.profile != nullptr && p.profile->manager != nullptr, "players"}, {p.HelpScreen() != nullptr, "help"}};
+            {p.PlayersWindow() != nullptr, "players"}, {p.HelpScreen() != nullptr, "help"}};
         for (const auto& [open, name] : windows)
             if (open)
                 names += std::string(names.empty() ? "" : ", ") + name;
@@ -151,7 +151,7 @@ private:
     {
         GAME::PUZZLE& p = *puzzle;
         // A player leaves the player list by its Cancel button too.
-        const GAME::PAZZLE_PROFILE_MANAGER* players = p.profile != nullptr ? p.profile->manager.get() : nullptr;
+        const GAME::PAZZLE_PROFILE_MANAGER* players = p.PlayersWindow();
         if (players != nullptr && players->listMode && Pick(2) == 0) {
             h.Click(static_cast<int>(players->cancelButton->pos.x), static_cast<int>(players->cancelButton->pos.y));
             return;
@@ -271,7 +271,7 @@ private:
         seen.trophies += p.TrophyPanel() != nullptr;
         seen.saves += p.mode == GAME::PUZZLE::MODE_BOOK && p.page == GAME::PUZZLE::PAGE_SAVES;
         seen.questions += p.SaveQuestion() != nullptr || p.QuitQuestion() != nullptr || p.DeleteQuestion() != nullptr;
-        seen.players += p.profile != nullptr && p.profile->manager != nullptr;
+        seen.players += p.PlayersWindow() != nullptr;
         seen.help += p.HelpScreen() != nullptr;
         // A confirmed quit ends the loop; the player starts it again.
         if (!h.game.isRunning) {

@@ -22,12 +22,12 @@ namespace {
 class Players : public MenuGame {
 protected:
     fs::path GameDir() const { return h.profile.Root() / "H" / "H"; }
-    PAZZLE_PROFILE_MANAGER& Window() { return *p.profile->manager; }
+    PAZZLE_PROFILE_MANAGER& Window() { return *p.PlayersWindow(); }
 
     void Open()
     {
         ClickAt(*p.upperPanel);
-        ASSERT_TRUE(p.profile->manager);
+        ASSERT_TRUE(p.PlayersWindow());
     }
     void Add(const std::string& name)
     {
@@ -57,7 +57,7 @@ protected:
         Open();
         Select(name);
         ClickAt(*Window().okButton);
-        ASSERT_FALSE(p.profile->manager);
+        ASSERT_FALSE(p.PlayersWindow());
         ASSERT_EQ(p.profile->playerName, name);
     }
     std::vector<std::string> Names()
@@ -120,7 +120,7 @@ TEST_F(Players, DeletingPlayersDownToNoneBringsTheDefaultPlayerBack)
     Open();
     Select("Вера");
     ClickAt(*Window().deleteButton);
-    ASSERT_TRUE(p.profile->manager) << "the window stays open";
+    ASSERT_TRUE(p.PlayersWindow()) << "the window stays open";
     EXPECT_FALSE(fs::exists(GameDir() / "Вера"));
     EXPECT_EQ(Names(), std::vector<std::string>{first});
     EXPECT_EQ(p.profile->playerName, first);
@@ -180,7 +180,7 @@ TEST_F(Players, CancelKeepsThePlayerAndForgetsTypedNames)
     Open();
     Add("Гоша");
     ClickAt(*Window().cancelButton);
-    EXPECT_FALSE(p.profile->manager);
+    EXPECT_FALSE(p.PlayersWindow());
     EXPECT_EQ(p.profile->playerName, first);
     EXPECT_FALSE(fs::exists(GameDir() / "Гоша"));
 }
@@ -192,5 +192,23 @@ TEST_F(Players, TheOpenWindowKeepsTheBookFromClicks)
     Open();
     ClickAt(*p.playButton);
     EXPECT_EQ(p.mode, GAME::PUZZLE::MODE_BOOK);
-    EXPECT_TRUE(p.profile->manager);
+    EXPECT_TRUE(p.PlayersWindow());
+}
+
+// The game normally makes the profile folder before the controller: with
+// none there, the controller opens the player window to be given a name,
+// and the book under it waits for it.
+TEST(PlayersFirstStart, WithoutAProfileFolderThePlayerWindowOpensOverTheBook)
+{
+    GameHarness h(GameHarness::OPTIONS{});
+    ASSERT_TRUE(h.ok);
+    fs::remove_all(h.profile.Root() / "H" / "H");
+    puzzle = new GAME::PUZZLE();
+    ASSERT_NO_FATAL_FAILURE(InPlay::OpenBook(h));
+    ASSERT_NE(puzzle->PlayersWindow(), nullptr);
+    h.Key(VK_RETURN);
+    EXPECT_EQ(puzzle->PlayersWindow(), nullptr) << "Enter answers as OK";
+    EXPECT_EQ(puzzle->mode, GAME::PUZZLE::MODE_BOOK) << "the same Enter starts no picture";
+    EXPECT_EQ(puzzle->profile->playerName, GAME::PROFILE::DefaultName());
+    EXPECT_TRUE(fs::is_directory(h.profile.Root() / "H" / "H" / GAME::PROFILE::DefaultName()));
 }

@@ -116,13 +116,10 @@ TEST_F(ProfileTest, FreshInstallationMakesTheDefaultPlayerAndItsSettingsAtTheFir
         fs::remove(Dir() / "LC.pzl");
         auto p = Start();
         EXPECT_EQ(p->playerName, kDefault);
-        EXPECT_EQ(p->firstStart, c.profileFolder ? 0 : 1);
+        EXPECT_EQ(p->firstStart, c.profileFolder ? 0 : 1) << "a first start asks for the player window";
         EXPECT_EQ(TempProfile::Read(Dir() / "LC.pzl"), kDefault) << "the bare name, no line end";
         EXPECT_TRUE(fs::is_directory(Dir() / kDefault));
         EXPECT_FALSE(fs::exists(Settings(kDefault))) << "written at the first save";
-        // A first start opens the player window, to be given a name.
-        EXPECT_EQ(p->Update(), c.profileFolder ? PROFILE::PLAYERS::NONE_OPEN : PROFILE::PLAYERS::OPEN);
-        EXPECT_EQ(p->manager != nullptr, !c.profileFolder);
         Traced([&] { p->SaveSettings(); });
         ASSERT_EQ(fs::file_size(Settings(kDefault)), sizeof(PUZZLE_PLAYER_PROFILE));
         auto again = Start();
@@ -300,7 +297,7 @@ TEST_F(ProfileTest, DeletingNeverReachesOutsideTheProfileFolder)
     fs::create_directory_symlink(elsewhere, Dir() / "Link");
     for (const std::string name : {"..", ".", "../H", "", "Link/.."}) {
         SCOPED_TRACE("\"" + name + "\"");
-        Traced([&] { EXPECT_EQ(p->DeletePlayer(name), PROFILE::PLAYERS::NONE_OPEN); });
+        Traced([&] { EXPECT_EQ(p->DeletePlayer(name), PROFILE::PLAYERS::UNCHANGED); });
         EXPECT_TRUE(fs::exists(Dir() / "game.xml"));
         EXPECT_TRUE(fs::exists(Dir() / kDefault));
     }

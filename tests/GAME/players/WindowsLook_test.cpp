@@ -82,8 +82,8 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         for (const char* name : names)
             fs::create_directory(gameDir / name);
         ClickAt(h, *p.upperPanel);
-        ASSERT_TRUE(p.profile->manager);
-        GAME::PAZZLE_PROFILE_MANAGER& players = *p.profile->manager;
+        ASSERT_TRUE(p.PlayersWindow());
+        GAME::PAZZLE_PROFILE_MANAGER& players = *p.PlayersWindow();
         EXPECT_EQ(players.pos.x, midX);
         EXPECT_EQ(players.pos.y, midY);
         h.Screenshot("look_players" + tag);
@@ -98,7 +98,7 @@ TEST(WindowsLook, EveryWindowAtEverySize)
         h.Screenshot("look_players_name_taken" + tag);
         h.Key(VK_ESCAPE);
         ClickAt(h, *players.cancelButton);
-        ASSERT_FALSE(p.profile->manager);
+        ASSERT_FALSE(p.PlayersWindow());
 
         // The main settings, the resolution window and its question, the credits.
         ClickAt(h, *p.optionsButton);

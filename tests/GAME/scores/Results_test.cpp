@@ -83,11 +83,11 @@ protected:
                 else
                     hands.PlaceBeside(r * e.board.columns, (r - 1) * e.board.columns, 0, 1);
             }
-        for (int i = 0; i < 400 && !p.winWindow; ++i)
+        for (int i = 0; i < 400 && !p.WinWindow(); ++i)
             h.Frame();
-        EXPECT_TRUE(p.winWindow) << "the complete window opens after the flashes";
+        EXPECT_TRUE(p.WinWindow()) << "the complete window opens after the flashes";
         h.Frames(3);
-        return *p.winWindow;
+        return *p.WinWindow();
     }
     int Families(const REG& r) const
     {
@@ -144,7 +144,7 @@ TEST_P(Results, AWinShowsItsFiguresAndTrophiesThenReplayAndBackAndTheBoardsShowI
     h.Frame();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
     ASSERT_NE(p.engine, nullptr);
-    EXPECT_FALSE(p.winWindow);
+    EXPECT_FALSE(p.WinWindow());
     EXPECT_EQ(p.engine->picturePath, picture);
     UntilPlayable();
     GAME::JDIALOGWIN& again = Assemble();
@@ -255,10 +255,7 @@ TEST_P(CompleteWindow, OneAndSevenNewTrophiesStandApartWithTheirHints)
         for (const auto& t : win->trophies)
             EXPECT_GT(t->size.x, 8);
         int answer = 0;
-        h.Show([&] { return answer = win->Update(0, 0.0f); }, {}, [&] {
-            win->Render(0);
-            win->RenderTips();
-        });
+        h.Show([&] { return answer = win->Update(0, 0.0f); }, {}, [&] { win->Render(0); });
         h.MoveTo(static_cast<int>(win->trophies.back()->pos.x), static_cast<int>(win->trophies.back()->pos.y));
         h.Wait(0.4f);
         EXPECT_TRUE(win->trophies.back()->hovered);

@@ -130,11 +130,11 @@ protected:
         PieceHands hands(h, E());
         hands.Drag(hands.At(0), 200, 200);
         hands.AssembleAll();
-        for (int i = 0; i < 2000 && !p.winWindow; ++i)
+        for (int i = 0; i < 2000 && !p.WinWindow(); ++i)
             h.Frame();
-        ASSERT_TRUE(p.winWindow);
+        ASSERT_TRUE(p.WinWindow());
         h.Frames(2);
-        ClickAt(*p.winWindow->okButton);
+        ClickAt(*p.WinWindow()->okButton);
         h.Frames(2);
     }
     static void Write(const fs::path& path, const std::string& bytes)

@@ -194,12 +194,12 @@ TEST_F(Game, AWholePuzzleIsWonAndTheBookShowsItsCompletionMark)
     PieceHands hands(h, e);
     hands.Drag(hands.At(0), 200, 200);
     hands.AssembleAll();
-    for (int i = 0; i < 2000 && !p.winWindow; ++i)
+    for (int i = 0; i < 2000 && !p.WinWindow(); ++i)
         h.Frame();
-    ASSERT_TRUE(p.winWindow) << "the puzzle-complete window waits for the player";
+    ASSERT_TRUE(p.WinWindow()) << "the puzzle-complete window waits for the player";
     h.Frames(2);
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    h.Click(static_cast<int>(p.winWindow->okButton->pos.x), static_cast<int>(p.winWindow->okButton->pos.y));
+    h.Click(static_cast<int>(p.WinWindow()->okButton->pos.x), static_cast<int>(p.WinWindow()->okButton->pos.y));
     ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(p.engine, nullptr);
     EXPECT_TRUE(Thumb(4).collected);

@@ -142,11 +142,11 @@ protected:
         PieceHands hands(h, E());
         hands.Drag(hands.At(0), 200, 200);  // room for the rest below and to the right
         hands.AssembleAll();
-        for (int i = 0; i < 2000 && !p.winWindow; ++i)
+        for (int i = 0; i < 2000 && !p.WinWindow(); ++i)
             h.Frame();
-        ASSERT_TRUE(p.winWindow);
+        ASSERT_TRUE(p.WinWindow());
         h.Frames(2);
-        const JSPRITE& back = *p.winWindow->okButton;
+        const JSPRITE& back = *p.WinWindow()->okButton;
         h.Click(static_cast<int>(back.pos.x), static_cast<int>(back.pos.y));
     }
 };
@@ -210,7 +210,7 @@ TEST_F(Saves, ASavedPuzzleIsListedWithItsShareAndResumesExactlyAsItWas)
 
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_FALSE(p.resolutionQuestion) << "same screen";
+    EXPECT_FALSE(p.ResolutionQuestion()) << "same screen";
     ExpectSameState(E().TakeState(p.curRes), before);
     EXPECT_EQ(E().savePath, (Folder() / "1.pzl").string());
 
@@ -335,21 +335,21 @@ TEST_F(Saves, ASaveMadeAtAnotherResolutionAsksBeforeGoingOn)
     OpenSavesPage();
     Resume();
     ASSERT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    ASSERT_TRUE(p.resolutionQuestion);
+    ASSERT_TRUE(p.ResolutionQuestion());
     h.Screenshot("saves_resolution_message_1024x768");
     // Cancel leaves the puzzle; the save stays as it was.
-    ClickAt(*p.resolutionQuestion->cancelButton);
+    ClickAt(*p.ResolutionQuestion()->cancelButton);
     h.Frames(2);
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
     EXPECT_EQ(ReadTextFile(file), text);
     // OK goes on with the puzzle.
     OpenSavesPage();
     Resume();
-    ASSERT_TRUE(p.engine && p.resolutionQuestion);
-    ClickAt(*p.resolutionQuestion->okButton);
+    ASSERT_TRUE(p.engine && p.ResolutionQuestion());
+    ClickAt(*p.ResolutionQuestion()->okButton);
     h.Frames(2);
     EXPECT_EQ(p.mode, PUZZLE::MODE_PLAY);
-    EXPECT_FALSE(p.resolutionQuestion);
+    EXPECT_FALSE(p.ResolutionQuestion());
 }
 
 // Each damaged file is refused: the player stays on the saves page and the

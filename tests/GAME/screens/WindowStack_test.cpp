@@ -160,3 +160,22 @@ TEST_F(WindowStack, TheQuitQuestionOverABoardClosesFirst)
     EXPECT_EQ(p.LeaderBoard(), nullptr);
     EXPECT_EQ(p.mode, PUZZLE::MODE_BOOK);
 }
+
+// The layers over the tips belong to the puzzle: leaving it closes them,
+// and what was open over the book stays.
+TEST_F(WindowStack, LeavingAPuzzleTakesItsWindowsAlong)
+{
+    InPlay::Start(h);
+    const PUZZLE::WINDOW ofPuzzle[] = {PUZZLE::WINDOW::OPTIONS, PUZZLE::WINDOW::WIN, PUZZLE::WINDOW::RESOLUTION,
+                                       PUZZLE::WINDOW::HELP};
+    for (const PUZZLE::WINDOW kind : ofPuzzle)
+        OpenTestWindow(kind, "P");
+    OpenTestWindow(PUZZLE::WINDOW::LEADERS, "L");
+    OpenTestWindow(PUZZLE::WINDOW::NOTICE, "N", false);
+    p.GoodCloseGame();
+    ASSERT_EQ(p.mode, PUZZLE::MODE_BOOK);
+    for (const PUZZLE::WINDOW kind : ofPuzzle)
+        EXPECT_EQ(p.Opened(kind), nullptr) << static_cast<int>(kind);
+    EXPECT_NE(p.Opened(PUZZLE::WINDOW::LEADERS), nullptr);
+    EXPECT_NE(p.Opened(PUZZLE::WINDOW::NOTICE), nullptr);
+}

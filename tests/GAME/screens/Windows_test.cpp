@@ -34,7 +34,7 @@ protected:
         GAME::PUZZLE_SETTINGS* s = SettingsWindow();
         return s != nullptr ? s->resolutionWindow.get() : nullptr;
     }
-    GAME::PAZZLE_PROFILE_MANAGER* Players() const { return p.profile->manager.get(); }
+    GAME::PAZZLE_PROFILE_MANAGER* Players() const { return p.PlayersWindow(); }
     bool AnyWindow() const
     {
         return p.SettingsWindow() || Players() != nullptr || p.ScoreBoard() || p.LeaderBoard() || p.TrophyPanel() ||
