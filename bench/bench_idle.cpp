@@ -390,7 +390,7 @@ public:
         for (int i = 0; i < 600 && !playing; ++i) {
             std::this_thread::sleep_for(50ms);
             watch.OnMainThread([&] {
-                const GAME::PUZZLE_PIECES_SYSTEM* e = puzzle->engine;
+                const GAME::PUZZLE_PIECES_SYSTEM* e = puzzle->engine.get();
                 playing = e != nullptr && e->stage == GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
                 *count = e != nullptr ? e->board.pieces.size() : 0;
             });

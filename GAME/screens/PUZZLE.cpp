@@ -86,7 +86,6 @@ PUZZLE::PUZZLE()
     LoadFramesList();
     ReloadOwnPictures();
     ActivateButton(1);
-    engine = nullptr;
     mode = MODE_BOOK;
     LoadSaves();
     QAL::Trace(std::string("Saves = ") + (haveSaves ? "1" : "0"));
@@ -110,7 +109,7 @@ PUZZLE::PUZZLE()
 
 PUZZLE::~PUZZLE()
 {
-    delete engine;
+    engine.reset();
     if (puzzle == this)
         puzzle = nullptr;
 }
@@ -145,10 +144,10 @@ void PUZZLE::BuildCursorParticles()
 void PUZZLE::NewEngine()
 {
     if (engine != nullptr) {
-        delete engine;
+        engine.reset();
         QAL::Trace("Piece Sys Destroyed");
     }
-    engine = new PUZZLE_PIECES_SYSTEM();
+    engine = std::make_unique<PUZZLE_PIECES_SYSTEM>();
     ClosePuzzleWindows();
     completionSaved = false;
     puzzleWon = false;
@@ -221,8 +220,7 @@ void PUZZLE::Replay()
     const std::string path = engine->picturePath;
     const std::string small = engine->smallPicturePath;
     engine->Exit();
-    delete engine;
-    engine = nullptr;
+    engine.reset();
     recovery->Remove(profile->GetPlayerDir());
     ReloadSaves();
     NewEngine();
@@ -246,8 +244,7 @@ void PUZZLE::LeavePuzzle(const char* trace)
 {
     if (engine != nullptr) {
         engine->Exit();
-        delete engine;
-        engine = nullptr;
+        engine.reset();
     }
     // Its help goes with it, shown or not yet, and its other windows.
     ClosePuzzleWindows();

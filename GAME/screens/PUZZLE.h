@@ -65,7 +65,7 @@ public:
     std::string picturePath;
     std::string dataDir;
     QAL::JENUM::SCREEN_RES curRes = static_cast<QAL::JENUM::SCREEN_RES>(480000);
-    PUZZLE_PIECES_SYSTEM* engine = nullptr;
+    std::unique_ptr<PUZZLE_PIECES_SYSTEM> engine;  // the puzzle in set-up or play, or none
     std::unique_ptr<JSPRITE> downPanel;
     std::unique_ptr<JSPRITE> background;
     std::unique_ptr<JSPRITE> border;

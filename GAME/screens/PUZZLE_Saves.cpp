@@ -76,8 +76,7 @@ void PUZZLE::ResumeSave()
     PUZZLE_PLAYER_PROFILE* settings = profile->GetSettings();
     if (!engine->LoadPuzzleState(frame->savePath, curRes)) {
         // The save stays where it is, and so does the player.
-        delete engine;
-        engine = nullptr;
+        engine.reset();
         PlaySound(eButton);
         return;
     }

@@ -206,7 +206,7 @@ private:
             return;
         const int before = e.board.joinsMade;
         Carry(e, *right, left->GetPosX() + left->cellW + 3, left->GetPosY() - 4);
-        if (p.engine != &e || e.board.joinsMade == before)
+        if (p.engine.get() != &e || e.board.joinsMade == before)
             return;
         ++seen.joins;
         // Sometimes the player then leaves and keeps the puzzle for later.
