@@ -122,11 +122,10 @@ bool PUZZLE::UpdatePlay()
     }
     // The player's choices the hands follow, as they are now.
     const PUZZLE_PLAYER_PROFILE& player = *profile->GetSettings();
-    engine->quickPlacement = player.fastCollector;
-    engine->helpsWanted = player.showFaq;
+    const PUZZLE_PIECES_SYSTEM::CHOICES choices{.quickPlacement = player.fastCollector, .helpsWanted = player.showFaq};
     // Opened on an earlier frame: the pieces rest under it.
     const bool winShown = winWindow != nullptr;
-    UpdateEngineResult(engine->Step());
+    UpdateEngineResult(engine->Step(choices));
     if (winShown)
         UpdateWinWindow();
     if (engine == nullptr)
