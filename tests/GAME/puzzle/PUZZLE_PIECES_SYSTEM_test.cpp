@@ -181,18 +181,18 @@ TEST(PuzzleCounters, LoadedPuzzleRecountsFromItsGroups)
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
         puzzle.board.pieces[place]->group = 3;
-    const auto restored = [&] {
+    const auto counted = [&] {  // as a save brings them
         puzzle.board.joinsMade = 14;
         puzzle.board.score = 321;
         puzzle.board.playTime = 60.0f;
     };
-    restored();
+    counted();
     puzzle.ResetRegistr();
     EXPECT_EQ(puzzle.board.joinsMissing, 20);
     EXPECT_EQ(puzzle.board.score, 0);
     EXPECT_EQ(puzzle.board.playTime, 0.0f);
 
-    restored();
+    counted();
     puzzle.PlayRestored();
     puzzle.ResetRegistr();
     EXPECT_EQ(puzzle.board.joinsMissing, 20 - 14);
