@@ -391,7 +391,7 @@ public:
             std::this_thread::sleep_for(50ms);
             watch.OnMainThread([&] {
                 const GAME::PUZZLE_PIECES_SYSTEM* e = puzzle->engine.get();
-                playing = e != nullptr && e->stage == GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
+                playing = e != nullptr && e->Stage() == GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
                 *count = e != nullptr ? e->board.pieces.size() : 0;
             });
         }

@@ -62,7 +62,7 @@ void Bench(QAL::ST_GAME& game, int w, int h, int count, const char* suffix = "")
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
     puzzle.Init(path.c_str(), nullptr, nullptr, count, 0, true, 1.0f, 0);
     std::remove(path.c_str());
-    puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    puzzle.StartCut();
     puzzle.Update(0, 0.0f);
     int lifted = 0;
     for (size_t i = 0; i < puzzle.board.pieces.size(); ++i) {

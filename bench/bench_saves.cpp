@@ -36,7 +36,7 @@ void Bench(int w, int h, int count)
 
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
     puzzle.Init("picture.png", nullptr, nullptr, count, 0, true, 0.3f, 0);
-    puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    puzzle.StartCut();
     puzzle.Update(0, 0.0f);
     const std::string name = std::to_string(puzzle.board.pieces.size()) + "_pieces";
 

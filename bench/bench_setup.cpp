@@ -48,7 +48,7 @@ int main()
         {
             GAME::PUZZLE_PIECES_SYSTEM engine;
             engine.Init(path.c_str(), nullptr, nullptr, 3, 1080 - 300, false, 0.0f, 0);
-            engine.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW;
+            engine.ShowPreview();
             for (const int count : BenchShort() ? std::vector<int>{3} : std::vector<int>{3, 15, 25}) {
                 std::vector<double> shown, own;
                 for (int i = 0; i < BenchSize(16, 3); ++i) {

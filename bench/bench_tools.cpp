@@ -34,7 +34,7 @@ void Bench(int w, int h, int count)
     GAME::PUZZLE_PIECES_SYSTEM puzzle;
     puzzle.Init(path.c_str(), nullptr, nullptr, count, 0, true, 1.0f, 0);
     std::remove(path.c_str());
-    puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+    puzzle.StartCut();
     puzzle.Update(0, 0.0f);
     for (GAME::BOARD_PIECE* p : puzzle.board.pieces)
         p->SetPos(p->destX, p->destY);

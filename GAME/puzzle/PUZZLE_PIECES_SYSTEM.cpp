@@ -148,12 +148,12 @@ void PUZZLE_PIECES_SYSTEM::ResetRegistr()
     board.ResetRegistr(stage == STAGE_PLAY);
 }
 
-PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Step()
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Step(const CHOICES& choices)
 {
     switch (stage) {
     case STAGE_PICTURE:
     case STAGE_PREVIEW:
-        ++stage;
+        stage = stage == STAGE_PICTURE ? STAGE_PREVIEW : STAGE_CUT;
         QAL::TheGame()->RequestFrame();
         return RESULT::NONE;
     case STAGE_CUT:
@@ -163,7 +163,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Step()
         QAL::TheGame()->RequestFrame();
         return RESULT::NONE;
     case STAGE_PLAY: {
-        const RESULT r = UpdatePlay();
+        const RESULT r = UpdatePlay(choices);
         // Joined pieces exactly spaced before the frame is drawn.
         board.Debug();
         return r;

@@ -45,8 +45,6 @@ struct PUZZLE_STATE;
 
 class PUZZLE_PIECES_SYSTEM : public JST::STO {
 public:
-    static constexpr int OUTLINE_POINTS = CUT_LAYOUT::OUTLINE_POINTS;
-
     enum STAGE { STAGE_MADE = 0, STAGE_PICTURE = 1, STAGE_PREVIEW = 2, STAGE_CUT = 3, STAGE_PLAY = 4 };
     using RESULT = PLAY_RESULT;
 
@@ -64,10 +62,12 @@ public:
     std::unique_ptr<JSPRITE> picture;
     std::unique_ptr<JSPRITE> grid;  // the cut mask, and the cut preview
     CUT_LAYOUT layout;  // the cut's geometry, with the outline of every piece
-    int stage = STAGE_MADE;
-    // The steps its owner takes it through: the picture shown with the
-    // cut's grid over it, the cut begun (the loop cuts and scatters), a
-    // restored save played on.
+
+    // How far the puzzle is made. Only the steps below and the frames move
+    // it on: its owner shows the picture with the cut's grid over it,
+    // begins the cut (the next frame cuts and scatters) or plays a restored
+    // save on.
+    STAGE Stage() const { return stage; }
     void ShowPreview() { stage = STAGE_PREVIEW; }
     void StartCut() { stage = STAGE_CUT; }
     void PlayRestored() { stage = STAGE_PLAY; }
@@ -78,7 +78,6 @@ public:
     // The drawn piece that shows p, or null when the cut made none.
     PUZZLE_PIECES* Drawn(const BOARD_PIECE& p) const;
 
-
     // The pace of the frame's wave and the count of the win's flashes.
     float waveStep = 0.0f;
     int flashCount = 0;
@@ -88,31 +87,24 @@ public:
     bool pictureView = false;
     bool litleFrameShown = false;
     bool magnifier = false;
-    float hintTimer = 0.0f;  // since the hint's last sparkles
 
-    // The player's choices the hands follow; the controller keeps them current.
-    bool quickPlacement = false;  // a piece dropped near its home goes there
-    bool helpsWanted = false;     // the player's helps are on
-    bool firstHelpClosed = false; // set by the controller: the pocket help may follow
+    // The player's choices the hands follow in a frame of play.
+    struct CHOICES {
+        bool quickPlacement = false;  // a piece dropped near its home goes there
+        bool helpsWanted = false;     // the player's helps are on
+    };
+    // Told by the controller: the first help is closed, the pocket help may follow.
+    void FirstHelpClosed() { firstHelpClosed = true; }
 
     // What the play field shows besides the pieces.
-    std::unique_ptr<JSPRITE> table;
-    std::unique_ptr<JSPRITE> scorePanel;
-    std::unique_ptr<JSPRITE> bonus;
-    std::unique_ptr<JSPRITE> trail;
-    std::unique_ptr<JSPRITE> selection;
-    std::unique_ptr<JSPRITE> magnifierSprite;
     std::unique_ptr<PUZZLE_POCKET> pocket;
     std::unique_ptr<FLUING_FRAME> litleFrame;  // the floating picture, made with the picture
-    std::unique_ptr<JSPRITE> litlePicture;     // the picture at the floating size
     std::vector<JST::STE*> effects;  // owned
-    std::unique_ptr<QAL::JFONT> smallFontOwned;
 
     // The end of a puzzle.
     std::unique_ptr<REG> winRecord;  // filled by LevelWin, the trophies left to the controller
     bool won = false;                // the win is recorded
     std::string savePath;            // the save this puzzle was resumed from, or last saved to
-    int savedResolution = 0;         // the screen setting the resumed save was made at
     bool savedAtOtherScreen = false; // the resumed save was made at another screen size
     bool layersOff = false;          // draw without the render layers (to compare)
 
@@ -122,9 +114,10 @@ public:
     PUZZLE_PIECES_SYSTEM(const PUZZLE_PIECES_SYSTEM&) = delete;
     PUZZLE_PIECES_SYSTEM& operator=(const PUZZLE_PIECES_SYSTEM&) = delete;
 
-    // A frame: the set-up stages, or one of play.
-    RESULT Step();
-    int Update(int, float) override { return static_cast<int>(Step()); }
+    // A frame: the set-up stages, or one of play with the player's choices.
+    RESULT Step(const CHOICES& choices);
+    // A frame without a player: none of the choices on.
+    int Update(int, float) override { return static_cast<int>(Step({})); }
     int Render(int) override;
     int Message(int) override { return 0; }
     void PostRender();
@@ -140,19 +133,15 @@ public:
     void SetSmImg(const char* path);
     void SetClip(int width, int height);
     void Reset(int height);
-    void SetFrame();
     void ResetRegistr();
 
     // Cutting.
     void DrawGrid(unsigned long color, int mode, unsigned long texture);
-    void DrawGrid3px(unsigned long colorKey);
     // The set-up preview: the grid for the current options is built off
     // the frame thread; TakeGrid shows the newest one finished (true then).
     void RequestGrid(unsigned long color);
     bool TakeGrid();
     void Narezator();
-    unsigned long CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height, int cw, int ch,
-                          int column, int row);
     static void InitPuzzleEar(JST::iPOINT* ear);
     static void ChangeCoordFromVector(int x0, int y0, int x1, int y1, JST::iPOINT* ear, bool flip);
     static void DrawBeauty(unsigned long texture, JST::iPOINT size);
@@ -162,20 +151,10 @@ public:
     // The grid for a picture of w x h texels and the current piece count.
     void GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const;
 
-    // Groups and drawing order; indices are drawing-order positions.
-    // Group re-alignment; Update does it every frame of play.
-    // The group of the corner piece once the frame is complete, else -1.
-
     // Joining and scoring: the board's rules, then their sounds and effects.
-    void Campai(int a, int b);
     bool Banzai(int index);
-    void GlueNstr(int index);
-    int CalculateRegistr(int a, int b);
     bool TestFastCollector(int index);
-    void eCreateGlue(int x, int y, const std::string& text);
 
-    // The player's hands: the pointer turned into the board's moves.
-    RESULT PlayerActivity();
     // What the hands see of the pocket now.
     POCKET_SIGHT PocketSight() const;
 
@@ -196,32 +175,30 @@ public:
     bool SavePuzzleState(const std::string& folder, int resolution);
     bool LoadPuzzleState(const std::string& path, int resolution);
 
-    // The frame loop of play.
-    void Routin();
+    // The finished frame brought upright to where the picture lies; each
+    // frame of play does it once the frame is complete.
     void BorderToCenter();
-    void LevelWin();
 
     // Drawing.
-    void RenderFrame();
-    void RenderGrid();
-    // The still pieces of the drawing-order positions from..to-1.
-    void RenderPieces(int from = 0, int to = 1 << 30);
-    int DrawPieceShadowNstr(int index);
-    void Odnoklasniki();
-    void RenderLitleFrame();
-    void MakeLitlePicture(JST::iPOINT size);
     void SetColored(unsigned long color);
     // Whether the last frame showed the table's still pieces from the layer.
     bool TableFromLayer() const { return tableCache.look != 0; }
 
-    // Short-lived effects.
-    void eAdd(JST::STE* effect);
-    void UpdateEffects();
-    void RenderEffects();
-    void eCreateExpense(const std::string& text, int x, int y);
-    void eCreateBulletPartic(int x, int y);
-
 private:
+    STAGE stage = STAGE_MADE;
+    bool firstHelpClosed = false;
+    float hintTimer = 0.0f;  // since the hint's last sparkles
+
+    // What the play field shows besides the pieces and the pocket.
+    std::unique_ptr<JSPRITE> table;
+    std::unique_ptr<JSPRITE> scorePanel;
+    std::unique_ptr<JSPRITE> bonus;
+    std::unique_ptr<JSPRITE> trail;
+    std::unique_ptr<JSPRITE> selection;
+    std::unique_ptr<JSPRITE> magnifierSprite;
+    std::unique_ptr<JSPRITE> litlePicture;  // the picture at the floating size
+    std::unique_ptr<QAL::JFONT> smallFontOwned;
+
     unsigned long gridTexture = 0;
     GRID_PREVIEW gridPreview;
     // The table with the pieces lying on it, and the pocket with its
@@ -234,9 +211,38 @@ private:
     PARTIC_CIRCLE* ownGlue = nullptr;
     QAL::PARTIC* ownBullet = nullptr;
 
+    void SetFrame();
+    void DrawGrid3px(unsigned long colorKey);
+    unsigned long CutGrid(int seedX, int seedY, unsigned long pictureCopy, int width, int height, int cw, int ch,
+                          int column, int row);
+
+    void Campai(int a, int b);
+    void GlueNstr(int index);
+    int CalculateRegistr(int a, int b);
+    void eCreateGlue(int x, int y, const std::string& text);
+
+    void Routin();
+    void LevelWin();
+
+    void RenderFrame();
+    void RenderGrid();
+    // The still pieces of the drawing-order positions from..to-1.
+    void RenderPieces(int from = 0, int to = 1 << 30);
+    int DrawPieceShadowNstr(int index);
+    void Odnoklasniki();
+    void RenderLitleFrame();
+    void MakeLitlePicture(JST::iPOINT size);
+
+    // Short-lived effects.
+    void eAdd(JST::STE* effect);
+    void UpdateEffects();
+    void RenderEffects();
+    void eCreateExpense(const std::string& text, int x, int y);
+    void eCreateBulletPartic(int x, int y);
+
     void MakePlayField();
     void FreePlayField();
-    RESULT UpdatePlay();
+    RESULT UpdatePlay(const CHOICES& choices);
     void RenderPlay();
     void RenderTableBase();
     bool Pulsing(const BOARD_PIECE& p) const;
@@ -252,10 +258,13 @@ private:
     void DrawTablePieces(bool lifted, int from = 0, int to = 1 << 30);
     void DrawSelectionBand();
     void DrawMagnifier();
+    // The player's hands: the pointer turned into the board's moves.
+    RESULT PlayerActivity(const CHOICES& choices);
     RESULT RightPress(int x, int y);
-    RESULT LeftPress(int x, int y, bool overPocket);
+    // pocketHelp: the player's helps are on and the first help is closed.
+    RESULT LeftPress(int x, int y, bool overPocket, bool pocketHelp);
     RESULT LitleFrameActivity(bool& handled);
-    RESULT LeftRelease(bool overPocket);
+    RESULT LeftRelease(bool overPocket, bool quickPlacement);
     // Plays what the hands did; the hint put away is told to the controller.
     RESULT Heard(const BOARD_HANDS::DID& did);
     bool PocketOpen() const { return pocket && pocket->open; }

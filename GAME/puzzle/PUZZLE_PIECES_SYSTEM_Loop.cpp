@@ -23,7 +23,7 @@ constexpr float kFlashEvery = 0.3f;   // seconds per win flash
 
 } // namespace
 
-PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay(const CHOICES& choices)
 {
     // Clocks of real time: they count the time the loop waited too.
     board.RunClock(QAL::TheGame()->GetClockDt());
@@ -53,7 +53,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::UpdatePlay()
         if (r == -2)
             return RESULT::NONE;
     }
-    const RESULT r = PlayerActivity();
+    const RESULT r = PlayerActivity(choices);
     if (r != RESULT::NONE)
         return r;
     return board.Complete() ? RESULT::COMPLETE : RESULT::NONE;

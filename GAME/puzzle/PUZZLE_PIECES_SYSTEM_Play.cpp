@@ -41,7 +41,7 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::Heard(const BOARD_HANDS::DID&
     return did.hintEnded ? RESULT::HINT_ENDED : RESULT::NONE;
 }
 
-PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::PlayerActivity()
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::PlayerActivity(const CHOICES& choices)
 {
     QAL::ST_INPUT& in = QAL::TheGame()->input;
     int x = 0, y = 0;
@@ -60,13 +60,13 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::PlayerActivity()
     if (in.Rkm() == 1 && !hands.selecting)
         return RightPress(x, y);
     if (in.Lkm() == 1 && !hands.selecting)
-        return LeftPress(x, y, overPocket);
+        return LeftPress(x, y, overPocket, choices.helpsWanted && firstHelpClosed);
     if (in.Lkm() >= 2) {
         board.Drag({x, y});
         return RESULT::NONE;
     }
     if (in.Lkm() == -1)
-        return LeftRelease(overPocket);
+        return LeftRelease(overPocket, choices.quickPlacement);
     if (!magnifier)
         board.Hover({x, y}, overPocket, PocketSight());
     return RESULT::NONE;
@@ -112,18 +112,18 @@ PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::RightPress(int x, int y)
     return Heard(board.Turn({x, y}, PocketSight()));
 }
 
-PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftPress(int x, int y, bool overPocket, bool pocketHelp)
 {
     if (magnifier) {
         magnifier = false;
         return RESULT::MAGNIFIER_OFF;
     }
-    const BOARD_HANDS::DID did = board.PickUp({x, y}, overPocket, helpsWanted && firstHelpClosed, PocketSight());
+    const BOARD_HANDS::DID did = board.PickUp({x, y}, overPocket, pocketHelp, PocketSight());
     return did.helpDue ? RESULT::POCKET_HELP : Heard(did);
 }
 
 // The put-down is heard before the joins it makes.
-PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket)
+PUZZLE_PIECES_SYSTEM::RESULT PUZZLE_PIECES_SYSTEM::LeftRelease(bool overPocket, bool quickPlacement)
 {
     JST::iPOINT home{};
     const bool quick = quickPlacement && !board.pieces.empty() && picture;

@@ -133,7 +133,6 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resoluti
     savePath = path;
     const JST::iPOINT pocketSize = pocket ? JST::iPOINT{pocket->pocketWidth, pocket->pocketHeight} : JST::iPOINT{};
     board.Restore(s, pocket ? &pocketSize : nullptr);
-    savedResolution = s.resolution;
     QAL::Trace("Saved resolution " + std::to_string(s.resolution) + ", current " + std::to_string(resolution));
     savedAtOtherScreen = !SameScreen(s.resolution, resolution);
     stage = STAGE_PLAY;

@@ -215,7 +215,7 @@ bool PUZZLE::Answered(WINDOW kind, WINDOW_RESULT r)
     case WINDOW::HELP:
         // The engine asks for the pocket help once the first help is closed.
         if (engine != nullptr)
-            engine->firstHelpClosed = true;
+            engine->FirstHelpClosed();
         return true;
     case WINDOW::LEADERS:
     case WINDOW::SCORES:

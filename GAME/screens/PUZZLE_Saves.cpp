@@ -149,7 +149,7 @@ bool PUZZLE::KeepPuzzle()
 bool PUZZLE::RecoveryWanted() const
 {
     return mode == MODE_PLAY && engine != nullptr && !puzzleWon &&
-           engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->board.joinsMade > 0 &&
+           engine->Stage() == PUZZLE_PIECES_SYSTEM::STAGE_PLAY && engine->board.joinsMade > 0 &&
            ResolutionQuestion() == nullptr;
 }
 

@@ -109,9 +109,8 @@ bool PUZZLE::UpdatePlay()
     }
     // The player's choices the hands follow, as they are now.
     const PUZZLE_PLAYER_PROFILE& player = *profile->GetSettings();
-    engine->quickPlacement = player.fastCollector;
-    engine->helpsWanted = player.showFaq;
-    UpdateEngineResult(engine->Step());
+    const PUZZLE_PIECES_SYSTEM::CHOICES choices{.quickPlacement = player.fastCollector, .helpsWanted = player.showFaq};
+    UpdateEngineResult(engine->Step(choices));
     // The frame closed: the border-only view is over, its button comes up.
     if (std::exchange(engine->board.borderButtonUp, false) && playPanel)
         playPanel->DropButton(PLAY_PANEL::BORDER_VIEW);

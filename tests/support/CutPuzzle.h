@@ -45,6 +45,14 @@ public:
         return *puzzle;
     }
 
+    // Cut by its first frame, as a new puzzle is, and in play.
+    GAME::PUZZLE_PIECES_SYSTEM& Play()
+    {
+        puzzle->StartCut();
+        puzzle->Update(0, 0.0f);
+        return *puzzle;
+    }
+
     // A copy of a texture's texels.
     std::vector<uint32_t> Texels(unsigned long texture)
     {

@@ -48,10 +48,10 @@ inline void OpenBook(GameHarness& h)
 inline void UntilPlayable(GameHarness& h)
 {
     const GAME::PUZZLE& p = *puzzle;
-    for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
+    for (int i = 0; i < 300 && (p.engine == nullptr || p.engine->Stage() != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY); ++i)
         h.Frame();
     ASSERT_NE(p.engine, nullptr);
-    ASSERT_EQ(p.engine->stage, GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
+    ASSERT_EQ(p.engine->Stage(), GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
     h.Wait(2.5f);
 }
 

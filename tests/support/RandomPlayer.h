@@ -193,7 +193,7 @@ private:
     {
         GAME::PUZZLE& p = *puzzle;
         if (p.mode != GAME::PUZZLE::MODE_PLAY || p.engine == nullptr || OpenWindows() != 0 ||
-            p.engine->stage != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY || p.engine->board.pieces.empty())
+            p.engine->Stage() != GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY || p.engine->board.pieces.empty())
             return;
         GAME::PUZZLE_PIECES_SYSTEM& e = *p.engine;
         GAME::BOARD_PIECE* left = e.board.pieces[static_cast<size_t>(Pick(static_cast<int>(e.board.pieces.size())))];

@@ -27,12 +27,11 @@ protected:
     {
         ASSERT_TRUE(p.gfx.ok);
         CaptureStdout quiet;
-        p.Cut();
+        p.Play();
         ASSERT_EQ(puzzle.board.columns, 5);
         ASSERT_EQ(puzzle.board.rows, 4);
         for (BOARD_PIECE* piece : puzzle.board.pieces)
             piece->SetPos(-1000 - 200 * piece->column, -1000 - 200 * piece->row);  // far apart
-        puzzle.stage = GAME::PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
         hi = Sound();
         mi = Sound();
         lo = Sound();

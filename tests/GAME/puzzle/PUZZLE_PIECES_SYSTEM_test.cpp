@@ -113,14 +113,11 @@ TEST(PuzzleStages, PreviewThenCutThenPlay)
 
     puzzle.SetOptions(3, 0.0f, false, 0);
     puzzle.DrawGrid(0xFFFFFFFF, 1, 0);
-    puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PICTURE;
-    auto frame = p.gfx.Frame(0xFF000000, [&] { puzzle.Render(0); });
+    puzzle.ShowPreview();
+    const auto frame = p.gfx.Frame(0xFF000000, [&] { puzzle.Render(0); });
     const std::vector<uint32_t> picture = TestPicture(400, 300);
-    // Picture texel (150, 20) on screen at (312 + 150, 234 + 20).
+    // Picture texel (150, 20), inside a piece, on screen at (312 + 150, 234 + 20).
     EXPECT_EQ(p.gfx.At(frame, 462, 254), picture[20 * 400 + 150]);
-    EXPECT_EQ(puzzle.Update(0, 0.0f), 0);
-    EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PREVIEW);
-    frame = p.gfx.Frame(0xFF000000, [&] { puzzle.Render(0); });
     // The cut line over the picture, near white (the filter softens it).
     int light = 0;
     for (int x = 312 + 90; x < 312 + 110; ++x)
@@ -129,8 +126,7 @@ TEST(PuzzleStages, PreviewThenCutThenPlay)
     EXPECT_LE(light, 3);
     EXPECT_TRUE(puzzle.board.pieces.empty());
 
-    puzzle.Update(0, 0.0f);
-    EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_CUT);
+    puzzle.StartCut();
     {
         CaptureStdout out;
         puzzle.Update(0, 0.0f);
@@ -138,7 +134,7 @@ TEST(PuzzleStages, PreviewThenCutThenPlay)
         EXPECT_NE(log.find("narezator \n"), std::string::npos);
         EXPECT_NE(log.find("Piece system reset ...\n state=4 \nReset ok\n"), std::string::npos);
     }
-    EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
+    EXPECT_EQ(puzzle.Stage(), PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
     EXPECT_EQ(puzzle.board.pieces.size(), 12u);
     EXPECT_EQ(puzzle.board.order.size(), 12u);
     EXPECT_EQ(puzzle.board.order.front(), puzzle.board.pieces.front()) << "appended in place order";
@@ -164,19 +160,20 @@ TEST(PuzzleStages, MissingPictureCutsNothing)
     ASSERT_TRUE(g.ok);
     TempDir dir;
     PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
     {
         CaptureStdout quiet;
         puzzle.Init("no-such-picture.png", nullptr, nullptr, 4, 0, true, 1.0f, 0);
+        puzzle.StartCut();
         puzzle.Update(0, 0.0f);
     }
-    EXPECT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
+    EXPECT_EQ(puzzle.Stage(), PUZZLE_PIECES_SYSTEM::STAGE_PLAY);
     EXPECT_TRUE(puzzle.board.pieces.empty());
     g.Frame(0xFF000000, [&] { puzzle.Render(0); });
 }
 
-// The recount itself is the board's (PUZZLE_BOARD_test); in play, the
-// counters are recounted from the groups and the points kept.
+// The recount itself is the board's (PUZZLE_BOARD_test). Cut but not yet
+// in play, the counters start afresh; a restored puzzle in play has them
+// recounted from the groups and keeps its points.
 TEST(PuzzleCounters, LoadedPuzzleRecountsFromItsGroups)
 {
     CutPuzzle p(500, 400, 4);  // 5 x 4
@@ -184,21 +181,24 @@ TEST(PuzzleCounters, LoadedPuzzleRecountsFromItsGroups)
     PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
     for (int place : {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 16, 17, 18, 19})
         puzzle.board.pieces[place]->group = 3;
-    puzzle.board.joinsMade = 14;
-    puzzle.board.score = 321;
-    puzzle.board.playTime = 60.0f;
-    puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
+    const auto counted = [&] {  // as a save brings them
+        puzzle.board.joinsMade = 14;
+        puzzle.board.score = 321;
+        puzzle.board.playTime = 60.0f;
+    };
+    counted();
+    puzzle.ResetRegistr();
+    EXPECT_EQ(puzzle.board.joinsMissing, 20);
+    EXPECT_EQ(puzzle.board.score, 0);
+    EXPECT_EQ(puzzle.board.playTime, 0.0f);
+
+    counted();
+    puzzle.PlayRestored();
     puzzle.ResetRegistr();
     EXPECT_EQ(puzzle.board.joinsMissing, 20 - 14);
     EXPECT_EQ(puzzle.board.borderParts, 1);
     EXPECT_EQ(puzzle.board.score, 321);
     EXPECT_EQ(puzzle.board.playTime, 60.0f);
-
-    puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_MADE;
-    puzzle.ResetRegistr();
-    EXPECT_EQ(puzzle.board.joinsMissing, 20);
-    EXPECT_EQ(puzzle.board.score, 0);
-    EXPECT_EQ(puzzle.board.playTime, 0.0f);
 }
 
 } // namespace

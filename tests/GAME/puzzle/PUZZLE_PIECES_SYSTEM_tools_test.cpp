@@ -40,7 +40,7 @@ public:
         }
         h.Show([this] { return puzzle->Update(0, 0.0f); }, [this] { puzzle->Render(0); },
                [this] { puzzle->PostRender(); });
-        puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        puzzle->StartCut();
         Frames(1);
         ASSERT_EQ(puzzle->board.pieces.size(), 20u);
         for (BOARD_PIECE* piece : puzzle->board.pieces)
@@ -401,11 +401,11 @@ TEST(ToolsPictureView, LinesUpWithTheAssembledPieces)
         {
             CaptureStdout quiet;
             puzzle.Reset(c.screenH - 160);  // the set-up screen, with its panels
-            puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+            puzzle.StartCut();
             p.gfx.game.timer.delta = 0.01f;
             puzzle.Update(0, 0.0f);
         }
-        ASSERT_EQ(puzzle.stage, PUZZLE_PIECES_SYSTEM::STAGE_PLAY) << name;
+        ASSERT_EQ(puzzle.Stage(), PUZZLE_PIECES_SYSTEM::STAGE_PLAY) << name;
         const int cw = puzzle.board.pieces[0]->cellW, ch = puzzle.board.pieces[0]->cellH;
         // Quick placement from near home, before the picture view was ever on.
         const int x0 = c.screenW / 2 - c.w / 2, y0 = c.screenH / 2 - c.h / 2;

@@ -45,7 +45,7 @@ public:
                          static_cast<int>(kScreenH * 0.9f), rotation, 1.0f, 0);
         }
         puzzle->SetColored(0xFF6F8FA8u);
-        puzzle->stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        puzzle->StartCut();
         h.game.SetClearColor(static_cast<int>(0xFF202428u));
         h.Show([this] { return puzzle->Update(0, 0.0f); }, [this] { puzzle->Render(0); },
                [this] { puzzle->PostRender(); });

@@ -24,6 +24,7 @@ protected:
     GameHarness h;
     std::unique_ptr<PUZZLE_PIECES_SYSTEM> owned = MakePuzzle();
     PUZZLE_PIECES_SYSTEM& puzzle = *owned;
+    PUZZLE_PIECES_SYSTEM::CHOICES choices;  // the player's, every frame
     QAL::ST_INPUT& in = h.game.input;
 
     static std::unique_ptr<PUZZLE_PIECES_SYSTEM> MakePuzzle()
@@ -40,9 +41,9 @@ protected:
         ASSERT_TRUE(h.ok);
         // Drawn at 15 frames a second: the look has tests of its own.
         h.game.framesPerSecond = 15;
-        h.Show([this] { return puzzle.Update(0, 0.0f); }, [this] { puzzle.Render(0); },
+        h.Show([this] { return static_cast<int>(puzzle.Step(choices)); }, [this] { puzzle.Render(0); },
                [this] { puzzle.PostRender(); });
-        puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        puzzle.StartCut();
         Frame();
         for (BOARD_PIECE* piece : puzzle.board.pieces) {
             const int place = piece->row * 5 + piece->column;
@@ -114,7 +115,7 @@ TEST_F(PlayField, QuickPlacementPutsAPieceDroppedNearHomeInItsPlace)
     const int homeY = h.game.GetScreenHeight() / 2 - puzzle.picture->hotSpot.y + 50 + 100;
     for (const bool quick : {false, true}) {
         SCOPED_TRACE(quick ? "on" : "off");
-        puzzle.quickPlacement = quick;
+        choices.quickPlacement = quick;
         BOARD_PIECE& p = At(7);  // row 1, column 2
         p.SetPos(700, 600);
         Press(700, 600);
@@ -252,10 +253,9 @@ TEST(PlayTimers, BorderWaveStepsOverTheRing)
 {
     CutPuzzle p(1000, 800, 8);  // 10 x 8
     ASSERT_TRUE(p.gfx.ok);
-    PUZZLE_PIECES_SYSTEM& puzzle = p.Cut();
+    PUZZLE_PIECES_SYSTEM& puzzle = p.Play();
     ASSERT_EQ(puzzle.board.borderRing.size(), 32u);
     EXPECT_FLOAT_EQ(puzzle.waveStep, 0.05f);
-    puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_PLAY;
     puzzle.board.waveIndex = 0;
     p.gfx.game.timer.delta = 0.01f;
     int updates = 0;
@@ -337,7 +337,7 @@ TEST(PlayLayer, TableLayerLooksLikeDirectDrawing)
     PUZZLE_PIECES_SYSTEM& puzzle = *p.puzzle;
     {
         CaptureStdout quiet;
-        puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        puzzle.StartCut();
         puzzle.Update(0, 0.0f);
     }
     puzzle.SetColored(0xFF5A7088u);

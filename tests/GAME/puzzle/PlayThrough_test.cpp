@@ -37,7 +37,7 @@ public:
         // Drawn at 15 frames a second: the look has tests of its own.
         h.game.framesPerSecond = 15;
         h.Show([this] { return Update(); }, [this] { puzzle.Render(0); }, [this] { puzzle.PostRender(); });
-        puzzle.stage = PUZZLE_PIECES_SYSTEM::STAGE_CUT;
+        puzzle.StartCut();
         Frame();  // cuts
         Frames(2.5f);  // the pieces fly in
     }

@@ -46,7 +46,6 @@ TEST_F(Help, TheMouseHelpThenThePocketHelpOncePerPlayer)
     h.Key(VK_ESCAPE);
     EXPECT_FALSE(p.HelpScreen());
     EXPECT_FALSE(p.QuitQuestion());
-    EXPECT_TRUE(p.engine->firstHelpClosed);
     EXPECT_TRUE(Settings().showFaq);
 
     // Taking a piece now shows the pocket help, and the piece stays down.

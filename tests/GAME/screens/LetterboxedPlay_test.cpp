@@ -55,7 +55,7 @@ public:
         }
         InPlay::Start(h);
     }
-    bool Playing() const { return p.engine != nullptr && p.engine->stage == PUZZLE_PIECES_SYSTEM::STAGE_PLAY; }
+    bool Playing() const { return p.engine != nullptr && p.engine->Stage() == PUZZLE_PIECES_SYSTEM::STAGE_PLAY; }
 
     static GameHarness::OPTIONS Options(const SCREEN& s)
     {

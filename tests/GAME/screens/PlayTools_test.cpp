@@ -303,3 +303,32 @@ TEST_F(PlayTools, APieceDroppedInTheOpenPocketIsShownThereAndTakenAgain)
     EXPECT_NEAR(piece->GetPosX(), back.x, 1);
     EXPECT_NEAR(piece->GetPosY(), back.y, 1);
 }
+
+// The player's quick placement reaches the hands: on, a piece let go a few
+// pixels from its home in the picture goes there and stays; off, it lies
+// where it was let go.
+TEST_F(PlayTools, QuickPlacementFollowsThePlayersChoice)
+{
+    PieceHands hands(h, E());
+    const JSPRITE& picture = *E().picture;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "on" : "off");
+        p.profile->GetSettings()->fastCollector = quick;
+        GAME::BOARD_PIECE* piece = nullptr;
+        for (GAME::BOARD_PIECE* q : E().board.pieces) {
+            JST::iPOINT at{};
+            if (q->group == 0 && q->inPocket == 0 && !q->locked && hands.Grip(*q, at)) {
+                piece = q;
+                break;
+            }
+        }
+        ASSERT_NE(piece, nullptr);
+        hands.TurnUpright(*piece);
+        const int homeX = h.Width() / 2 - picture.hotSpot.x + piece->column * piece->cellW + piece->cellW / 2;
+        const int homeY = h.Height() / 2 - picture.hotSpot.y + piece->row * piece->cellH + piece->cellH / 2;
+        hands.Drag(*piece, homeX + 6, homeY - 5);
+        EXPECT_EQ(piece->locked, quick);
+        EXPECT_NEAR(piece->GetPosX(), quick ? homeX : homeX + 6, 1);
+        EXPECT_NEAR(piece->GetPosY(), quick ? homeY : homeY - 5, 1);
+    }
+}
