@@ -35,8 +35,8 @@ LOADING_SCREEN::LOADING_SCREEN()
     progress = 0;
 
     const JST::iPOINT middle = QAL::TheGame()->middle;
-    picture = FromPack(GAME::Ctx().res.C_NAME_PACK_LOADING, C_PAS_LOADING, GAME::Ctx().res.chLOADBACK);
-    backdrop = FromPack(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, GAME::Ctx().res.chMAIN_MENU_LENOLIUM);
+    picture = FromPack(Ctx().res.C_NAME_PACK_LOADING, C_PAS_LOADING, Ctx().res.chLOADBACK);
+    backdrop = FromPack(Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY, Ctx().res.chMAIN_MENU_LENOLIUM);
     backdrop->SetSizePix(middle.x * 2, middle.y * 2);
     backdrop->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     backdrop->StreckenTexelz();
@@ -111,9 +111,10 @@ void LOADING_SCREEN::RenderLoadingView()
         return;
     loadingFont->align = QAL::JENUM::HOT_CENTER;
     loadingFont->Render(middle.x - 10, middle.y + 130, "%i%%", progress.load());
-    if (GAME::Ctx().text.chTEXT_COPYRIGHT2 != nullptr) {
+    if (Ctx().text.chTEXT_COPYRIGHT2 != nullptr) {
         loadingFont->align = QAL::JENUM::HOT_CENTER;
-        loadingFont->Rende(middle.x + GAME::Ctx().text.COPYRIGHT_TITLE_POS_X, 2 * middle.y + GAME::Ctx().text.COPYRIGHT_TITLE_POS_Y, GAME::Ctx().text.chTEXT_COPYRIGHT2);
+        loadingFont->Rende(middle.x + Ctx().text.COPYRIGHT_TITLE_POS_X, 2 * middle.y + Ctx().text.COPYRIGHT_TITLE_POS_Y,
+                           Ctx().text.chTEXT_COPYRIGHT2);
     }
 }
 

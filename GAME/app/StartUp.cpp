@@ -72,8 +72,8 @@ bool EnterDataFolder(const std::string& chosen, const char* program)
 
 std::string GameProfileFolder()
 {
-    const std::string company = GAME::Ctx().cfg.chTEXT_COMPANY_NAME != nullptr ? GAME::Ctx().cfg.chTEXT_COMPANY_NAME : "";
-    const std::string product = GAME::Ctx().cfg.chTEXT_PRODUCT_NAME != nullptr ? GAME::Ctx().cfg.chTEXT_PRODUCT_NAME : "";
+    const std::string company = Ctx().cfg.chTEXT_COMPANY_NAME != nullptr ? Ctx().cfg.chTEXT_COMPANY_NAME : "";
+    const std::string product = Ctx().cfg.chTEXT_PRODUCT_NAME != nullptr ? Ctx().cfg.chTEXT_PRODUCT_NAME : "";
     const std::string folder = QAL::ST_GAME::ProfileFolder(company);
     QAL::ifile.CreateDir(folder.c_str());
     QAL::ifile.CreateDir((folder + product).c_str());
@@ -88,9 +88,9 @@ int AnotherCopy(const QAL::GameLock& lock, const char* program)
         QAL::Trace("The game is already running: its window was asked to the front");
         return 0;
     }
-    const char* text = GAME::Ctx().text.chTEXT_ALREADY_RUNNING != nullptr ? GAME::Ctx().text.chTEXT_ALREADY_RUNNING : "";
+    const char* text = Ctx().text.chTEXT_ALREADY_RUNNING != nullptr ? Ctx().text.chTEXT_ALREADY_RUNNING : "";
     std::fprintf(stderr, "%s: %s\n", program, text);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, GAME::Ctx().cfg.chTEXT_PRODUCT_NAME, text, nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Ctx().cfg.chTEXT_PRODUCT_NAME, text, nullptr);
     return 1;
 }
 
@@ -112,12 +112,12 @@ int StartUp(int argc, const char* const* argv)
     CONTEXT context;
     const CONTEXT_SCOPE bound(context);
     LoadEdition();
-    GAME::LoadConfigFiles(GAME::Ctx());
+    GAME::LoadConfigFiles(Ctx());
     const std::string profileFolder = GameProfileFolder();
     const std::string savedLanguage = GAME_CONFIG::LanguageIn(profileFolder + "game.xml");
     const QAL::LANGUAGE language = QAL::ChooseLanguage(line.language, savedLanguage, QAL::LocaleFromEnvironment());
     QAL::Trace(std::string("Texts in ") + QAL::LanguageCode(language));
-    GAME::LoadStrings(GAME::Ctx(), language);
+    GAME::LoadStrings(Ctx(), language);
     // Before anything is made or written: one game per player files.
     QAL::GameLock lock(profileFolder);
     if (lock.Take() == QAL::GameLock::BUSY)
@@ -136,9 +136,9 @@ int StartUp(int argc, const char* const* argv)
         QAL::TheGame()->languageChoice = savedLanguage;
 
     QAL::Trace("Programm starting ");
-    if (!GAME::Ctx().text.chWND_NAME.empty())
-        QAL::TheGame()->SetGameName(GAME::Ctx().text.chWND_NAME.c_str());
-    QAL::TheGame()->SetGameName(GAME::Ctx().cfg.chTEXT_PRODUCT_NAME);
+    if (!Ctx().text.chWND_NAME.empty())
+        QAL::TheGame()->SetGameName(Ctx().text.chWND_NAME.c_str());
+    QAL::TheGame()->SetGameName(Ctx().cfg.chTEXT_PRODUCT_NAME);
     QAL::TheGame()->SetIni(&Initgoizflhgz);
     QAL::TheGame()->SetRnd(&Renderjbxoig);
     QAL::TheGame()->SetUpd(&Updatenjlkxfdg);
@@ -150,7 +150,7 @@ int StartUp(int argc, const char* const* argv)
     QAL::TheGame()->SetClearColor(static_cast<int>(0xFF000000u));
     QAL::TheGame()->random.Seed(static_cast<float>(QAL::TheGame()->timer.GetCurTime()));
     QAL::Trace("Programm starting init...");
-    QAL::TheGame()->Init(GAME::Ctx().cfg.chTEXT_COMPANY_NAME, GAME::Ctx().cfg.chTEXT_PRODUCT_NAME);
+    QAL::TheGame()->Init(Ctx().cfg.chTEXT_COMPANY_NAME, Ctx().cfg.chTEXT_PRODUCT_NAME);
     return QAL::TheGame()->Run();
 }
 

@@ -22,7 +22,7 @@ std::string Trimmed(const std::string& text)
 } // namespace
 
 CHEBOX_TEXT::CHEBOX_TEXT(std::string label, QAL::JFONT* f)
-    : font(f), box(std::make_unique<JBUTTONCHK>(GAME::Ctx().res.chPTNS_GM_CHBOX)), text(std::move(label))
+    : font(f), box(std::make_unique<JBUTTONCHK>(Ctx().res.chPTNS_GM_CHBOX)), text(std::move(label))
 {
     SetPos(0, 0);
 }

@@ -9,21 +9,22 @@ namespace GAME {
 
 CHOICE_COLOR::CHOICE_COLOR(uint32_t current)
 {
-    colours = {static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_0), static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_1),
-               static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_2), static_cast<uint32_t>(GAME::Ctx().cfg.C_COLOR_BACKGROUND_3)};
+    colours = {
+        static_cast<uint32_t>(Ctx().cfg.C_COLOR_BACKGROUND_0), static_cast<uint32_t>(Ctx().cfg.C_COLOR_BACKGROUND_1),
+        static_cast<uint32_t>(Ctx().cfg.C_COLOR_BACKGROUND_2), static_cast<uint32_t>(Ctx().cfg.C_COLOR_BACKGROUND_3)};
     {
         // The swatch card and the shadow are menu art, whoever opened the window.
-        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        const QAL::PACK_SCOPE menu(Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
         for (auto& s : swatch) {
-            s = std::make_unique<JBUTTON>(GAME::Ctx().res.chWhitePlain);
+            s = std::make_unique<JBUTTON>(Ctx().res.chWhitePlain);
             s->SetSizePix(SWATCH, SWATCH);
             s->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
         }
-        shadow = std::make_unique<JSPRITE>(GAME::Ctx().res.chQShadow, 0);
+        shadow = std::make_unique<JSPRITE>(Ctx().res.chQShadow, 0);
         shadow->SetSizePix(SWATCH, SWATCH);
         shadow->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     }
-    fill = std::make_unique<JSPRITE>(GAME::Ctx().res.chFrontColor, 0);
+    fill = std::make_unique<JSPRITE>(Ctx().res.chFrontColor, 0);
     fill->SetSizePix(51, 55);
     fill->CalculateHotSpot(QAL::JENUM::HOT_CENTER);
     selected = 0;

@@ -16,14 +16,14 @@ namespace GAME {
 
 PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(const char*, const char*, const char*, const char*,
                                                const char*, const char* boxImage, QAL::JFONT* f)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK),
-                   std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL)),
+    : MODAL_WINDOW(Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_OK),
+                   std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_CANCEL)),
       font(f), listFont(f)
 {
-    addButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
-    deleteButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
+    addButton = std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTONFLAT);
+    deleteButton = std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTONFLAT);
     list = std::make_unique<JLISTBOX>(PlayerListLook(Ctx()));
-    title = std::make_unique<JSPRITE>(GAME::Ctx().res.chPLAYPLAYERS, 0);
+    title = std::make_unique<JSPRITE>(Ctx().res.chPLAYPLAYERS, 0);
     nameDialog = std::make_unique<QAL::JDIALOGEDIT>(NameDialogLook(Ctx()), boxImage, f);
     nameDialog->clickSound = eButton;
     SetSizeFont();
@@ -150,9 +150,9 @@ int PAZZLE_PROFILE_MANAGER::UpdateNameDialog()
 bool PAZZLE_PROFILE_MANAGER::TakeName(const std::string& name)
 {
     if (!PROFILE::IsUsableName(name))
-        notice = TextOr(GAME::Ctx().text.chTEXT_PLAYER_NAME_REFUSED);
+        notice = TextOr(Ctx().text.chTEXT_PLAYER_NAME_REFUSED);
     else if (list->SearchMatches(name.c_str()))
-        notice = TextOr(GAME::Ctx().text.chTEXT_PLAYER_NAME_TAKEN);
+        notice = TextOr(Ctx().text.chTEXT_PLAYER_NAME_TAKEN);
     else {
         notice = nullptr;
         AddName(name.c_str());
@@ -173,9 +173,9 @@ void PAZZLE_PROFILE_MANAGER::RenderContents()
     const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
     const float H = static_cast<float>(QuadH(*this));
     if (font != nullptr) {
-        font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        font->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         font->align = QAL::JENUM::HOT_CENTER;
-        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(GAME::Ctx().text.chTEXT_PROFILE_MANAGER_HEADER));
+        font->Rende(x, static_cast<int>(y - 0.4f * H + 35.0f), TextOr(Ctx().text.chTEXT_PROFILE_MANAGER_HEADER));
     }
     list->Render(0);
 }
@@ -183,9 +183,9 @@ void PAZZLE_PROFILE_MANAGER::RenderContents()
 void PAZZLE_PROFILE_MANAGER::RenderOver()
 {
     addButton->Render(0);
-    RenderCaption(*addButton, GAME::Ctx().text.chTEXT_PLAYER_SELECTION_ADD);
+    RenderCaption(*addButton, Ctx().text.chTEXT_PLAYER_SELECTION_ADD);
     deleteButton->Render(0);
-    RenderCaption(*deleteButton, GAME::Ctx().text.chTEXT_PLAYER_SELECTION_DEL);
+    RenderCaption(*deleteButton, Ctx().text.chTEXT_PLAYER_SELECTION_DEL);
     if (!listMode) {
         nameDialog->Render(0);
         RenderNotice();
@@ -197,7 +197,7 @@ void PAZZLE_PROFILE_MANAGER::RenderCaption(const JBUTTONMAP4& button, const char
 {
     if (comix == nullptr)
         return;
-    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_CENTER;
     comix->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
 }

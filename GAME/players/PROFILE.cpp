@@ -108,8 +108,8 @@ bool PROFILE::IsUsableName(std::string_view name)
 
 std::string PROFILE::DefaultName()
 {
-    if (GAME::Ctx().text.chTEXT_DEFAULT_NAME != nullptr && IsUsableName(GAME::Ctx().text.chTEXT_DEFAULT_NAME))
-        return GAME::Ctx().text.chTEXT_DEFAULT_NAME;
+    if (Ctx().text.chTEXT_DEFAULT_NAME != nullptr && IsUsableName(Ctx().text.chTEXT_DEFAULT_NAME))
+        return Ctx().text.chTEXT_DEFAULT_NAME;
     return BUILT_IN_NAME;
 }
 
@@ -246,9 +246,9 @@ void PROFILE::ClearNames()
 
 std::unique_ptr<PAZZLE_PROFILE_MANAGER> PROFILE::PlayerWindow()
 {
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    auto window = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, GAME::Ctx().res.chSTBACK,
-                                                           GAME::Ctx().res.chEDITBOX, font);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    auto window = std::make_unique<PAZZLE_PROFILE_MANAGER>(nullptr, nullptr, nullptr, nullptr, Ctx().res.chSTBACK,
+                                                           Ctx().res.chEDITBOX, font);
     GetGameProfileDir();
     GetNames();
     for (QAL::QALVECPTR<char*>* n = names; n != nullptr; n = n->next)
@@ -282,9 +282,9 @@ void PROFILE::RenderName(int x, int y)
         return;
     }
     font->align = QAL::JENUM::HOT_CENTER;
-    font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    font->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     font->Render(x, static_cast<int>(static_cast<float>(y) * 0.8f),
-                 GAME::Ctx().text.chTEXT_MAIN_HEADER != nullptr ? GAME::Ctx().text.chTEXT_MAIN_HEADER : "%s", playerName.c_str());
+                 Ctx().text.chTEXT_MAIN_HEADER != nullptr ? Ctx().text.chTEXT_MAIN_HEADER : "%s", playerName.c_str());
 }
 
 } // namespace GAME

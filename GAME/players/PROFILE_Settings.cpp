@@ -43,7 +43,8 @@ bool UsableVolume(float v)
 
 bool ConfiguredBackground(uint32_t colour)
 {
-    for (int configured : {GAME::Ctx().cfg.C_COLOR_BACKGROUND_0, GAME::Ctx().cfg.C_COLOR_BACKGROUND_1, GAME::Ctx().cfg.C_COLOR_BACKGROUND_2, GAME::Ctx().cfg.C_COLOR_BACKGROUND_3})
+    for (int configured : {Ctx().cfg.C_COLOR_BACKGROUND_0, Ctx().cfg.C_COLOR_BACKGROUND_1,
+                           Ctx().cfg.C_COLOR_BACKGROUND_2, Ctx().cfg.C_COLOR_BACKGROUND_3})
         if (colour == static_cast<uint32_t>(configured))
             return true;
     return false;

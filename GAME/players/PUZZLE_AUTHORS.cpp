@@ -122,9 +122,9 @@ int SourceWidth(const std::string& text)
 } // namespace
 
 PUZZLE_AUTHORS::PUZZLE_AUTHORS(const std::string& creditsFile)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr),
-      picture(std::make_unique<JSPRITE>(GAME::Ctx().res.chAUTOR_PIC, 0)), pageButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT)),
-      sources(ReadSources(creditsFile))
+    : MODAL_WINDOW(Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_OK), nullptr),
+      picture(std::make_unique<JSPRITE>(Ctx().res.chAUTOR_PIC, 0)),
+      pageButton(std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTONFLAT)), sources(ReadSources(creditsFile))
 {
     Reset();
     rows = Wrap(sources, QuadW(*this) - 100, &SourceWidth);
@@ -133,7 +133,7 @@ PUZZLE_AUTHORS::PUZZLE_AUTHORS(const std::string& creditsFile)
 void PUZZLE_AUTHORS::Layout(int x, int y)
 {
     picture->SetPos(x - QuadW(*this) / 4, y);
-    const int okY = static_cast<int>(y + QuadH(*this) * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY);
+    const int okY = static_cast<int>(y + QuadH(*this) * Ctx().cfg.BUTTONSOKANDCANCELINDENTY);
     PlaceButtons(x, okY);
     // Left of OK, clear of it.
     pageButton->SetPos(x - QuadW(*okButton) / 8 - 20 - QuadW(*pageButton) / 8, okY);
@@ -171,10 +171,10 @@ void PUZZLE_AUTHORS::RenderOver()
     if (PageCount() > 1) {
         pageButton->Render(0);
         if (comix != nullptr) {
-            comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+            comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
             comix->align = QAL::JENUM::HOT_CENTER;
             comix->Rende(static_cast<int>(pageButton->pos.x), static_cast<int>(pageButton->pos.y),
-                         TextOr(page == 0 ? GAME::Ctx().text.chTEXT_AUTHORS_SOURCES_BUTTON : GAME::Ctx().text.chTEXT_AUTHORS_MORE));
+                         TextOr(page == 0 ? Ctx().text.chTEXT_AUTHORS_SOURCES_BUTTON : Ctx().text.chTEXT_AUTHORS_MORE));
         }
     }
 }
@@ -187,36 +187,36 @@ void PUZZLE_AUTHORS::RenderMakers()
     auto line = [](QAL::JFONT* f, int at, int atY, const char* text) {
         if (f == nullptr)
             return;
-        f->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        f->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         f->align = QAL::JENUM::HOT_CENTER;
         f->Rende(at, atY, TextOr(text));
     };
-    line(big, x, y - startText, GAME::Ctx().text.chTEXT_AUTHORS_HEADER);
-    line(big, X, y - startTextPublisher, GAME::Ctx().text.chTEXT_AUTHORS_COMPANY_1);
-    line(comix, X, y - startTextPublisher + 40, GAME::Ctx().text.chTEXT_AUTHORS_ARTIST);
-    line(comix, X, y - startTextPublisher + 65, GAME::Ctx().text.chTEXT_AUTHORS_ARTIST_NAME);
-    line(big, X, y - startTextDeveloper, GAME::Ctx().text.chTEXT_AUTHORS_COMPANY_2);
-    line(comix, X, y - startTextDeveloper + 40, GAME::Ctx().text.chTEXT_AUTHORS_PROGRAMMER);
-    line(comix, X, y - startTextDeveloper + 65, GAME::Ctx().text.chTEXT_AUTHORS_PROGRAMMER_NAME);
-    line(comix, X, y - startTextDeveloper + 160, GAME::Ctx().text.chTEXT_AUTHORS_MANAGER);
-    line(comix, X, y - startTextDeveloper + 185, GAME::Ctx().text.chTEXT_AUTHORS_MANAGER_NAME);
-    if (GAME::Ctx().text.chTEXT_COPYRIGHT1 != nullptr)
-        line(comix, x + GAME::Ctx().text.COPYRIGHT_POS_X, y + GAME::Ctx().text.COPYRIGHT_POS_Y, GAME::Ctx().text.chTEXT_COPYRIGHT1);
+    line(big, x, y - startText, Ctx().text.chTEXT_AUTHORS_HEADER);
+    line(big, X, y - startTextPublisher, Ctx().text.chTEXT_AUTHORS_COMPANY_1);
+    line(comix, X, y - startTextPublisher + 40, Ctx().text.chTEXT_AUTHORS_ARTIST);
+    line(comix, X, y - startTextPublisher + 65, Ctx().text.chTEXT_AUTHORS_ARTIST_NAME);
+    line(big, X, y - startTextDeveloper, Ctx().text.chTEXT_AUTHORS_COMPANY_2);
+    line(comix, X, y - startTextDeveloper + 40, Ctx().text.chTEXT_AUTHORS_PROGRAMMER);
+    line(comix, X, y - startTextDeveloper + 65, Ctx().text.chTEXT_AUTHORS_PROGRAMMER_NAME);
+    line(comix, X, y - startTextDeveloper + 160, Ctx().text.chTEXT_AUTHORS_MANAGER);
+    line(comix, X, y - startTextDeveloper + 185, Ctx().text.chTEXT_AUTHORS_MANAGER_NAME);
+    if (Ctx().text.chTEXT_COPYRIGHT1 != nullptr)
+        line(comix, x + Ctx().text.COPYRIGHT_POS_X, y + Ctx().text.COPYRIGHT_POS_Y, Ctx().text.chTEXT_COPYRIGHT1);
 }
 
 void PUZZLE_AUTHORS::RenderSources()
 {
     const int x = static_cast<int>(pos.x), y = static_cast<int>(pos.y);
     if (big != nullptr) {
-        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        big->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         big->align = QAL::JENUM::HOT_CENTER;
-        big->Rende(x, y - startText, TextOr(GAME::Ctx().text.chTEXT_AUTHORS_SOURCES));
+        big->Rende(x, y - startText, TextOr(Ctx().text.chTEXT_AUTHORS_SOURCES));
     }
     if (comix == nullptr)
         return;
     const float oldSize = comix->GetSize();
     comix->SetSize(SOURCE_SCALE);
-    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     const int left = x - QuadW(*this) / 2 + 50;
     const int step = static_cast<int>(static_cast<float>(comix->height) * SOURCE_SCALE) + 6;
     const size_t first = static_cast<size_t>(page - 1) * SOURCE_ROWS;

@@ -8,7 +8,7 @@
 namespace GAME {
 
 PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME(PUZZLE_PLAYER_PROFILE* record)
-    : SETTINGS_WINDOW(record, GAME::Ctx().res.chPTNS_GM_CHBOX, GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER, comix, 20)
+    : SETTINGS_WINDOW(record, Ctx().res.chPTNS_GM_CHBOX, Ctx().text.chTEXT_SETTINGS_GAME_HEADER, comix, 20)
 {
     QAL::Trace("PUZZLE_OPTIONS_GAME::PUZZLE_OPTIONS_GAME ");
     if (settings == nullptr)
@@ -51,7 +51,7 @@ void PUZZLE_OPTIONS_GAME::RenderContents() { RenderShared(); }
 
 void PUZZLE_OPTIONS_GAME::RenderOver()
 {
-    Label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
+    Label(Ctx().text.chTEXT_SETTINGS_GAME_BACKGROUND, static_cast<float>(colourChoice->y));
     colourChoice->Render();
 }
 

@@ -24,24 +24,25 @@ bool Offered(JST::iPOINT desktop, int w, int h)
 } // namespace
 
 PUZZLE_RESOLUTION::PUZZLE_RESOLUTION(QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* r)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_OK, nullptr),
-                   std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL)),
+    : MODAL_WINDOW(Ctx().res.chSTBACK, std::make_unique<BUTTONACT>(Ctx().res.chBUTTON_OK, nullptr),
+                   std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_CANCEL)),
       record(r), font(f)
 {
     QAL::Trace("PUZZLE_RESOLUTION::PUZZLE_RESOLUTION() ");
     saved.screen = record->screen;
     saved.fullScreen = record->fullScreen;
     const JST::iPOINT desktop = QAL::TheGame()->systemRes;
-    optFullScreen = std::make_unique<CHEBOX_TEXT>(TextOr(GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_FULL_SCREEN), font);
-    optXga = std::make_unique<CHEBOX_TEXT>(TextOr(GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_XGA), font);
+    optFullScreen = std::make_unique<CHEBOX_TEXT>(TextOr(Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_FULL_SCREEN), font);
+    optXga = std::make_unique<CHEBOX_TEXT>(TextOr(Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_XGA), font);
     if (Offered(desktop, 1440, 900))
-        optMacAir = std::make_unique<CHEBOX_TEXT>(TextOr(GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_MAC_AIR), font);
+        optMacAir = std::make_unique<CHEBOX_TEXT>(TextOr(Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_MAC_AIR), font);
     if (Offered(desktop, 1920, 1080))
-        optFullHd = std::make_unique<CHEBOX_TEXT>(TextOr(GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_FULL_HD), font);
-    optSystem = std::make_unique<CHEBOX_TEXT>(std::string(TextOr(GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM)) + "\n(" +
-                                                  std::to_string(desktop.x) + "x" + std::to_string(desktop.y) + ")",
-                                              font);
-    titlePicture = std::make_unique<JSPRITE>(GAME::Ctx().res.chRESOLUTION_FON, 0);
+        optFullHd = std::make_unique<CHEBOX_TEXT>(TextOr(Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_FULL_HD), font);
+    optSystem =
+        std::make_unique<CHEBOX_TEXT>(std::string(TextOr(Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_SYSTEM)) + "\n(" +
+                                          std::to_string(desktop.x) + "x" + std::to_string(desktop.y) + ")",
+                                      font);
+    titlePicture = std::make_unique<JSPRITE>(Ctx().res.chRESOLUTION_FON, 0);
     ChangeResolution(record->screen);
     if (record->fullScreen)
         optFullScreen->SetChecked(true);
@@ -61,7 +62,7 @@ void PUZZLE_RESOLUTION::Layout(int x, int y)
         optFullHd->SetPos(x + 100, y - 120);
     optSystem->SetPos(x + 100, y + 90);
     titlePicture->SetPos(x - 140, y - 70);
-    PlaceButtons(x, static_cast<int>(y + QuadH(*this) * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
+    PlaceButtons(x, static_cast<int>(y + QuadH(*this) * Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
     if (confirm)
         confirm->Reset();
 }
@@ -114,7 +115,7 @@ int PUZZLE_RESOLUTION::Update(int, float)
     if (Result() == WINDOW_RESULT::OK) {
         if (Unchanged())
             return CLOSED_UNCHANGED;
-        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         confirm = std::make_unique<APPLY_RESOLUTION>();
         return APPLY;
     }
@@ -169,9 +170,9 @@ void PUZZLE_RESOLUTION::UpdateOptions()
 void PUZZLE_RESOLUTION::RenderContents()
 {
     titlePicture->Render(0);
-    RenderTitle(TextOr(GAME::Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_HEADER), static_cast<int>(pos.y) - 230);
+    RenderTitle(TextOr(Ctx().text.chTEXT_DIALOG_SELECT_RESOLUTION_HEADER), static_cast<int>(pos.y) - 230);
     if (font != nullptr)
-        font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        font->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     for (CHEBOX_TEXT* o : {optXga.get(), optMacAir.get(), optFullHd.get(), optSystem.get(), optFullScreen.get()})
         if (o != nullptr)
             o->Render();

@@ -19,7 +19,7 @@ namespace {
 // box without a label would say nothing of what it does.
 const char* CollectorLabel()
 {
-    const char* text = GAME::Ctx().text.chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
+    const char* text = Ctx().text.chTEXT_SETTINGS_GAME_FAST_COLLECTOR;
     if (text != nullptr && text[0] != '\0')
         return text;
     return QAL::TheGame()->textLanguage == QAL::LANGUAGE::RUSSIAN ? "Быстрая сборка" : "Quick placement";
@@ -44,7 +44,7 @@ void Caption(QAL::JFONT* f, const JSPRITE& button, const char* text)
 {
     if (f == nullptr)
         return;
-    f->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    f->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     f->align = QAL::JENUM::HOT_CENTER;
     f->Rende(static_cast<int>(button.pos.x), static_cast<int>(button.pos.y), TextOr(text));
 }
@@ -53,7 +53,7 @@ void Caption(QAL::JFONT* f, const JSPRITE& button, const char* text)
 
 PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const char* checkBox, const char*,
                                  const char*, QAL::JFONT* f, PUZZLE_PLAYER_PROFILE* record)
-    : SETTINGS_WINDOW(record, checkBox, GAME::Ctx().text.chTEXT_SETTINGS_MENU_HEADER, f, 40), font(f)
+    : SETTINGS_WINDOW(record, checkBox, Ctx().text.chTEXT_SETTINGS_MENU_HEADER, f, 40), font(f)
 {
     QAL::Trace("PUZZLE_SETTINGS::PUZZLE_SETTINGS ");
     if (settings == nullptr)
@@ -66,8 +66,8 @@ PUZZLE_SETTINGS::PUZZLE_SETTINGS(const char*, const char*, const char*, const ch
         languageBox[i] = std::make_unique<JBUTTONCHK>(checkBox);
         languageBox[i]->checked = kLanguages[i] == language ? 1 : 0;
     }
-    resolutionButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
-    authorsButton = std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTONFLAT);
+    resolutionButton = std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTONFLAT);
+    authorsButton = std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTONFLAT);
     Open();
     QAL::Trace("PUZZLE SETTINGS OK");
 }
@@ -90,7 +90,7 @@ void PUZZLE_SETTINGS::Layout(int x, int y)
     const int rowY = static_cast<int>(y + 0.25f * h);
     resolutionButton->SetPos(x - QuadW(*resolutionButton) / 8, rowY);
     authorsButton->SetPos(x + QuadW(*authorsButton) / 8, rowY);
-    PlaceButtons(x, static_cast<int>(y + h * GAME::Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
+    PlaceButtons(x, static_cast<int>(y + h * Ctx().cfg.BUTTONSOKANDCANCELINDENTY));
     if (resolutionWindow)
         resolutionWindow->Reset();
     QAL::Trace("PUZZLE SETTINGS RESET OK");
@@ -135,13 +135,13 @@ int PUZZLE_SETTINGS::UpdateOwn()
         return r;
     if (resolutionButton->Update(0, 0.0f) == 1 && settings != nullptr) {
         PlaySound(eButtonDisabled);
-        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         resolutionWindow = std::make_unique<PUZZLE_RESOLUTION>(font, settings);
         return 0;
     }
     if (authorsButton->Update(0, 0.0f) == 1) {
         PlaySound(eButtonDisabled);
-        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         authorsWindow = std::make_unique<PUZZLE_AUTHORS>();
         return 0;
     }
@@ -181,7 +181,8 @@ void PUZZLE_SETTINGS::ApplyLanguage() const
     if (!languagePicked)
         return;
     QAL::LANGUAGE kept;
-    const bool same = QAL::ParseLanguage(QAL::TheGame()->languageChoice, kept) == QAL::LANGUAGE_CODE::KNOWN && kept == language;
+    const bool same =
+        QAL::ParseLanguage(QAL::TheGame()->languageChoice, kept) == QAL::LANGUAGE_CODE::KNOWN && kept == language;
     if (!same)
         QAL::TheGame()->ChooseLanguage(language);
 }
@@ -193,18 +194,18 @@ void PUZZLE_SETTINGS::RenderLanguage(float w) const
     const int y = static_cast<int>(languageBox[0]->pos.y);
     // Drawing resets the font's alignment.
     auto text = [&](int x, const char* s) {
-        font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        font->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
         font->Rende(x, y, s);
     };
-    text(static_cast<int>(pos.x - 0.45f * w), TextOr(GAME::Ctx().text.chTEXT_SETTINGS_LANGUAGE));
+    text(static_cast<int>(pos.x - 0.45f * w), TextOr(Ctx().text.chTEXT_SETTINGS_LANGUAGE));
     for (int i = 0; i < 2; ++i) {
         languageBox[i]->Render(0);
         text(static_cast<int>(languageBox[i]->pos.x) + kLanguageNameGap, QAL::LanguageName(kLanguages[i]));
     }
     // In the language chosen, which is the one its reader can read.
     if (LanguageWaitsForRestart() && comix != nullptr) {
-        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y + 0.25f * QuadH(*this)) + 52,
                      GAME::BuiltInText("language_next_start", language));
@@ -224,7 +225,7 @@ void PUZZLE_SETTINGS::RenderContents()
 {
     RenderShared();
     if (comix != nullptr) {
-        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_RIGHT_CENTER;
         comix->Rende(static_cast<int>(collectorBox->pos.x) - 50, static_cast<int>(collectorBox->pos.y) - 10,
                      CollectorLabel());
@@ -232,9 +233,9 @@ void PUZZLE_SETTINGS::RenderContents()
     collectorBox->Render(0);
     RenderLanguage(static_cast<float>(QuadW(*this)));
     resolutionButton->Render(0);
-    Caption(font, *resolutionButton, GAME::Ctx().text.chTEXT_SETTINGS_MENU_RESOLUTION);
+    Caption(font, *resolutionButton, Ctx().text.chTEXT_SETTINGS_MENU_RESOLUTION);
     authorsButton->Render(0);
-    Caption(font, *authorsButton, GAME::Ctx().text.chTEXT_SETTINGS_MENU_AUTOR);
+    Caption(font, *authorsButton, Ctx().text.chTEXT_SETTINGS_MENU_AUTOR);
 }
 
 } // namespace GAME

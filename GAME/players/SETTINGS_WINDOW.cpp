@@ -9,8 +9,8 @@ namespace GAME {
 
 SETTINGS_WINDOW::SETTINGS_WINDOW(PUZZLE_PLAYER_PROFILE* record, const char* checkBox, const char* titleText,
                                  QAL::JFONT* labels, int gap)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK),
-                   std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_CANCEL)),
+    : MODAL_WINDOW(Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_OK),
+                   std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_CANCEL)),
       settings(record), title(titleText), labelFont(labels), gearGap(gap)
 {
     answerClicks = false;
@@ -23,9 +23,9 @@ SETTINGS_WINDOW::SETTINGS_WINDOW(PUZZLE_PLAYER_PROFILE* record, const char* chec
     soundSlider = VolumeSlider(length);
     cursorBox = std::make_unique<JBUTTONCHK>(checkBox);
     cursorBox->checked = cursorOn ? 1 : 0;
-    gear = std::make_unique<JSPRITE>(GAME::Ctx().res.chGEAR, 0);
-    piano = std::make_unique<JSPRITE>(GAME::Ctx().res.chFORTEPIANO, 0);
-    violin = std::make_unique<JSPRITE>(GAME::Ctx().res.chVIOLIN, 0);
+    gear = std::make_unique<JSPRITE>(Ctx().res.chGEAR, 0);
+    piano = std::make_unique<JSPRITE>(Ctx().res.chFORTEPIANO, 0);
+    violin = std::make_unique<JSPRITE>(Ctx().res.chVIOLIN, 0);
 }
 
 const PUZZLE_PLAYER_PROFILE& SETTINGS_WINDOW::Record() const
@@ -47,7 +47,7 @@ void SETTINGS_WINDOW::LayoutShared(int x, int y)
     soundSlider->SetPos(static_cast<float>(x - 50), y - 0.05f * h);
     cursorBox->SetPos(x - 50, y + 46);
     // Both windows place the gear by the in-play window's title.
-    const int header = big != nullptr ? big->GetStringLenght(TextOr(GAME::Ctx().text.chTEXT_SETTINGS_GAME_HEADER)) : 0;
+    const int header = big != nullptr ? big->GetStringLenght(TextOr(Ctx().text.chTEXT_SETTINGS_GAME_HEADER)) : 0;
     gear->SetPos(x + header / 2 + gear->size.x / 2 + gearGap, static_cast<int>(y - 0.37f * h));
     piano->SetPos(x - 130, static_cast<int>(y - 0.05f * h));
     violin->SetPos(x - 130, static_cast<int>(y - 0.2f * h));
@@ -77,7 +77,7 @@ void SETTINGS_WINDOW::Label(const char* text, float atY) const
 {
     if (labelFont == nullptr)
         return;
-    labelFont->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    labelFont->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     labelFont->align = QAL::JENUM::HOT_LEFT_CENTER;
     labelFont->Rende(static_cast<int>(pos.x - 0.45f * static_cast<float>(QuadW(*this))), static_cast<int>(atY),
                      TextOr(text));
@@ -89,11 +89,11 @@ void SETTINGS_WINDOW::RenderShared() const
     violin->Render(0);
     piano->Render(0);
     RenderTitle(TextOr(title), static_cast<int>(pos.y - 0.37f * static_cast<float>(QuadH(*this))));
-    Label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
+    Label(Ctx().text.chTEXT_SETTINGS_GAME_MUSIC, musicSlider->startY);
     musicSlider->Render(0);
-    Label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
+    Label(Ctx().text.chTEXT_SETTINGS_GAME_SOUND, soundSlider->startY);
     soundSlider->Render(0);
-    Label(GAME::Ctx().text.chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
+    Label(Ctx().text.chTEXT_SETTINGS_GAME_CURSOR, cursorBox->pos.y);
     cursorBox->Render(0);
 }
 

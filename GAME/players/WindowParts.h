@@ -27,7 +27,8 @@ inline JST::iPOINT ScreenMiddle() { return QAL::TheGame()->middle; }
 // Music and sound volumes are shown and set in whole percent.
 inline std::unique_ptr<QAL::JSLIDER_E> VolumeSlider(float length)
 {
-    auto s = std::make_unique<QAL::JSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS);
+    auto s =
+        std::make_unique<QAL::JSLIDER_E>(Ctx().res.chPTNS_GM_SLIDER, Ctx().res.chBUTTONMINUS, Ctx().res.chBUTTONPLUS);
     s->SetMin(0);
     s->SetMax(100);
     s->SetTotalSize(length);

@@ -39,7 +39,10 @@ public:
 
     JST::iPOINT At(int k, int j) const { return lattice[static_cast<std::size_t>(j) * (columns + 1) + k]; }
     const EAR& Vertical(int k, int l) const { return vertical[static_cast<std::size_t>(k - 1) * rows + (l - 1)]; }
-    const EAR& Horizontal(int k, int l) const { return horizontal[static_cast<std::size_t>(k - 1) * columns + (l - 1)]; }
+    const EAR& Horizontal(int k, int l) const
+    {
+        return horizontal[static_cast<std::size_t>(k - 1) * columns + (l - 1)];
+    }
     // Relative to the centre of the cell; null outside the grid.
     const JST::iPOINT* Outline(int column, int row) const;
     // Where the piece's flood fill starts, between the necks of its side tabs.

@@ -7,10 +7,10 @@ namespace GAME {
 
 FLUING_FRAME::FLUING_FRAME(int pictureW, int pictureH)
     : input(&QAL::TheGame()->input),
-      sizeButton1(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX1)),
-      sizeButton2(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX2)),
-      sizeButton3(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX3)),
-      closeButton(std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chX)),
+      sizeButton1(std::make_unique<JBUTTONMAP4>(Ctx().res.chX1)),
+      sizeButton2(std::make_unique<JBUTTONMAP4>(Ctx().res.chX2)),
+      sizeButton3(std::make_unique<JBUTTONMAP4>(Ctx().res.chX3)),
+      closeButton(std::make_unique<JBUTTONMAP4>(Ctx().res.chX)),
       pictureWidth(pictureW),
       pictureHeight(pictureH)
 {

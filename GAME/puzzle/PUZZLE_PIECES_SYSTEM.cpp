@@ -50,7 +50,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const char* path, char* pack, char* password, in
     grid->SetTexelCoord(0.0f, 0.0f, 1.0f, 1.0f);
     PlaceSprites(availableHeight);
     {
-        QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        QAL::PACK_SCOPE level(Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
         litleFrame = std::make_unique<FLUING_FRAME>(size.x, size.y);
     }
     litleFrame->SetPos(50, 50);

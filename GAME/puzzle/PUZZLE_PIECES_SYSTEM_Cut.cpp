@@ -121,7 +121,8 @@ void PUZZLE_PIECES_SYSTEM::Narezator()
         drawn.push_back(std::make_unique<PUZZLE_PIECES>(*piece));
         drawn.back()->InitPiece(CutGrid(seed.x, seed.y, copy, l.pieceW, l.pieceH, l.cellW, l.cellH, c, r));
     }
-    board.Scatter(QAL::TheGame()->random, rotationAllowed, {QAL::TheGame()->GetScreenWidth(), QAL::TheGame()->GetScreenHeight()});
+    board.Scatter(QAL::TheGame()->random, rotationAllowed,
+                  {QAL::TheGame()->GetScreenWidth(), QAL::TheGame()->GetScreenHeight()});
     if (copy != 0)
         gfx.TextureFree(copy);
     ResetRegistr();

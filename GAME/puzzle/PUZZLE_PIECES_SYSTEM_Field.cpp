@@ -38,20 +38,20 @@ std::unique_ptr<JSPRITE> Filled(int w, int h, uint32_t argb)
 void PUZZLE_PIECES_SYSTEM::MakePlayField()
 {
     {
-        QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-        table = std::make_unique<JSPRITE>(GAME::Ctx().res.chFrontColor, 0);
+        QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+        table = std::make_unique<JSPRITE>(Ctx().res.chFrontColor, 0);
     }
     {
-        QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
-        scorePanel = std::make_unique<JSPRITE>(GAME::Ctx().res.chUP_SCORE_PANEL, 0);
+        QAL::PACK_SCOPE level(Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+        scorePanel = std::make_unique<JSPRITE>(Ctx().res.chUP_SCORE_PANEL, 0);
         scorePanel->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
         scorePanel->CompressTexture();
     }
     {
-        QAL::PACK_SCOPE fx(GAME::Ctx().res.C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
-        bonus = std::make_unique<JSPRITE>(GAME::Ctx().res.chBONUS, 0);
+        QAL::PACK_SCOPE fx(Ctx().res.C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+        bonus = std::make_unique<JSPRITE>(Ctx().res.chBONUS, 0);
         bonus->SetSize(0.5f, 0.5f);
-        trail = std::make_unique<JSPRITE>(GAME::Ctx().res.chPARTIC_SNOW_CURSOR, 0);
+        trail = std::make_unique<JSPRITE>(Ctx().res.chPARTIC_SNOW_CURSOR, 0);
         trail->SetColor(static_cast<int>(0x88FFFFFFu));
         trail->SetSize(0.4f, 0.4f);
         trail->SetBlendMode(QAL::JENUM::BLEND_ADD);
@@ -335,7 +335,8 @@ void PUZZLE_PIECES_SYSTEM::RenderPlay()
         const bool glowing = std::any_of(board.pieces.begin(), board.pieces.end(),
                                          [](const BOARD_PIECE* p) { return p->inPocket != 0 && p->glow; });
         // The pocket hangs from the top-left corner: only that corner is shown.
-        float right = static_cast<float>(pocket->pocketWidth + 40), bottom = static_cast<float>(pocket->pocketHeight + 40);
+        float right = static_cast<float>(pocket->pocketWidth + 40),
+              bottom = static_cast<float>(pocket->pocketHeight + 40);
         const POCKET_SIGHT sight = PocketSight();
         for (const auto& d : drawn) {
             const BOARD_PIECE* p = &d->Shown();
@@ -401,7 +402,7 @@ void PUZZLE_PIECES_SYSTEM::RenderLitleFrame()
     const JST::fPOINT at = litleFrame->pos;
     QAL::TheGame()->gfx.SetAnisotropic(true);
     if (whiteSplain != nullptr) {
-        const int extra = GAME::Ctx().cfg.C_WHITE_SPLAIN_EXTRA;
+        const int extra = Ctx().cfg.C_WHITE_SPLAIN_EXTRA;
         whiteSplain->SetSizePix(picture->size.x + extra, picture->size.y + extra);
         whiteSplain->SetHotSpot(extra / 2, extra / 2);
         whiteSplain->scale = {s, s};

@@ -60,7 +60,7 @@ std::string PUZZLE_PIECES_SYSTEM::SaveFileName(const std::string& folder) const
 {
     if (!savePath.empty() && !RECOVERY_FILE::IsRecovery(savePath))
         return savePath;
-    const int last = std::max(1, GAME::Ctx().cfg.C_MAX_SAVES - 1);
+    const int last = std::max(1, Ctx().cfg.C_MAX_SAVES - 1);
     std::string name;
     for (int n = 1; n <= last; ++n) {
         name = folder + std::to_string(n) + ".pzl";
@@ -100,8 +100,9 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resoluti
     QAL::Trace("initialisation");
     if (OWN_PICTURES::IsRef(s.picture)) {
         // The player's own picture, which only ever lies in the pictures folder.
-        const std::string fitted = OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(s.picture), QAL::TheGame()->GetScreenWidth(),
-                                                        OWN_PICTURES::FieldHeight(QAL::TheGame()->GetScreenHeight()));
+        const std::string fitted =
+            OWN_PICTURES::Fitted(OWN_PICTURES::NameOf(s.picture), QAL::TheGame()->GetScreenWidth(),
+                                 OWN_PICTURES::FieldHeight(QAL::TheGame()->GetScreenHeight()));
         if (fitted.empty()) {
             QAL::Trace("Save refused (its own picture is gone): " + path);
             return false;

@@ -34,7 +34,7 @@ void PUZZLE_SCORE::Update()
 
 void PUZZLE_SCORE::Render(int x, int y)
 {
-    if (font == nullptr || GAME::Ctx().text.chTEXT_PUZZLE_SCORE_UP == nullptr)
+    if (font == nullptr || Ctx().text.chTEXT_PUZZLE_SCORE_UP == nullptr)
         return;
     const float oldSize = font->GetSize();
     const int oldColor = font->GetColor();
@@ -42,7 +42,7 @@ void PUZZLE_SCORE::Render(int x, int y)
     font->SetColor(color);
     // The roll may overshoot its target, which may be the most an int holds.
     const double most = std::numeric_limits<int32_t>::max();
-    font->Render(x, y, GAME::Ctx().text.chTEXT_PUZZLE_SCORE_UP, static_cast<int>(std::clamp<double>(shown, 0.0, most)));
+    font->Render(x, y, Ctx().text.chTEXT_PUZZLE_SCORE_UP, static_cast<int>(std::clamp<double>(shown, 0.0, most)));
     font->SetSize(oldSize);
     font->SetColor(oldColor);
 }

@@ -24,7 +24,7 @@ int ITEM_SCORE::Render(int rowY)
     const int ix = static_cast<int>(x);
     if (big != nullptr) {
         big->align = QAL::JENUM::HOT_CENTER;
-        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        big->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         big->Render(ix - 250, rowY, "%i.", number);
     }
     if (thumbnail != nullptr) {
@@ -46,18 +46,18 @@ int ITEM_SCORE::Render(int rowY)
     }
     if (font == nullptr)
         return 0;
-    font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
-    if (GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_SCORE != nullptr) {
+    font->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
+    if (Ctx().text.chTEXT_SCORE_BOARD_ITEM_SCORE != nullptr) {
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Render(ix + 10, rowY - 30, GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_SCORE, record[REG::SCORE]);
+        font->Render(ix + 10, rowY - 30, Ctx().text.chTEXT_SCORE_BOARD_ITEM_SCORE, record[REG::SCORE]);
     }
-    if (GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_PIECE != nullptr) {
+    if (Ctx().text.chTEXT_SCORE_BOARD_ITEM_PIECE != nullptr) {
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Render(ix + 10, rowY, GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_PIECE, record[REG::PIECES]);
+        font->Render(ix + 10, rowY, Ctx().text.chTEXT_SCORE_BOARD_ITEM_PIECE, record[REG::PIECES]);
     }
-    if (GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME != nullptr) {
+    if (Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME != nullptr) {
         font->align = QAL::JENUM::HOT_LEFT_CENTER;
-        font->Render(ix + 10, rowY + 30, GAME::Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME, 2, record[REG::MINUTES], 2,
+        font->Render(ix + 10, rowY + 30, Ctx().text.chTEXT_SCORE_BOARD_ITEM_TIME, 2, record[REG::MINUTES], 2,
                      record[REG::SECONDS]);
     }
     return 0;

@@ -35,19 +35,19 @@ void RenderBadge(JSPRITE& badge, JST::iPOINT size, float x, float y)
 } // namespace
 
 JDIALOGWIN::JDIALOGWIN(const char* background, const char*, QAL::JFONT* f, REG* r, int a, int b, int c, int d)
-    : MODAL_WINDOW(background, std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_OK, nullptr), nullptr), font(f),
+    : MODAL_WINDOW(background, std::make_unique<BUTTONACT>(Ctx().res.chBUTTON_OK, nullptr), nullptr), font(f),
       record(r != nullptr ? r : new REG()), layout{a, b, c, d}
 {
     QAL::Trace("JDIALOGWIN::JDIALOGWIN()");
-    header = std::make_unique<JSPRITE>(GAME::Ctx().res.chWINPIC, 0);
+    header = std::make_unique<JSPRITE>(Ctx().res.chWINPIC, 0);
     header->CalculateHotSpot(QAL::JENUM::HOT_CENTER_TOP);
-    replayButton = std::make_unique<BUTTONACT>(GAME::Ctx().res.chBUTTON_REPLAY, nullptr);
+    replayButton = std::make_unique<BUTTONACT>(Ctx().res.chBUTTON_REPLAY, nullptr);
     for (BUTTONACT* button : {&Back(), replayButton.get()}) {
         button->SetOver(eButtonOver);
         button->tipFont = comix;
     }
-    Back().tipText = GAME::Ctx().text.chTEXT_DIALOG_WIN_RETURN != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_RETURN : "";
-    replayButton->tipText = GAME::Ctx().text.chTEXT_DIALOG_WIN_REPEAT != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_REPEAT : "";
+    Back().tipText = Ctx().text.chTEXT_DIALOG_WIN_RETURN != nullptr ? Ctx().text.chTEXT_DIALOG_WIN_RETURN : "";
+    replayButton->tipText = Ctx().text.chTEXT_DIALOG_WIN_REPEAT != nullptr ? Ctx().text.chTEXT_DIALOG_WIN_REPEAT : "";
     MakeTrophies();
     Reset();
     QAL::Trace("JDIALOGWIN::JDIALOGWIN()   OK");
@@ -82,7 +82,7 @@ JDIALOGWIN::~JDIALOGWIN()
 
 void JDIALOGWIN::MakeTrophies()
 {
-    const QAL::PACK_SCOPE pack(GAME::Ctx().res.C_NAME_PACK_TROFEI, C_PAS_TROFEI);
+    const QAL::PACK_SCOPE pack(Ctx().res.C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     for (int family = 0; family < TROPHY_RULES::FAMILIES; ++family) {
         const int level = (*record)[REG::FIRST_TROPHY + family];
         if (level == 0)
@@ -197,16 +197,19 @@ void JDIALOGWIN::RenderFigures()
     const REG& r = *record;
     const int px = static_cast<int>(header->pos.x), py = static_cast<int>(header->pos.y);
     if (comix != nullptr) {
-        comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(px - 130, py + 20, GAME::Ctx().text.chTEXT_DIALOG_WIN_AMOUNT != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_AMOUNT : "");
+        comix->Rende(px - 130, py + 20,
+                     Ctx().text.chTEXT_DIALOG_WIN_AMOUNT != nullptr ? Ctx().text.chTEXT_DIALOG_WIN_AMOUNT : "");
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(px + 130, py + 20, GAME::Ctx().text.chTEXT_DIALOG_WIN_SCORE != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_SCORE : "");
+        comix->Rende(px + 130, py + 20,
+                     Ctx().text.chTEXT_DIALOG_WIN_SCORE != nullptr ? Ctx().text.chTEXT_DIALOG_WIN_SCORE : "");
         comix->align = QAL::JENUM::HOT_CENTER;
-        comix->Rende(px, py + 230, GAME::Ctx().text.chTEXT_DIALOG_WIN_TIME != nullptr ? GAME::Ctx().text.chTEXT_DIALOG_WIN_TIME : "");
+        comix->Rende(px, py + 230,
+                     Ctx().text.chTEXT_DIALOG_WIN_TIME != nullptr ? Ctx().text.chTEXT_DIALOG_WIN_TIME : "");
     }
     if (big != nullptr) {
-        big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+        big->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
         big->align = QAL::JENUM::HOT_RIGHT_CENTER;
         big->Render(px - 110, py + 85, "%ix", r[REG::PIECES]);
     }
@@ -230,7 +233,7 @@ void JDIALOGWIN::RenderContents()
 void JDIALOGWIN::RenderOver()
 {
     replayButton->Render(0);
-    RenderTitle(GAME::Ctx().text.chTEXT_DIALOG_WIN_HEADER_1, static_cast<int>(header->pos.y) - 35);
+    RenderTitle(Ctx().text.chTEXT_DIALOG_WIN_HEADER_1, static_cast<int>(header->pos.y) - 35);
     for (auto& t : trophies)
         t->Render();
     for (auto& t : trophies)

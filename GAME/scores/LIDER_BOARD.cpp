@@ -11,10 +11,11 @@
 namespace GAME {
 
 LIDER_BOARD::LIDER_BOARD(QAL::JFONT* f)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr), font(f),
-      title(std::make_unique<JSPRITE>(GAME::Ctx().res.chLIDERPIC, 0)), row(std::make_unique<JSPRITE>(GAME::Ctx().res.chLIDERTABLE, 0)),
-      topMarker(std::make_unique<JSPRITE>(GAME::Ctx().res.chLIDERUNDER, 0)),
-      slider(std::make_unique<JVSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS))
+    : MODAL_WINDOW(Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(Ctx().res.chLIDERPIC, 0)),
+      row(std::make_unique<JSPRITE>(Ctx().res.chLIDERTABLE, 0)),
+      topMarker(std::make_unique<JSPRITE>(Ctx().res.chLIDERUNDER, 0)),
+      slider(std::make_unique<JVSLIDER_E>(Ctx().res.chPTNS_GM_SLIDER, Ctx().res.chBUTTONMINUS, Ctx().res.chBUTTONPLUS))
 {
     QAL::Trace("LIDER_BARD::LIDER_BARD() ");
     slider->SetTotalSize(static_cast<float>(ROWS * row->QuadHeight()));
@@ -64,7 +65,7 @@ int LIDER_BOARD::Update(int, float)
 void LIDER_BOARD::RenderContents()
 {
     title->Render(0);
-    RenderTitle(GAME::Ctx().text.chTEXT_LIDER_BOARD_HEADER, static_cast<int>(title->pos.y) - 10);
+    RenderTitle(Ctx().text.chTEXT_LIDER_BOARD_HEADER, static_cast<int>(title->pos.y) - 10);
 }
 
 void LIDER_BOARD::RenderOver()
@@ -78,7 +79,7 @@ void LIDER_BOARD::RenderOver()
     }
     if (font == nullptr)
         return;
-    font->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    font->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     const int shown = std::min(ROWS, static_cast<int>(entries.size()) - first);
     for (int i = 0; i < shown; ++i) {
         const LIDER_OPT& e = entries[static_cast<size_t>(first + i)];

@@ -13,9 +13,9 @@
 
 namespace GAME {
 SCORE_BOARD::SCORE_BOARD(QAL::JFONT* f)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr), font(f),
-      title(std::make_unique<JSPRITE>(GAME::Ctx().res.chSCOREFON, 0)),
-      slider(std::make_unique<JVSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS))
+    : MODAL_WINDOW(Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(Ctx().res.chBUTTON_OK), nullptr), font(f),
+      title(std::make_unique<JSPRITE>(Ctx().res.chSCOREFON, 0)),
+      slider(std::make_unique<JVSLIDER_E>(Ctx().res.chPTNS_GM_SLIDER, Ctx().res.chBUTTONMINUS, Ctx().res.chBUTTONPLUS))
 {
     slider->SetTotalSize(420.0f);
     slider->SetMaxMin(0, 0);
@@ -39,7 +39,7 @@ JSPRITE* SCORE_BOARD::LoadTexture(const std::string& picture)
     // An own picture's thumbnail is a plain file of the cache.
     const bool own = OWN_PICTURES::IsRef(picture);
     const std::string file = own ? OWN_PICTURES::ThumbFor(OWN_PICTURES::NameOf(picture)) : picture;
-    const QAL::PACK_SCOPE previews(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE previews(own ? nullptr : Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
     auto sprite = std::make_unique<JSPRITE>(file.c_str(), 0);
     JSPRITE* s = sprite.get();
     thumbnails.emplace(picture, std::move(sprite));
@@ -83,7 +83,7 @@ int SCORE_BOARD::Update(int, float)
 void SCORE_BOARD::RenderContents()
 {
     title->Render(0);
-    RenderTitle(GAME::Ctx().text.chTEXT_SCORE_BOARD_HEADER, static_cast<int>(title->pos.y) - 30);
+    RenderTitle(Ctx().text.chTEXT_SCORE_BOARD_HEADER, static_cast<int>(title->pos.y) - 30);
 }
 
 void SCORE_BOARD::RenderOver()

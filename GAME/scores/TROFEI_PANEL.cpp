@@ -14,8 +14,9 @@
 
 namespace QAL {
 TROFEI_PANEL::TROFEI_PANEL(QAL::JFONT* f, const GAME::PUZZLE_PLAYER_PROFILE& settings)
-    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr), font(f),
-      title(std::make_unique<JSPRITE>(GAME::Ctx().res.chTROFEIPIC, 0)), decoration(std::make_unique<JSPRITE>(GAME::Ctx().res.chMagnifer, 0))
+    : MODAL_WINDOW(GAME::Ctx().res.chSTBACK, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr),
+      font(f), title(std::make_unique<JSPRITE>(GAME::Ctx().res.chTROFEIPIC, 0)),
+      decoration(std::make_unique<JSPRITE>(GAME::Ctx().res.chMagnifer, 0))
 {
     const QAL::PACK_SCOPE trophies(GAME::Ctx().res.C_NAME_PACK_TROFEI, C_PAS_TROFEI);
     using R = GAME::TROPHY_RULES;

@@ -14,32 +14,33 @@ const char* Text(const char* t) { return t != nullptr ? t : ""; }
 
 std::string TROPHY_ART::Image(int family, int level)
 {
-    const char* paths[] = {GAME::Ctx().res.chTEXT_TROFEI_COLLECTOR_PATH, GAME::Ctx().res.chTEXT_TROFEI_JIGSAW_MASTER_PATH,
-                           GAME::Ctx().res.chTEXT_TROFEI_ENDURANCE_PATH,  GAME::Ctx().res.chTEXT_TROFEI_MEDITATION_PATH,
-                           GAME::Ctx().res.chTEXT_TROFEI_BICH_PATH,       GAME::Ctx().res.chTEXT_TROFEI_SAGE_PATH};
+    const char* paths[] = {Ctx().res.chTEXT_TROFEI_COLLECTOR_PATH, Ctx().res.chTEXT_TROFEI_JIGSAW_MASTER_PATH,
+                           Ctx().res.chTEXT_TROFEI_ENDURANCE_PATH,  Ctx().res.chTEXT_TROFEI_MEDITATION_PATH,
+                           Ctx().res.chTEXT_TROFEI_BICH_PATH,       Ctx().res.chTEXT_TROFEI_SAGE_PATH};
     if (family == TROPHY_RULES::LORD)
-        return Text(GAME::Ctx().res.chTEXT_TROFEI_OVERLORD_PATH);
+        return Text(Ctx().res.chTEXT_TROFEI_OVERLORD_PATH);
     if (family < 0 || family >= TROPHY_RULES::LORD)
         return {};
     // A level beyond the last (a damaged record) shows as the last.
     level = std::clamp(level, 1, std::max(1, TROPHY_RULES::LastLevel(family)));
-    return Text(paths[family]) + std::to_string(level) + Text(GAME::Ctx().res.chTEXT_TROFEI_EXTENSION);
+    return Text(paths[family]) + std::to_string(level) + Text(Ctx().res.chTEXT_TROFEI_EXTENSION);
 }
 
 const char* TROPHY_ART::PanelHint(int family)
 {
-    const char* texts[] = {GAME::Ctx().text.chTEXT_TROFEI_COLLECTOR,  GAME::Ctx().text.chTEXT_TROFEI_JIGSAW_MASTER, GAME::Ctx().text.chTEXT_TROFEI_ENDURANCE,
-                           GAME::Ctx().text.chTEXT_TROFEI_MEDITATION, GAME::Ctx().text.chTEXT_TROFEI_BICH,          GAME::Ctx().text.chTEXT_TROFEI_SAGE,
-                           GAME::Ctx().text.chTEXT_TROFEI_OVERLORD};
+    const char* texts[] = {Ctx().text.chTEXT_TROFEI_COLLECTOR, Ctx().text.chTEXT_TROFEI_JIGSAW_MASTER,
+                           Ctx().text.chTEXT_TROFEI_ENDURANCE, Ctx().text.chTEXT_TROFEI_MEDITATION,
+                           Ctx().text.chTEXT_TROFEI_BICH,      Ctx().text.chTEXT_TROFEI_SAGE,
+                           Ctx().text.chTEXT_TROFEI_OVERLORD};
     return family >= 0 && family < TROPHY_RULES::FAMILIES ? Text(texts[family]) : "";
 }
 
 const char* TROPHY_ART::WindowHint(int family)
 {
-    const char* texts[] = {GAME::Ctx().text.chTEXT_TROFEI_COLLECTOR_HEADER,  GAME::Ctx().text.chTEXT_TROFEI_JIGSAW_MASTER_HEADER,
-                           GAME::Ctx().text.chTEXT_TROFEI_ENDURANCE_HEADER,  GAME::Ctx().text.chTEXT_TROFEI_MEDITATION_HEADER,
-                           GAME::Ctx().text.chTEXT_TROFEI_BICH_HEADER,       GAME::Ctx().text.chTEXT_TROFEI_SAGE_HEADER,
-                           GAME::Ctx().text.chTEXT_TROFEI_OVERLORD_HEADER};
+    const char* texts[] = {Ctx().text.chTEXT_TROFEI_COLLECTOR_HEADER,  Ctx().text.chTEXT_TROFEI_JIGSAW_MASTER_HEADER,
+                           Ctx().text.chTEXT_TROFEI_ENDURANCE_HEADER,  Ctx().text.chTEXT_TROFEI_MEDITATION_HEADER,
+                           Ctx().text.chTEXT_TROFEI_BICH_HEADER,       Ctx().text.chTEXT_TROFEI_SAGE_HEADER,
+                           Ctx().text.chTEXT_TROFEI_OVERLORD_HEADER};
     return family >= 0 && family < TROPHY_RULES::FAMILIES ? Text(texts[family]) : "";
 }
 

@@ -40,7 +40,8 @@ TROPHY_RULES::THRESHOLDS TROPHY_RULES::Thresholds(int family)
         return ThresholdsListed<COLLECTOR>(c.COLLECTOR_1, c.COLLECTOR_2, c.COLLECTOR_3, c.COLLECTOR_4, c.COLLECTOR_5);
     case JIGSAW_MASTER: return ThresholdsListed<JIGSAW_MASTER>(c.JIGSAW_MASTER_1, c.JIGSAW_MASTER_2, c.JIGSAW_MASTER_3);
     case ENDURANCE: return ThresholdsListed<ENDURANCE>(c.ENDURANCE_1, c.ENDURANCE_2, c.ENDURANCE_3, c.ENDURANCE_4);
-    case MEDITATION: return ThresholdsListed<MEDITATION>(c.MEDITATION_1, c.MEDITATION_2, c.MEDITATION_3, c.MEDITATION_4);
+    case MEDITATION:
+        return ThresholdsListed<MEDITATION>(c.MEDITATION_1, c.MEDITATION_2, c.MEDITATION_3, c.MEDITATION_4);
     case INCONSTANCY: return ThresholdsListed<INCONSTANCY>(c.BICH_1, c.BICH_2, c.BICH_3, c.BICH_4);
     case SAGE: return ThresholdsListed<SAGE>(c.SAGE_1, c.SAGE_2, c.SAGE_3, c.SAGE_4, c.SAGE_5, c.SAGE_6);
     default: return {};

@@ -12,8 +12,8 @@ using GAME::QuadW;
 // rotation explains moving, so the help without turning shows the moving
 // text, beside the left-button picture.
 FAQ_SCREEN::FAQ_SCREEN(int t)
-    : MODAL_WINDOW(t == MOUSE_ROTATION ? GAME::Ctx().res.chSTBACK : GAME::Ctx().res.chWINDOWMINI, std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr,
-                   false),
+    : MODAL_WINDOW(t == MOUSE_ROTATION ? GAME::Ctx().res.chSTBACK : GAME::Ctx().res.chWINDOWMINI,
+                   std::make_unique<JBUTTONMAP4>(GAME::Ctx().res.chBUTTON_OK), nullptr, false),
       type(t)
 {
     if (type != MOUSE_ROTATION && type != MOUSE)

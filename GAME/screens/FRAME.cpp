@@ -47,7 +47,8 @@ void FRAME::Prepare(const char* thumbnail, bool rotation)
 {
     CompressTexture();
     thumbPath = thumbnail != nullptr ? thumbnail : "";
-    angle = QAL::TheGame()->GetRandom().GetRandomF(-GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION, GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION, 0);
+    angle = QAL::TheGame()->GetRandom().GetRandomF(-GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION,
+                                                   GAME::Ctx().cfg.C_BOOKMAXFRAMEROTATION, 0);
     this->rotation = rotation;
 }
 

@@ -78,8 +78,10 @@ void FRAME_CHOISE_GROUP::Reset(int width, int height)
     const auto part = [](int side, float fraction) {
         return static_cast<int>(static_cast<float>(side) * fraction);
     };
-    Reset(part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX) + GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY) + 40,
-          part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX) - GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY) - 40);
+    Reset(part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX) + GAME::Ctx().cfg.offsetfrompage,
+          part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY) + 40,
+          part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX) - GAME::Ctx().cfg.offsetfrompage,
+          part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY) - 40);
 }
 
 void FRAME_CHOISE_GROUP::Reset(int left, int top, int right, int bottom)

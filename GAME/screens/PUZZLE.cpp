@@ -64,7 +64,7 @@ PUZZLE::PUZZLE()
 {
     QAL::Trace("PUZZLE()");
     {
-        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        const QAL::PACK_SCOPE menu(Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
         profile = std::make_unique<PROFILE>(big);
         SetVolume(profile->GetSettings()->soundVolume);
         SetVolumeMelody(profile->GetSettings()->musicVolume);
@@ -76,9 +76,9 @@ PUZZLE::PUZZLE()
     }
     book = std::make_unique<PUZZLE_BOOK>();
     {
-        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
-        background = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_LENOLIUM, 0);
-        border = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_BORDER, 0);
+        const QAL::PACK_SCOPE menu(Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        background = std::make_unique<JSPRITE>(Ctx().res.chMAIN_MENU_LENOLIUM, 0);
+        border = std::make_unique<JSPRITE>(Ctx().res.chMAIN_MENU_BORDER, 0);
         border->SetHotSpot(0, 0);
         border->scale = {0.5f, 2.1f};
         border->SetTexelCoord(0.0f, 0.0f, 0.5f, 1.0f);
@@ -91,9 +91,9 @@ PUZZLE::PUZZLE()
     QAL::Trace(std::string("Saves = ") + (haveSaves ? "1" : "0"));
     BuildCursorParticles();
     {
-        const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
-        leftCorner = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_LEFT_CORNER, 0);
-        rightCorner = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_RIGHT_CORNER, 0);
+        const QAL::PACK_SCOPE menu(Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+        leftCorner = std::make_unique<JSPRITE>(Ctx().res.chMAIN_MENU_LEFT_CORNER, 0);
+        rightCorner = std::make_unique<JSPRITE>(Ctx().res.chMAIN_MENU_RIGHT_CORNER, 0);
         leftCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(3));
         rightCorner->CalculateHotSpot(QAL::JENUM::HOT_SPOT(4));
     }
@@ -116,17 +116,20 @@ PUZZLE::~PUZZLE()
 
 void PUZZLE::BuildMenuBar()
 {
-    changePlayerSign = std::make_unique<JSPRITE>(GAME::Ctx().res.chCHANGE_PLAYER, 0);
-    upperPanel = std::make_unique<JBUTTON>(GAME::Ctx().res.chMAIN_MENU_UP_PANELKA);
-    downPanel = std::make_unique<JSPRITE>(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA, 0);
+    changePlayerSign = std::make_unique<JSPRITE>(Ctx().res.chCHANGE_PLAYER, 0);
+    upperPanel = std::make_unique<JBUTTON>(Ctx().res.chMAIN_MENU_UP_PANELKA);
+    downPanel = std::make_unique<JSPRITE>(Ctx().res.chMAIN_MENU_DWN_PANELKA, 0);
     downPanel->CompressTexture();
-    optionsButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_OPTIONS, GAME::Ctx().text.chTEXT_DWNPANELKA_OPTIONS, nullptr, comix);
-    scoresButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_SCORE, GAME::Ctx().text.chTEXT_DWNPANELKA_SCORS, nullptr, comix);
-    playButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, GAME::Ctx().text.chTEXT_DWNPANELKA_PLAY, nullptr, comix);
-    changeButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_CUT, GAME::Ctx().text.chTEXT_DWNPANELKA_CHANGE, nullptr, comix);
-    exitButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_EXIT, GAME::Ctx().text.chTEXT_DWNPANELKA_EXIT, nullptr, comix);
-    trophiesButton = MenuButton(GAME::Ctx().res.chBUTTONTROP, GAME::Ctx().text.chTEXT_DWNPANELKA_TROFEI, nullptr, big);
-    topButton = MenuButton(GAME::Ctx().res.chMAIN_MENU_DWN_PANELKA_TOP, GAME::Ctx().text.chTEXT_DWNPANELKA_TOP, nullptr, comix);
+    optionsButton =
+        MenuButton(Ctx().res.chMAIN_MENU_DWN_PANELKA_OPTIONS, Ctx().text.chTEXT_DWNPANELKA_OPTIONS, nullptr, comix);
+    scoresButton =
+        MenuButton(Ctx().res.chMAIN_MENU_DWN_PANELKA_SCORE, Ctx().text.chTEXT_DWNPANELKA_SCORS, nullptr, comix);
+    playButton = MenuButton(Ctx().res.chMAIN_MENU_DWN_PANELKA_PLAY, Ctx().text.chTEXT_DWNPANELKA_PLAY, nullptr, comix);
+    changeButton =
+        MenuButton(Ctx().res.chMAIN_MENU_DWN_PANELKA_CUT, Ctx().text.chTEXT_DWNPANELKA_CHANGE, nullptr, comix);
+    exitButton = MenuButton(Ctx().res.chMAIN_MENU_DWN_PANELKA_EXIT, Ctx().text.chTEXT_DWNPANELKA_EXIT, nullptr, comix);
+    trophiesButton = MenuButton(Ctx().res.chBUTTONTROP, Ctx().text.chTEXT_DWNPANELKA_TROFEI, nullptr, big);
+    topButton = MenuButton(Ctx().res.chMAIN_MENU_DWN_PANELKA_TOP, Ctx().text.chTEXT_DWNPANELKA_TOP, nullptr, comix);
     for (BUTTONACT* b : {optionsButton.get(), scoresButton.get(), playButton.get(), changeButton.get(),
                          exitButton.get(), trophiesButton.get(), topButton.get()})
         b->SetOver(eButtonOver);
@@ -134,7 +137,7 @@ void PUZZLE::BuildMenuBar()
 
 void PUZZLE::BuildCursorParticles()
 {
-    const QAL::PACK_SCOPE effects(GAME::Ctx().res.C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
+    const QAL::PACK_SCOPE effects(Ctx().res.C_NAME_PACK_EFFECTS, C_PAS_EFFECTS);
     snowCursor.reset(CreateSnowCursor());
     blowCursor.reset(CreateBlowCursor());
 }
@@ -273,7 +276,7 @@ void PUZZLE::GoodCloseGame()
 
 void PUZZLE::OnPuzzleExit()
 {
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::QUIT, std::make_unique<PUZZLE_QUIT_QUEST>());
 }
 
@@ -281,15 +284,15 @@ void PUZZLE::OnPuzzleExit()
 
 void PUZZLE::InitPlayPanel()
 {
-    const QAL::PACK_SCOPE level(GAME::Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
-    playPanel = std::make_unique<PLAY_PANEL>(GAME::Ctx().res.chGAME_PLAY_PANEL);
+    const QAL::PACK_SCOPE level(Ctx().res.C_NAME_PACK_LEVEL, C_PAS_LEVEL);
+    playPanel = std::make_unique<PLAY_PANEL>(Ctx().res.chGAME_PLAY_PANEL);
     playPanel->SetPos(screenWidth / 2, static_cast<int>(static_cast<float>(screenHeight) * 0.97f));
 }
 
 void PUZZLE::LoadFramesList()
 {
     QAL::ifile.Log("PUZZLE::LoadFramesList()");
-    const QAL::PACK_SCOPE thumbnails(GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(Ctx().res.C_NAME_PACK_IMAGE_PREV, C_PAS_IMAGE);
     groups = FRAME_CHOISE_GROUP::ReadList("pzls.xml");
 }
 

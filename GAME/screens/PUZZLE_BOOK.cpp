@@ -16,7 +16,7 @@ namespace {
 
 std::unique_ptr<BUTTONACT> Tab()
 {
-    auto tab = std::make_unique<BUTTONACT>(GAME::Ctx().res.chGALLERY_BUTTON, nullptr);
+    auto tab = std::make_unique<BUTTONACT>(Ctx().res.chGALLERY_BUTTON, nullptr);
     tab->SetOver(eButtonOver);
     return tab;
 }
@@ -32,11 +32,13 @@ int Part(int side, float fraction)
 // spine, shared by both pages and drawn by the right one only.
 PUZZLE_BOOK::PUZZLE_BOOK()
 {
-    const QAL::PACK_SCOPE book(GAME::Ctx().res.C_NAME_PACK_BOOK, C_PAS_BOOK);
-    leftPage = std::make_unique<JTILE_MAP_9>(GAME::Ctx().res.chBOOK_1_1, GAME::Ctx().res.chBOOK_2_1, GAME::Ctx().res.chBOOK_3_1, GAME::Ctx().res.chBOOK_1_2, GAME::Ctx().res.chBOOK_2_2, GAME::Ctx().res.chBOOK_3_2,
-                                             GAME::Ctx().res.chBOOK_1_3, GAME::Ctx().res.chBOOK_2_3, GAME::Ctx().res.chBOOK_3_3);
-    rightPage = std::make_unique<JTILE_MAP_9>(GAME::Ctx().res.chBOOK_3_1, GAME::Ctx().res.chBOOK_4_1, GAME::Ctx().res.chBOOK_5_1, GAME::Ctx().res.chBOOK_3_2, GAME::Ctx().res.chBOOK_4_2, GAME::Ctx().res.chBOOK_5_2,
-                                              GAME::Ctx().res.chBOOK_3_3, GAME::Ctx().res.chBOOK_4_3, GAME::Ctx().res.chBOOK_5_3);
+    const QAL::PACK_SCOPE book(Ctx().res.C_NAME_PACK_BOOK, C_PAS_BOOK);
+    leftPage = std::make_unique<JTILE_MAP_9>(Ctx().res.chBOOK_1_1, Ctx().res.chBOOK_2_1, Ctx().res.chBOOK_3_1,
+                                             Ctx().res.chBOOK_1_2, Ctx().res.chBOOK_2_2, Ctx().res.chBOOK_3_2,
+                                             Ctx().res.chBOOK_1_3, Ctx().res.chBOOK_2_3, Ctx().res.chBOOK_3_3);
+    rightPage = std::make_unique<JTILE_MAP_9>(Ctx().res.chBOOK_3_1, Ctx().res.chBOOK_4_1, Ctx().res.chBOOK_5_1,
+                                              Ctx().res.chBOOK_3_2, Ctx().res.chBOOK_4_2, Ctx().res.chBOOK_5_2,
+                                              Ctx().res.chBOOK_3_3, Ctx().res.chBOOK_4_3, Ctx().res.chBOOK_5_3);
     for (int spine : {13, 23, 33})
         leftPage->DisableSprite(spine);
     for (auto& tab : groupTabs)
@@ -51,10 +53,10 @@ PUZZLE_BOOK::PUZZLE_BOOK()
 
 void PUZZLE_BOOK::Reset(int width, int height)
 {
-    left = Part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX);
-    right = Part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX);
-    top = Part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY);
-    bottom = Part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY);
+    left = Part(width, Ctx().cfg.BOOKOPTSIZEULX);
+    right = Part(width, Ctx().cfg.BOOKOPTSIZEDRX);
+    top = Part(height, Ctx().cfg.BOOKOPTSIZEULY);
+    bottom = Part(height, Ctx().cfg.BOOKOPTSIZEDRY);
     spineWidth = rightPage->slice[JTILE_MAP_9::TL]->GetMyTexWidth(QAL::JENUM::POWER_OF_TWO_IMAGE);
     QAL::Trace("reset: x: " + std::to_string(width / 2 - left) + " y: " + std::to_string(bottom - top));
 
@@ -78,7 +80,7 @@ void PUZZLE_BOOK::Reset(int width, int height)
 void PUZZLE_BOOK::PlaceTab(BUTTONACT& tab, int row, int tabWidth)
 {
     const float rows = static_cast<float>(bottom - top) * 0.145f * static_cast<float>(row);
-    tab.SetPos(left + GAME::Ctx().cfg.offsetfrompage - tabWidth / 8 + 47, top + static_cast<int>(rows) + 30);
+    tab.SetPos(left + Ctx().cfg.offsetfrompage - tabWidth / 8 + 47, top + static_cast<int>(rows) + 30);
 }
 
 int PUZZLE_BOOK::Update()
@@ -111,7 +113,8 @@ void PUZZLE_BOOK::RenderActiveButtons()
     if (comix == nullptr)
         return;
     savedFontColour = comix->GetColor();
-    char* const captions[5] = {GAME::Ctx().text.chTEXT_BOOK_0, GAME::Ctx().text.chTEXT_BOOK_1, GAME::Ctx().text.chTEXT_BOOK_2, GAME::Ctx().text.chTEXT_BOOK_3, GAME::Ctx().text.chTEXT_BOOK_SAVE};
+    char* const captions[5] = {Ctx().text.chTEXT_BOOK_0, Ctx().text.chTEXT_BOOK_1, Ctx().text.chTEXT_BOOK_2,
+                               Ctx().text.chTEXT_BOOK_3, Ctx().text.chTEXT_BOOK_SAVE};
     const int room = CaptionRoom();
     const auto caption = [&](const BUTTONACT& tab, const char* text) {
         comix->align = QAL::JENUM::HOT_CENTER;
@@ -119,7 +122,7 @@ void PUZZLE_BOOK::RenderActiveButtons()
     };
     if (showSaves)
         caption(*tabs[4], captions[4]);
-    caption(*groupTabs[OWN_TAB], GAME::Ctx().text.chTEXT_BOOK_OWN);
+    caption(*groupTabs[OWN_TAB], Ctx().text.chTEXT_BOOK_OWN);
     for (int i = 3; i >= 0; --i)
         caption(*tabs[i], captions[i]);
     comix->SetColor(savedFontColour);

@@ -17,7 +17,8 @@ const char* Text(const char* s) { return s != nullptr ? s : ""; }
 
 std::unique_ptr<QAL::JSLIDER_E> Slider(int min, int max)
 {
-    auto s = std::make_unique<QAL::JSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS, GAME::Ctx().res.chBUTTONPLUS);
+    auto s = std::make_unique<QAL::JSLIDER_E>(GAME::Ctx().res.chPTNS_GM_SLIDER, GAME::Ctx().res.chBUTTONMINUS,
+                                              GAME::Ctx().res.chBUTTONPLUS);
     s->SetMin(min);
     s->SetMax(max);
     return s;
@@ -136,8 +137,9 @@ void PUZZLE_IMG_HCANGE_SCREEN::Render(int distortion, int count)
     if (comix != nullptr) {
         const JST::fPOINT at = RotationCaptionAt();
         comix->align = QAL::JENUM::HOT_LEFT_CENTER;
-        comix->Render(static_cast<int>(at.x), static_cast<int>(at.y), "%s: %s", Text(GAME::Ctx().text.chTEXT_DIALOG_WIN_ROTATION),
-                      Text(GetRotAccept() ? GAME::Ctx().text.chTEXT_DIALOG_WIN_YES : GAME::Ctx().text.chTEXT_DIALOG_WIN_NO));
+        comix->Render(
+            static_cast<int>(at.x), static_cast<int>(at.y), "%s: %s", Text(GAME::Ctx().text.chTEXT_DIALOG_WIN_ROTATION),
+            Text(GetRotAccept() ? GAME::Ctx().text.chTEXT_DIALOG_WIN_YES : GAME::Ctx().text.chTEXT_DIALOG_WIN_NO));
     }
     okButton->Render(0);
     cancelButton->Render(0);

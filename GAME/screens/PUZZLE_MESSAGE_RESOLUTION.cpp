@@ -22,6 +22,7 @@ void PUZZLE_MESSAGE_RESOLUTION::RenderContents()
     if (comix != nullptr && GAME::Ctx().text.chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES != nullptr) {
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
-        comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y), GAME::Ctx().text.chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
+        comix->Rende(static_cast<int>(pos.x), static_cast<int>(pos.y),
+                     GAME::Ctx().text.chTEXT_PUUZLE_WAS_ASSEMBLY_OTHER_RES);
     }
 }

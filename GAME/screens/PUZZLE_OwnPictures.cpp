@@ -96,21 +96,22 @@ void PUZZLE::DropFile(const char* path)
 // wider than a page.
 void PUZZLE::RenderOwnPicturesHelp()
 {
-    if (!ownGroup || !ownGroup->frames.empty() || comix == nullptr || GAME::Ctx().text.chTEXT_BOOK_OWN_EMPTY == nullptr)
+    if (!ownGroup || !ownGroup->frames.empty() || comix == nullptr || Ctx().text.chTEXT_BOOK_OWN_EMPTY == nullptr)
         return;
     if (ownPictures && ownPictures->Busy())
         return;
     // The text is outside input: its %s is replaced, never used as a format.
-    std::string text = GAME::Ctx().text.chTEXT_BOOK_OWN_EMPTY;
+    std::string text = Ctx().text.chTEXT_BOOK_OWN_EMPTY;
     const size_t slot = text.find("%s");
     if (slot != std::string::npos)
         text.replace(slot, 2, OWN_PICTURES::Folder());
     const PUZZLE_BOOK::AREA page = book->RightPageText();
     const std::vector<std::string> rows = comix->Wrap(text.c_str(), page.right - page.left);
     const float lineHeight = static_cast<float>(comix->height) * comix->GetSize();
-    const float first = static_cast<float>(page.top + page.bottom) / 2 - lineHeight * static_cast<float>(rows.size() - 1) / 2;
+    const float first =
+        static_cast<float>(page.top + page.bottom) / 2 - lineHeight * static_cast<float>(rows.size() - 1) / 2;
     const int colour = comix->GetColor();
-    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     for (size_t i = 0; i < rows.size(); ++i) {
         comix->align = QAL::JENUM::HOT_CENTER;
         comix->Rende((page.left + page.right) / 2, static_cast<int>(first + lineHeight * static_cast<float>(i)),
@@ -122,7 +123,7 @@ void PUZZLE::RenderOwnPicturesHelp()
 bool PUZZLE::InitPicture(const std::string& path, int count, int availableHeight, bool rotation, float distort)
 {
     if (!OWN_PICTURES::IsRef(path)) {
-        engine->Init(path.c_str(), GAME::Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE, count, availableHeight,
+        engine->Init(path.c_str(), Ctx().res.C_NAME_PACK_IMAGE_SMAL, C_PAS_IMAGE, count, availableHeight,
                      rotation, distort, 0);
         return true;
     }
@@ -147,7 +148,7 @@ void PUZZLE::PictureGone()
     ReloadSaves();
     CheckScoreBoard();
     MarkCollected();
-    Tell(GAME::Ctx().text.chTEXT_PICTURE_GONE);
+    Tell(Ctx().text.chTEXT_PICTURE_GONE);
 }
 
 } // namespace GAME

@@ -118,7 +118,9 @@ PUZZLE_MESSAGE_RESOLUTION* PUZZLE::ResolutionQuestion() const
 
 bool PUZZLE::UpdateWindows(LAYER highest, LAYER lowest)
 {
-    const auto inLayer = [](int layer) { return [layer](const OPEN_WINDOW& w) { return static_cast<int>(w.layer) == layer; }; };
+    const auto inLayer = [](int layer) {
+        return [layer](const OPEN_WINDOW& w) { return static_cast<int>(w.layer) == layer; };
+    };
     const auto under = [&](int layer) {
         return std::any_of(windows.begin(), windows.end(), [&](const OPEN_WINDOW& w) {
             return static_cast<int>(w.layer) < layer && w.layer >= lowest;
@@ -256,7 +258,7 @@ bool PUZZLE::AnswerQuit(WINDOW_RESULT r)
         return true;
     if (mode == MODE_PLAY) {
         if (engine != nullptr && engine->board.score != 0) {
-            const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+            const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
             Open(WINDOW::SAVE, std::make_unique<PUZZLE_SAVE_QUEST>());
             return true;
         }
@@ -293,7 +295,7 @@ void PUZZLE::AskDelete()
     if (save == nullptr)
         return;
     PlaySound(eButton);
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::DELETE_SAVE, std::make_unique<PUZZLE_DELETE_QUEST>(*save));
 }
 

@@ -184,13 +184,13 @@ void PUZZLE::RenderMenu()
     downPanel->Render(0);
     upperPanel->Render(0);
     changePlayerSign->Render(0);
-    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     comix->align = QAL::JENUM::HOT_LEFT_CENTER;
     // From beside the sign's icon to a margin short of its right edge.
     const int signX = static_cast<int>(changePlayerSign->pos.x);
     const int textX = signX - 43;
     const int room = signX + TexW(*changePlayerSign) / 2 - SIGN_MARGIN - textX;
-    comix->RendeWithin(textX, static_cast<int>(changePlayerSign->pos.y) + 16, room, GAME::Ctx().text.chTEXT_CHANGE_PLAYER);
+    comix->RendeWithin(textX, static_cast<int>(changePlayerSign->pos.y) + 16, room, Ctx().text.chTEXT_CHANGE_PLAYER);
     profile->RenderName(QAL::TheGame()->middle.x, static_cast<int>(TexH(*upperPanel) * 0.4f + 5));
 }
 

@@ -90,7 +90,8 @@ void PUZZLE_SAVEPANEL::AddSave(const std::string& path)
     const std::string face = root.attribute("ImgSmAdr").value();
     const bool own = OwnFace(face);
     const std::string thumb = ThumbnailFile(face);
-    const QAL::PACK_SCOPE thumbnails(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV,
+                                     own ? nullptr : C_PAS_IMAGE);
     // A damaged count is listed as no pieces; resuming refuses the file.
     int shortSide = root.attribute("Min").as_int();
     if (shortSide < 2 || shortSide > GAME::PUZZLE_STATE::MAX_SHORT_SIDE)
@@ -123,8 +124,10 @@ void PUZZLE_SAVEPANEL::SetPos(int width, int height)
     if (frames.empty())
         return;
     const auto part = [](int side, float fraction) { return static_cast<int>(static_cast<float>(side) * fraction); };
-    Reset(part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX) + GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY) + 40,
-          part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX) - GAME::Ctx().cfg.offsetfrompage, part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY) - 40);
+    Reset(part(width, GAME::Ctx().cfg.BOOKOPTSIZEULX) + GAME::Ctx().cfg.offsetfrompage,
+          part(height, GAME::Ctx().cfg.BOOKOPTSIZEULY) + 40,
+          part(width, GAME::Ctx().cfg.BOOKOPTSIZEDRX) - GAME::Ctx().cfg.offsetfrompage,
+          part(height, GAME::Ctx().cfg.BOOKOPTSIZEDRY) - 40);
 }
 
 void PUZZLE_SAVEPANEL::Reset(int left, int top, int right, int bottom)
@@ -162,7 +165,8 @@ std::unique_ptr<JSPRITE> PUZZLE_SAVEPANEL::Thumbnail(const std::string& face)
 {
     const bool own = OwnFace(face);
     const std::string file = ThumbnailFile(face);
-    const QAL::PACK_SCOPE thumbnails(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV, own ? nullptr : C_PAS_IMAGE);
+    const QAL::PACK_SCOPE thumbnails(own ? nullptr : GAME::Ctx().res.C_NAME_PACK_IMAGE_PREV,
+                                     own ? nullptr : C_PAS_IMAGE);
     return std::make_unique<JSPRITE>(file.c_str(), 0);
 }
 

@@ -86,7 +86,7 @@ void PUZZLE::ResumeSave()
     engine->Reset(0);
     engine->SetColored(settings->background);
     if (engine->savedAtOtherScreen) {
-        const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+        const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
         Open(WINDOW::RESOLUTION, std::make_unique<PUZZLE_MESSAGE_RESOLUTION>());
     }
     mode = MODE_PLAY;
@@ -95,7 +95,7 @@ void PUZZLE::ResumeSave()
 
 void PUZZLE::Tell(const char* text)
 {
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::NOTICE, std::make_unique<PUZZLE_NOTICE>(text));
 }
 
@@ -109,7 +109,7 @@ bool PUZZLE::UpdateNotice()
         const std::string failed = recovery ? recovery->TakeFailure() : std::string();
         if (failed.empty() || mode != MODE_PLAY)
             return false;
-        Tell(GAME::Ctx().text.chTEXT_RECOVERY_FAILED);
+        Tell(Ctx().text.chTEXT_RECOVERY_FAILED);
     }
     return UpdateWindows(LAYER::NOTICE, LAYER::NOTICE);
 }
@@ -123,7 +123,7 @@ bool PUZZLE::KeepSettings()
     if (settingsFailureTold)
         return true;
     settingsFailureTold = true;
-    Tell(GAME::Ctx().text.chTEXT_SETTINGS_FAILED);
+    Tell(Ctx().text.chTEXT_SETTINGS_FAILED);
     return false;
 }
 
@@ -141,7 +141,7 @@ bool PUZZLE::KeepPuzzle()
         recovery->Finish();
         recovery->TakeFailure();
     }
-    Tell(GAME::Ctx().text.chTEXT_SAVE_FAILED);
+    Tell(Ctx().text.chTEXT_SAVE_FAILED);
     return false;
 }
 

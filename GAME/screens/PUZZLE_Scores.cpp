@@ -28,7 +28,7 @@ namespace GAME {
 
 std::string PUZZLE::ProgressPath() const
 {
-    return profile->GetPlayerDir() + (GAME::Ctx().res.C_NAME_PROGRESS_FILE != nullptr ? GAME::Ctx().res.C_NAME_PROGRESS_FILE : "");
+    return profile->GetPlayerDir() + (Ctx().res.C_NAME_PROGRESS_FILE != nullptr ? Ctx().res.C_NAME_PROGRESS_FILE : "");
 }
 
 void PUZZLE::OpenWinWindow()
@@ -36,8 +36,8 @@ void PUZZLE::OpenWinWindow()
     auto record = std::make_unique<REG>(*engine->winRecord);
     if (PUZZLE_PLAYER_PROFILE* player = profile->GetSettings())
         TROPHY_RULES::Award(*player, engine->board.Figures(), *record);
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    Open(WINDOW::WIN, std::make_unique<JDIALOGWIN>(GAME::Ctx().res.chSTBACK, "", comix, record.release(), 25, 10, 10, 50));
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    Open(WINDOW::WIN, std::make_unique<JDIALOGWIN>(Ctx().res.chSTBACK, "", comix, record.release(), 25, 10, 10, 50));
 }
 
 void PUZZLE::SaveComplitePuzzle()
@@ -63,7 +63,7 @@ void PUZZLE::SaveComplitePuzzle()
         for (int tool = PLAY_PANEL::PICTURE_VIEW; tool <= PLAY_PANEL::MAGNIFIER; ++tool)
             playPanel->DropButton(tool);
     if (KeepSettings() && !recorded)
-        Tell(GAME::Ctx().text.chTEXT_SETTINGS_FAILED);
+        Tell(Ctx().text.chTEXT_SETTINGS_FAILED);
 }
 
 int PUZZLE::IsThisPuzzleWasCollected(const std::string& face)
@@ -105,7 +105,7 @@ void PUZZLE::OnOffScores()
         Close(WINDOW::SCORES);
         return;
     }
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<SCORE_BOARD>(comix);
     board->AddProgress(ProgressPath());
     Open(WINDOW::SCORES, std::move(board));
@@ -117,7 +117,7 @@ void PUZZLE::OnOffLiders()
         Close(WINDOW::LEADERS);
         return;
     }
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     auto board = std::make_unique<LIDER_BOARD>(comix);
     profile->GetNames();
     bool current = false;
@@ -141,7 +141,7 @@ void PUZZLE::OnOffTrofeis()
         Close(WINDOW::TROPHIES);
         return;
     }
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::TROPHIES, std::make_unique<QAL::TROFEI_PANEL>(comix, *profile->GetSettings()));
 }
 

@@ -17,10 +17,10 @@ namespace GAME {
 
 void PUZZLE::SetMainOptions()
 {
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
-    Open(WINDOW::SETTINGS, std::make_unique<PUZZLE_SETTINGS>("DATA/PP.png", "DATA/Button.png", GAME::Ctx().res.chPTNS_GM_SLIDER,
-                                                             GAME::Ctx().res.chPTNS_GM_CHBOX, "DATA/PP.png", "DATA/PP.png", comix,
-                                                             profile->GetSettings()));
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    Open(WINDOW::SETTINGS, std::make_unique<PUZZLE_SETTINGS>(
+                               "DATA/PP.png", "DATA/Button.png", Ctx().res.chPTNS_GM_SLIDER, Ctx().res.chPTNS_GM_CHBOX,
+                               "DATA/PP.png", "DATA/PP.png", comix, profile->GetSettings()));
 }
 
 void PUZZLE::LevelOptOnOff()
@@ -29,7 +29,7 @@ void PUZZLE::LevelOptOnOff()
         Close(WINDOW::OPTIONS);
         return;
     }
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::OPTIONS, std::make_unique<PUZZLE_OPTIONS_GAME>(profile->GetSettings()));
 }
 
@@ -41,7 +41,7 @@ void PUZZLE::OnOffFAQ(HELP kind)
     int type = FAQ_SCREEN::POCKET;
     if (kind == HELP::MOUSE)
         type = engine != nullptr && engine->rotationAllowed ? FAQ_SCREEN::MOUSE_ROTATION : FAQ_SCREEN::MOUSE;
-    const QAL::PACK_SCOPE gui(GAME::Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
+    const QAL::PACK_SCOPE gui(Ctx().res.C_NAME_PACK_GUI, C_PAS_GUI);
     Open(WINDOW::HELP, std::make_unique<FAQ_SCREEN>(type));
     // The pocket help ends the sequence: once per player.
     if (type == FAQ_SCREEN::POCKET)

@@ -25,7 +25,7 @@ void SetColors(QAL::PARTIC& p, uint32_t start, uint32_t mid, uint32_t end)
 
 PARTIC_CIRCLE* CreatePartHelp()
 {
-    auto* p = new PARTIC_CIRCLE(GAME::Ctx().res.chPARTIC_ICE_PIECE, QAL::JENUM::IMGTYPE_DEFAULT, 0);
+    auto* p = new PARTIC_CIRCLE(Ctx().res.chPARTIC_ICE_PIECE, QAL::JENUM::IMGTYPE_DEFAULT, 0);
     p->SetType(QAL::JP_BURST);
     p->sys.size = 0.3f;
     p->tpl.life = 2.0f;
@@ -38,7 +38,7 @@ PARTIC_CIRCLE* CreatePartHelp()
 
 PARTIC_CIRCLE* CreatePartGlue()
 {
-    auto* p = new PARTIC_CIRCLE(GAME::Ctx().res.chPARTIC_SNOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, 0);
+    auto* p = new PARTIC_CIRCLE(Ctx().res.chPARTIC_SNOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, 0);
     p->SetType(QAL::JP_BURST);
     p->sys.size = 0.2f;
     p->tpl.life = 1.0f;
@@ -52,7 +52,7 @@ PARTIC_CIRCLE* CreatePartGlue()
 
 QAL::PARTIC* CreatePartBullet()
 {
-    auto* p = new QAL::PARTIC(GAME::Ctx().res.chPARTIC_SNOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, 0);
+    auto* p = new QAL::PARTIC(Ctx().res.chPARTIC_SNOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, 0);
     p->SetType(QAL::JP_DRIFT);
     p->sys.size = 0.1f;
     p->sys.spread = TWO_PI;
@@ -67,7 +67,7 @@ QAL::PARTIC* CreatePartBullet()
 
 QAL::PARTIC* CreateSnowCursor()
 {
-    auto* p = new QAL::PARTIC(GAME::Ctx().res.chPARTIC_SNOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, TRAIL_MAX);
+    auto* p = new QAL::PARTIC(Ctx().res.chPARTIC_SNOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, TRAIL_MAX);
     p->SetType(QAL::JP_DRIFT);
     p->Feuer();
     return p;
@@ -75,7 +75,7 @@ QAL::PARTIC* CreateSnowCursor()
 
 QAL::PARTIC* CreateBlowCursor()
 {
-    auto* p = new QAL::PARTIC(GAME::Ctx().res.chPARTIC_BLOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, 0);
+    auto* p = new QAL::PARTIC(Ctx().res.chPARTIC_BLOW_CURSOR, QAL::JENUM::IMGTYPE_DEFAULT, 0);
     p->SetType(QAL::JP_BURST);
     p->tpl.life = 1.0f;
     return p;

@@ -445,7 +445,8 @@ std::vector<uint32_t> OWN_PICTURES::Scale(const std::vector<uint32_t>& src, int 
         std::fill(acc.begin(), acc.end(), 0.0f);
         const SPAN& ySpan = ys[static_cast<size_t>(y)];
         for (size_t j = 0; j < ySpan.weights.size(); ++j) {
-            const uint32_t* line = &src[static_cast<size_t>(ySpan.first + static_cast<int>(j)) * static_cast<size_t>(sw)];
+            const uint32_t* line =
+                &src[static_cast<size_t>(ySpan.first + static_cast<int>(j)) * static_cast<size_t>(sw)];
             const float wy = ySpan.weights[j];
             for (int x = 0; x < dw; ++x) {
                 const SPAN& xSpan = xs[static_cast<size_t>(x)];

@@ -48,25 +48,25 @@ void Unload(T*& object)
 
 void LoadLoadingFont()
 {
-    const QAL::PACK_SCOPE fonts(GAME::Ctx().res.C_NAME_PACK_FONTS, C_PAS_FONTS);
+    const QAL::PACK_SCOPE fonts(Ctx().res.C_NAME_PACK_FONTS, C_PAS_FONTS);
     {
         std::lock_guard lock(cs);
-        loadingFont = new QAL::JFONT(GAME::Ctx().res.chFONT_LOADING, 0);
+        loadingFont = new QAL::JFONT(Ctx().res.chFONT_LOADING, 0);
     }
-    loadingFont->space = GAME::Ctx().res.FONT_SPACE_LOADING;
+    loadingFont->space = Ctx().res.FONT_SPACE_LOADING;
     loadingFont->SetColor(static_cast<int>(0xFFFFFFFFu));
 }
 
 void LoadSharedSprites(void (*progress)(int))
 {
     QAL::Trace("shadowSplain=new JSPRITE(chQShadow);");
-    const QAL::PACK_SCOPE menu(GAME::Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
+    const QAL::PACK_SCOPE menu(Ctx().res.C_NAME_PACK_MENU, C_PAS_MENY);
     unsigned long infoTexture = 0;
     {
         std::lock_guard lock(cs);
-        shadowSplain = new JSPRITE(GAME::Ctx().res.chQShadow, 0);
+        shadowSplain = new JSPRITE(Ctx().res.chQShadow, 0);
         QAL::Trace("whiteSplain=new JSPRITE(chWhitePlain);");
-        whiteSplain = new JSPRITE(GAME::Ctx().res.chWhitePlain, 0);
+        whiteSplain = new JSPRITE(Ctx().res.chWhitePlain, 0);
         QAL::Trace("QALTEX lTex = QALNAME->TextureCreate(8,8);");
         infoTexture = QAL::TheGame()->gfx.TextureCreate(8, 8);
     }
@@ -74,7 +74,7 @@ void LoadSharedSprites(void (*progress)(int))
     whiteSplain->SetSize(1.1f, 1.1f);
     {
         std::lock_guard lock(cs);
-        Mouse = new JMOUSEB(GAME::Ctx().res.chCURNAME);
+        Mouse = new JMOUSEB(Ctx().res.chCURNAME);
     }
     // The image's top-left corner is the pointer's tip.
     Mouse->CalculateHotSpot(QAL::JENUM::HOT_LEFT_TOP);
@@ -82,9 +82,9 @@ void LoadSharedSprites(void (*progress)(int))
         progress(12);
     std::lock_guard lock(cs);
     QAL::Trace("new JSPRITE(chROT_YES);");
-    sprRotPzl = new JSPRITE(GAME::Ctx().res.chROT_YES, 0);
+    sprRotPzl = new JSPRITE(Ctx().res.chROT_YES, 0);
     QAL::Trace("new JSPRITE(chROT_NO);");
-    sprNotRotPzl = new JSPRITE(GAME::Ctx().res.chROT_NO, 0);
+    sprNotRotPzl = new JSPRITE(Ctx().res.chROT_NO, 0);
     QAL::Trace("new JSPRITE(lTex);");
     sprInfoBack = new JSPRITE(infoTexture);
     sprInfoBack->SetColor(static_cast<int>(0x88000000u));
@@ -92,18 +92,18 @@ void LoadSharedSprites(void (*progress)(int))
 
 void LoadSharedFonts()
 {
-    const QAL::PACK_SCOPE fonts(GAME::Ctx().res.C_NAME_PACK_FONTS, C_PAS_FONTS);
+    const QAL::PACK_SCOPE fonts(Ctx().res.C_NAME_PACK_FONTS, C_PAS_FONTS);
     {
         std::lock_guard lock(cs);
-        comix = new QAL::JFONT(GAME::Ctx().res.chFONT_COMIX, 0);
-        big = new QAL::JFONT(GAME::Ctx().res.chFONT_BIG, 0);
-        expenseFont = new QAL::JFONT(GAME::Ctx().res.chFONT_EXPENSE, 0);
+        comix = new QAL::JFONT(Ctx().res.chFONT_COMIX, 0);
+        big = new QAL::JFONT(Ctx().res.chFONT_BIG, 0);
+        expenseFont = new QAL::JFONT(Ctx().res.chFONT_EXPENSE, 0);
     }
-    comix->space = GAME::Ctx().res.FONT_SPACE_SMALL;
-    big->space = GAME::Ctx().res.FONT_SPACE_BIG;
-    expenseFont->space = GAME::Ctx().res.FONT_SPACE_EXPENSE;
-    comix->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
-    big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    comix->space = Ctx().res.FONT_SPACE_SMALL;
+    big->space = Ctx().res.FONT_SPACE_BIG;
+    expenseFont->space = Ctx().res.FONT_SPACE_EXPENSE;
+    comix->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
+    big->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     expenseFont->SetColor(static_cast<int>(0xFFFFFFFFu));
 }
 
@@ -111,7 +111,7 @@ void LoadBlackTranslucent()
 {
     std::lock_guard lock(cs);
     const unsigned long black = QAL::TheGame()->gfx.TextureCreate(1, 1);
-    Fill(black, static_cast<uint32_t>(GAME::Ctx().cfg.BLACK_TRANSLUVENT));
+    Fill(black, static_cast<uint32_t>(Ctx().cfg.BLACK_TRANSLUVENT));
     blackTranslucent = new JSPRITE(black);
 }
 

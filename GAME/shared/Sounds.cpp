@@ -129,7 +129,7 @@ void Publish(const SoundSlot& slot, QAL::ST_A* sound)
 
 std::vector<QAL::ST_A*> DecodeSounds()
 {
-    QAL::PACK_SCOPE pack(GAME::Ctx().res.C_NAME_PACK_MUSIC, C_PAS_MUSIC);
+    QAL::PACK_SCOPE pack(Ctx().res.C_NAME_PACK_MUSIC, C_PAS_MUSIC);
     std::vector<QAL::ST_A*> sounds;
     sounds.reserve(std::size(kSounds));
     for (const SoundSlot& slot : kSounds) {

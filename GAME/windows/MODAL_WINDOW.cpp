@@ -68,7 +68,7 @@ void MODAL_WINDOW::RenderTitle(const char* text, int y) const
     if (big == nullptr || text == nullptr)
         return;
     big->align = QAL::JENUM::HOT_CENTER;
-    big->SetColor(GAME::Ctx().cfg.C_FONT_MAIN_COLOR);
+    big->SetColor(Ctx().cfg.C_FONT_MAIN_COLOR);
     big->Rende(static_cast<int>(pos.x), y, text);
 }
 
