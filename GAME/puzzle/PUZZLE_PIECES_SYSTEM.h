@@ -142,14 +142,10 @@ public:
     void RequestGrid(unsigned long color);
     bool TakeGrid();
     void Narezator();
-    static void InitPuzzleEar(JST::iPOINT* ear);
-    static void ChangeCoordFromVector(int x0, int y0, int x1, int y1, JST::iPOINT* ear, bool flip);
     static void DrawBeauty(unsigned long texture, JST::iPOINT size);
     static void SmoothAlpha(unsigned long texture);
     static int GetPowerPixel(const uint32_t* texels, JST::iPOINT size, int y, int x, unsigned char alpha);
     static uint32_t GetAnyPix(const uint32_t* texels, JST::iPOINT size, int y, int x);
-    // The grid for a picture of w x h texels and the current piece count.
-    void GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const;
 
     // Joining and scoring: the board's rules, then their sounds and effects.
     bool Banzai(int index);

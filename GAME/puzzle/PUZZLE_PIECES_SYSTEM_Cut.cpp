@@ -13,21 +13,6 @@
 
 namespace GAME {
 
-void PUZZLE_PIECES_SYSTEM::GridSize(int w, int h, int& cols, int& rws, int& cw, int& ch) const
-{
-    CUT_LAYOUT::GridSize(w, h, pieceCount, cols, rws, cw, ch);
-}
-
-void PUZZLE_PIECES_SYSTEM::InitPuzzleEar(JST::iPOINT* ear)
-{
-    CUT_LAYOUT::InitPuzzleEar(ear);
-}
-
-void PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(int x0, int y0, int x1, int y1, JST::iPOINT* ear, bool flip)
-{
-    CUT_LAYOUT::ChangeCoordFromVector(x0, y0, x1, y1, ear, flip);
-}
-
 void PUZZLE_PIECES_SYSTEM::DrawGrid(unsigned long color, int mode, unsigned long texture)
 {
     QAL::QALGFX& gfx = QAL::TheGame()->gfx;

@@ -121,7 +121,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadPuzzleState(const std::string& path, int resoluti
         return false;
     }
     int cols = 0, rws = 0, cw = 0, ch = 0;
-    GridSize(picture->size.x, picture->size.y, cols, rws, cw, ch);
+    CUT_LAYOUT::GridSize(picture->size.x, picture->size.y, pieceCount, cols, rws, cw, ch);
     if (static_cast<long>(cols) * rws > PUZZLE_STATE::MAX_PIECES || cw < 4 || ch < 4) {
         QAL::Trace("Save refused (a piece count no cut can make of its picture): " + path);
         return false;

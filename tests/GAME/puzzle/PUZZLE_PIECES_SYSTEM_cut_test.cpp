@@ -12,24 +12,6 @@ using GAME::PUZZLE_PIECES_SYSTEM;
 // The grid, the lattice, the tabs and the outlines are the layout's
 // (CUT_LAYOUT_test), the border ring the board's (PUZZLE_BOARD_test).
 
-TEST(PuzzleGrid, EngineAsksTheLayout)
-{
-    GameGfx g(32, 32);
-    ASSERT_TRUE(g.ok);
-    PUZZLE_PIECES_SYSTEM puzzle;
-    puzzle.SetOptions(25, 0.0f, false, 0);
-    int cols = 0, rows = 0, cw = 0, ch = 0;
-    puzzle.GridSize(1920, 1080, cols, rows, cw, ch);
-    EXPECT_EQ(cols, 44);
-    EXPECT_EQ(rows, 25);
-    EXPECT_EQ(cw, 44);
-    EXPECT_EQ(ch, 43);
-    JST::iPOINT ear[7];
-    PUZZLE_PIECES_SYSTEM::InitPuzzleEar(ear);
-    PUZZLE_PIECES_SYSTEM::ChangeCoordFromVector(100, 0, 100, 200, ear, false);
-    EXPECT_EQ(ear[3], JST::iPOINT(50, 100));
-}
-
 TEST(PuzzleCut, PlainGridWithoutDistortion)
 {
     CutPuzzle p(400, 300, 3);  // cells 100 x 100
