@@ -177,7 +177,9 @@ bool PUZZLE::Unanswered(WINDOW kind, int change)
     default:
         break;
     }
-    return Opened(kind)->HoldsInput();
+    // What a change led to may have closed it: it took the input then.
+    const MODAL_WINDOW* open = Opened(kind);
+    return open == nullptr || open->HoldsInput();
 }
 
 bool PUZZLE::Answered(WINDOW kind, WINDOW_RESULT r)
